@@ -1,0 +1,149 @@
+#include "app/HeadlessRun.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHash>
+#include <QTextStream>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tree/Mirvak.h"
+#include "view/ContentsListing.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+const QString kInsert = QStringLiteral("insert");
+const QString kRemove = QStringLiteral("remove");
+const QString kList = QStringLiteral("list");
+
+struct Edit {
+    bool insert;                      // insert the keys, else remove them
+    std::vector<std::uint16_t> keys;  // in the order given
+};
+
+// A key written as decimal digits only, 0 to 65535.
+std::optional<std::uint16_t> ParseKey(QStringView token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (QChar c : token) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c.unicode() - u'0');
+        if (value > 65535)
+            return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+// The keys of one comma-separated list, or nothing after reporting every bad
+// token to `err`.
+std::optional<std::vector<std::uint16_t>> ParseKeys(const QString& list, QTextStream& err)
+{
+    std::vector<std::uint16_t> keys;
+    bool ok = true;
+    for (QStringView token : QStringView(list).split(u',')) {
+        if (const std::optional<std::uint16_t> key = ParseKey(token)) {
+            keys.push_back(*key);
+            continue;
+        }
+        ok = false;
+        if (token.isEmpty())
+            err << "mirvak: Leerer Schlüssel in „" << list << "“: ";
+        else
+            err << "mirvak: Ungültiger Schlüssel „" << token.toString() << "“: ";
+        err << "erlaubt sind ganze Zahlen von 0 bis 65535.\n";
+    }
+    if (!ok)
+        return std::nullopt;
+    return keys;
+}
+
+}  // namespace
+
+int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "B-Baum-Testprogramm. Ohne Fenster: fügt Schlüssel ein, löscht sie und gibt den Baum aus.\n"
+        "Die Optionen --insert und --remove wirken in der angegebenen Reihenfolge und dürfen\n"
+        "mehrfach stehen; SCHLÜSSEL ist eine durch Kommas getrennte Liste ganzer Zahlen\n"
+        "von 0 bis 65535."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addOption({kInsert, QStringLiteral("Fügt die SCHLÜSSEL ein."), QStringLiteral("SCHLÜSSEL")});
+    parser.addOption({kRemove, QStringLiteral("Löscht die SCHLÜSSEL."), QStringLiteral("SCHLÜSSEL")});
+    parser.addOption({kList,
+                      QStringLiteral("Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel (Ebene)“, in "
+                                     "Levelorder (levelorder) oder Inorder (inorder)."),
+                      QStringLiteral("REIHENFOLGE")});
+
+    if (!parser.parse(arguments)) {
+        err << "mirvak: " << parser.errorText() << '\n';
+        return kUsageError;
+    }
+    if (parser.isSet(helpOption)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "mirvak: Unerwartetes Argument „" << parser.positionalArguments().constFirst() << "“.\n";
+        return kUsageError;
+    }
+
+    // The edits in the order given: optionNames() lists every occurrence,
+    // values() the values of one option in order.
+    std::vector<Edit> edits;
+    QHash<QString, qsizetype> used;
+    bool keysOk = true;
+    for (const QString& name : parser.optionNames()) {
+        if (name != kInsert && name != kRemove)
+            continue;
+        const QString list = parser.values(name).at(used[name]++);
+        if (std::optional<std::vector<std::uint16_t>> keys = ParseKeys(list, err))
+            edits.push_back({name == kInsert, std::move(*keys)});
+        else
+            keysOk = false;
+    }
+    if (!keysOk)
+        return kUsageError;
+
+    if (!parser.isSet(kList)) {
+        // Nothing to put out: show how to ask for it.
+        if (arguments.size() <= 1) {
+            out << parser.helpText();
+            return 0;
+        }
+        err << parser.helpText();
+        return kUsageError;
+    }
+    const QString order = parser.value(kList);
+    if (order != u"levelorder" && order != u"inorder") {
+        err << "mirvak: Unbekannte Reihenfolge „" << order << "“: erlaubt sind levelorder und inorder.\n";
+        return kUsageError;
+    }
+
+    Mirvak<std::uint16_t> tree;
+    for (const Edit& edit : edits) {
+        for (std::uint16_t key : edit.keys) {
+            if (edit.insert)
+                tree.Insert(key);
+            else if (!tree.Remove(key))
+                err << "mirvak: " << key << ": Dieser Schlüssel ist nicht vorhanden!\n";
+        }
+    }
+
+    for (const std::string& line : ContentsLines(tree, order == u"levelorder"))
+        out << line.c_str() << '\n';
+    return 0;
+}

@@ -1,0 +1,36 @@
+// A program of its own that uses the key tree as an outside caller does.
+#include "tree/Mirvak.h"
+#include "tree/TreeCursor.h"
+
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+    Mirvak<std::uint16_t> t;
+    for (std::uint16_t k = 10; k <= 80; k = static_cast<std::uint16_t>(k + 10))
+        t.Insert(k);
+    const bool found = t.Remove(80);
+    t.Insert(80);
+
+    const Mirvak<std::uint16_t>::Page* p = t.root;
+    if (!found || t.CountKeys(t.root) != 8 || p->count != 2 || p->keys[1] != 30 || p->children[0]->keys[1] != 10)
+        return 1;
+
+    std::uint16_t last = 0;
+    int n = 0;
+    InOrderCursor<std::uint16_t> in(&t);
+    for (in.Start(); !in.AtEnd(); in.Next()) {
+        if (n++ > 0 && in.CurrentKey() <= last)
+            return 2;
+        last = in.CurrentKey();
+    }
+    LevelOrderCursor<std::uint16_t> level(&t);
+    level.Start();
+    if (n != 8 || level.CurrentKey() != 30 || level.CurrentLevel() != 0)
+        return 3;
+
+    t.Clear();
+    std::printf("%d\n", t.CountKeys(t.root));
+    return t.root->count == 0 ? 0 : 4;
+}

@@ -1,0 +1,155 @@
+// Checks of a key tree for tests and fuzzing: every structural invariant,
+// plain recursive walks to compare the cursors with, and the cursors' own
+// output as a list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tree/Mirvak.h"
+#include "tree/TreeCursor.h"
+
+namespace treecheck {
+
+using Tree = Mirvak<std::uint16_t>;
+using Page = Tree::Page;
+using KeyLevel = std::pair<std::uint16_t, int>;  // a key and the level of its page
+
+namespace detail {
+
+struct Walk {
+    std::set<const Page*> seen;
+    int leafDepth = -1;
+    std::string error;
+};
+
+inline std::string Where(const Page* page, int depth)
+{
+    std::string keys;
+    for (int i = 1; i <= page->count && i <= Tree::kMaxKeys; ++i)
+        keys += (i > 1 ? " " : "") + std::to_string(page->keys[i]);
+    return "page [" + keys + "] at depth " + std::to_string(depth);
+}
+
+// Keys of `page` must lie strictly between lo and hi where they are set.
+inline void CheckPage(const Page* page, int depth, std::optional<unsigned> lo, std::optional<unsigned> hi, Walk& w)
+{
+    if (!w.error.empty())
+        return;
+    if (!w.seen.insert(page).second) {
+        w.error = Where(page, depth) + " is reachable twice";
+        return;
+    }
+    const int minKeys = depth == 0 ? 0 : Tree::kHalfPage;
+    if (page->count < minKeys || page->count > Tree::kMaxKeys) {
+        w.error = Where(page, depth) + " holds " + std::to_string(page->count) + " keys";
+        return;
+    }
+    for (int i = 1; i <= page->count; ++i) {
+        const unsigned key = page->keys[i];
+        if ((i > 1 && page->keys[i - 1] >= page->keys[i]) || (lo && key <= *lo) || (hi && key >= *hi)) {
+            w.error = Where(page, depth) + ": key " + std::to_string(key) + " out of order";
+            return;
+        }
+    }
+    const bool leaf = page->children[0] == nullptr;
+    for (int i = 0; i <= page->count; ++i) {
+        if ((page->children[i] == nullptr) != leaf) {
+            w.error = Where(page, depth) + ": child " + std::to_string(i) + (leaf ? " set in a leaf" : " missing");
+            return;
+        }
+    }
+    if (leaf) {
+        if (w.leafDepth < 0)
+            w.leafDepth = depth;
+        else if (w.leafDepth != depth)
+            w.error = Where(page, depth) + " is a leaf, another leaf lies at depth " + std::to_string(w.leafDepth);
+        return;
+    }
+    for (int i = 0; i <= page->count; ++i) {
+        const std::optional<unsigned> l = i == 0 ? lo : std::optional<unsigned>(page->keys[i]);
+        const std::optional<unsigned> h = i == page->count ? hi : std::optional<unsigned>(page->keys[i + 1]);
+        CheckPage(page->children[i], depth + 1, l, h, w);
+    }
+}
+
+inline void InOrder(const Page* page, int level, std::vector<KeyLevel>& out)
+{
+    if (page == nullptr)
+        return;
+    InOrder(page->children[0], level + 1, out);
+    for (int i = 1; i <= page->count; ++i) {
+        out.emplace_back(page->keys[i], level);
+        InOrder(page->children[i], level + 1, out);
+    }
+}
+
+inline void ByLevel(const Page* page, int level, std::vector<std::vector<KeyLevel>>& levels)
+{
+    if (page == nullptr || page->count == 0)
+        return;
+    if (static_cast<int>(levels.size()) <= level)
+        levels.resize(static_cast<std::size_t>(level) + 1);
+    for (int i = 1; i <= page->count; ++i)
+        levels[static_cast<std::size_t>(level)].emplace_back(page->keys[i], level);
+    for (int i = 0; i <= page->count; ++i)
+        ByLevel(page->children[i], level + 1, levels);
+}
+
+}  // namespace detail
+
+// "" when the tree keeps every invariant, otherwise the first violation found:
+// root present; 2..4 keys in every page but the root, 0..4 in the root;
+// strictly ascending keys within pages and across the tree; children all null
+// in leaves and all set elsewhere; leaves at one depth; no page reachable
+// twice; an empty root without a child.
+inline std::string Check(const Tree& tree)
+{
+    if (tree.root == nullptr)
+        return "root is null";
+    if (tree.root->count == 0 && tree.root->children[0] != nullptr)
+        return "empty root has a child";
+    detail::Walk w;
+    detail::CheckPage(tree.root, 0, std::nullopt, std::nullopt, w);
+    return w.error;
+}
+
+// Every key with its level, in order, by plain recursion.
+inline std::vector<KeyLevel> RecursiveInOrder(const Tree& tree)
+{
+    std::vector<KeyLevel> out;
+    detail::InOrder(tree.root, 0, out);
+    return out;
+}
+
+// Every key with its level, level by level and left to right, by plain
+// recursion.
+inline std::vector<KeyLevel> RecursiveLevelOrder(const Tree& tree)
+{
+    std::vector<std::vector<KeyLevel>> levels;
+    detail::ByLevel(tree.root, 0, levels);
+    std::vector<KeyLevel> out;
+    for (const auto& level : levels)
+        out.insert(out.end(), level.begin(), level.end());
+    return out;
+}
+
+// What a cursor hands out from Start to its end.
+template <class Cursor>
+std::vector<KeyLevel> CursorWalk(const Tree& tree)
+{
+    std::vector<KeyLevel> out;
+    Cursor cursor(&tree);
+    cursor.Start();
+    while (!cursor.AtEnd()) {
+        out.emplace_back(cursor.CurrentKey(), cursor.CurrentLevel());
+        cursor.Next();
+    }
+    return out;
+}
+
+}  // namespace treecheck

@@ -1,0 +1,381 @@
+// Mirvak: a B-tree of half-page size n = 2 over a set of unique keys.
+//
+// Contract
+// - Every page but the root holds 2 to 4 keys; the root holds 0 to 4. The
+//   keys of a page ascend strictly and so does the whole tree read in order:
+//   a key occurs at most once.
+// - Key slots are 1-based (keys[1..count]), child slots 0-based
+//   (children[0..count]); counts and positions are signed 16-bit. Only those
+//   slots carry meaning; slots above count may hold stale keys and pointers,
+//   and nothing reads them.
+// - A leaf has children[0..count] all null, any other page all non-null; all
+//   leaves lie at the same depth.
+// - `root` is never null. The tree is empty exactly when root->count is 0,
+//   and then root->children[0] is null.
+// - Insert never moves the root page: when the root splits, its contents move
+//   into a new page. Remove may replace the root page by its only child, so
+//   callers read `root` afresh for every use.
+// - Pages are allocated one at a time with new and freed one at a time with
+//   delete, children left to right before their parent. A duplicate Insert
+//   and every Remove allocate nothing.
+// - A failed allocation throws std::bad_alloc out of Insert; nothing here
+//   catches it.
+// - Key needs copying, default construction and the comparisons <, <=, >=
+//   and ==.
+//
+// The tree is used from one thread at a time and is never copied.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/Object.h"
+
+template <class Key>
+class Mirvak : public CObject {
+public:
+    // One page of the tree. It holds nothing but its keys and children: no
+    // parent pointer, no sibling link, no level.
+    struct Page {
+        std::int16_t count = 0;    // keys held: 0..4, and 2..4 unless this is the root
+        Key keys[5];               // keys[1..count] strictly ascending; keys[0] is never used
+        Page* children[5] = {};    // children[0..count], owned; all null in a leaf, none null elsewhere
+    };
+
+    static constexpr std::int16_t kHalfPage = 2;              // n: the fewest keys of a page other than the root
+    static constexpr std::int16_t kMaxKeys = 2 * kHalfPage;   // 2n: the most keys of any page
+
+    Page* root;  // the root page, owned, never null
+
+    Mirvak() : root(new Page)
+    {
+        root->count = 0;
+        root->children[0] = nullptr;
+    }
+
+    ~Mirvak() override
+    {
+        Clear();
+        delete root;
+    }
+
+    // Frees every page below the root and empties the root page, which keeps
+    // its address.
+    void Clear()
+    {
+        if (root->count == 0)
+            return;
+        for (std::int16_t i = 0; i <= root->count; ++i) {
+            if (root->children[i] != nullptr)
+                FreeBranch(root->children[i]);
+        }
+        root->count = 0;
+        root->children[0] = nullptr;
+    }
+
+    // The number of keys in `page` and every page below it; 0 for null.
+    std::int32_t CountKeys(const Page* page) const
+    {
+        if (page == nullptr)
+            return 0;
+        std::int32_t n = CountKeys(page->children[0]);
+        for (std::int16_t i = 1; i <= page->count; ++i)
+            n += CountKeys(page->children[i]) + 1;
+        return n;
+    }
+
+    // Adds `key` unless it is present already; the caller is not told which.
+    void Insert(const Key& key)
+    {
+        Key risingKey{};
+        Page* risingPage = nullptr;
+        if (!InsertInto(root, key, risingKey, risingPage))
+            return;
+
+        // The root has split: its left half moves into a new page and the
+        // root page, staying where it is, keeps the middle key alone.
+        Page* left = new Page;
+        left->count = root->count;
+        left->children[0] = root->children[0];
+        for (std::int16_t i = 1; i <= root->count; ++i) {
+            left->keys[i] = root->keys[i];
+            left->children[i] = root->children[i];
+        }
+        root->count = 1;
+        root->children[0] = left;
+        root->keys[1] = risingKey;
+        root->children[1] = risingPage;
+    }
+
+    // Takes `key` out of the tree; false, with nothing changed, when it was
+    // not there.
+    bool Remove(const Key& key)
+    {
+        bool tooSmall = false;
+        const bool found = RemoveFrom(root, key, tooSmall);
+        if (tooSmall && root->count == 0 && root->children[0] != nullptr) {
+            Page* old = root;
+            root = old->children[0];
+            delete old;
+        }
+        return found;
+    }
+
+    // The key format comes with the archive; until then a tree stores and
+    // loads nothing beyond what its base does.
+    void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
+
+private:
+    // The bounds left by bisecting `page` (count > 0) for `key`, and the last
+    // index probed.
+    struct Bisection {
+        std::int16_t l;
+        std::int16_t r;
+        std::int16_t m;
+    };
+
+    static Bisection Bisect(const Page* page, const Key& key)
+    {
+        Bisection b{1, page->count, 1};
+        do {
+            b.m = static_cast<std::int16_t>((b.l + b.r) / 2);
+            if (page->keys[b.m] >= key)
+                b.r = static_cast<std::int16_t>(b.m - 1);
+            if (page->keys[b.m] <= key)
+                b.l = static_cast<std::int16_t>(b.m + 1);
+        } while (b.r >= b.l);
+        return b;
+    }
+
+    void FreeBranch(Page* page)
+    {
+        for (std::int16_t i = 0; i <= page->count; ++i) {
+            if (page->children[i] != nullptr)
+                FreeBranch(page->children[i]);
+        }
+        delete page;
+    }
+
+    // Inserts `key` below or into `page`. Returns true when an item rises out
+    // of `page`; risingKey and risingPage then hold it.
+    bool InsertInto(Page* page, const Key& key, Key& risingKey, Page*& risingPage)
+    {
+        if (page == nullptr) {
+            risingKey = key;
+            risingPage = nullptr;
+            return true;
+        }
+
+        std::int16_t r = 0;  // the gap after keys[r] is where the key belongs
+        if (page->count > 0) {
+            const Bisection b = Bisect(page, key);
+            if (b.l - b.r > 1)
+                return false;  // present: keys[b.r + 1] == key
+            r = b.r;
+        }
+
+        if (!InsertInto(page->children[r], key, risingKey, risingPage))
+            return false;
+
+        if (page->count < kMaxKeys) {
+            ++page->count;
+            for (std::int16_t j = page->count; j >= r + 2; --j) {
+                page->keys[j] = page->keys[j - 1];
+                page->children[j] = page->children[j - 1];
+            }
+            page->keys[r + 1] = risingKey;
+            page->children[r + 1] = risingPage;
+            return false;
+        }
+
+        Split(page, risingKey, risingPage, r);
+        return true;
+    }
+
+    // Splits the full `page`, which has to take the item (risingKey,
+    // risingPage) in gap r, in place: the page keeps the two smallest keys, a
+    // new page takes the two greatest, and the middle key rises together with
+    // the new page. Each key and child moves at most once.
+    void Split(Page* page, Key& risingKey, Page*& risingPage, std::int16_t r)
+    {
+        Page* b = new Page;
+        const Key u = risingKey;
+        Page* const v = risingPage;
+
+        if (r < 2) {
+            risingKey = page->keys[2];
+            risingPage = page->children[2];
+            for (std::int16_t j = 2; j >= r + 2; --j) {
+                page->keys[j] = page->keys[j - 1];
+                page->children[j] = page->children[j - 1];
+            }
+            page->keys[r + 1] = u;
+            page->children[r + 1] = v;
+            b->keys[1] = page->keys[3];
+            b->keys[2] = page->keys[4];
+            b->children[1] = page->children[3];
+            b->children[2] = page->children[4];
+        } else if (r == 2) {
+            b->keys[1] = page->keys[3];
+            b->keys[2] = page->keys[4];
+            b->children[1] = page->children[3];
+            b->children[2] = page->children[4];
+        } else {
+            risingKey = page->keys[3];
+            risingPage = page->children[3];
+            for (std::int16_t j = 3; j <= r - 1; ++j) {
+                b->keys[j - 2] = page->keys[j + 1];
+                b->children[j - 2] = page->children[j + 1];
+            }
+            b->keys[r - 2] = u;
+            b->children[r - 2] = v;
+            for (std::int16_t j = static_cast<std::int16_t>(r + 1); j <= 4; ++j) {
+                b->keys[j - 2] = page->keys[j];
+                b->children[j - 2] = page->children[j];
+            }
+        }
+
+        b->count = kHalfPage;
+        page->count = kHalfPage;
+        b->children[0] = risingPage;
+        risingPage = b;
+    }
+
+    // The position (1..count + 1) of the first key of `p` not smaller than
+    // `x`; the branch that can hold `x` is children[position - 1].
+    static std::int16_t Position(const Page* p, const Key& x)
+    {
+        if (p->count == 0)
+            return 1;
+        std::int16_t k = Bisect(p, x).m;
+        if (p->keys[k] < x)
+            ++k;
+        return k;
+    }
+
+    // Removes `x` from the branch under `p`. tooSmall tells whether `p` is
+    // left with fewer than 2 keys.
+    bool RemoveFrom(Page* p, const Key& x, bool& tooSmall)
+    {
+        if (p == nullptr) {
+            tooSmall = false;
+            return false;
+        }
+
+        const std::int16_t k = Position(p, x);
+        Page* q = p->children[k - 1];
+
+        if (k > p->count || !(p->keys[k] == x)) {
+            const bool found = RemoveFrom(q, x, tooSmall);
+            if (tooSmall)
+                FixUnderflow(p, q, static_cast<std::int16_t>(k - 1), tooSmall);
+            return found;
+        }
+
+        if (q == nullptr) {
+            --p->count;
+            tooSmall = p->count < kHalfPage;
+            for (std::int16_t i = k; i <= p->count; ++i) {
+                p->keys[i] = p->keys[i + 1];
+                p->children[i] = p->children[i + 1];
+            }
+            return true;
+        }
+
+        // A key in an inner page gives way to its predecessor.
+        TakeGreatest(q, p, k, tooSmall);
+        if (tooSmall)
+            FixUnderflow(p, q, static_cast<std::int16_t>(k - 1), tooSmall);
+        return true;
+    }
+
+    // Moves the greatest key of the branch under `r` into p->keys[k].
+    // tooSmall tells whether `r` is left with fewer than 2 keys.
+    void TakeGreatest(Page* r, Page* p, std::int16_t k, bool& tooSmall)
+    {
+        Page* d = r->children[r->count];
+        if (d != nullptr) {
+            TakeGreatest(d, p, k, tooSmall);
+            if (tooSmall)
+                FixUnderflow(r, d, r->count, tooSmall);
+            return;
+        }
+        p->keys[k] = r->keys[r->count];
+        --r->count;
+        tooSmall = r->count < kHalfPage;
+    }
+
+    // Repairs a = c->children[s], which holds a single key, by borrowing
+    // through c from a neighbour or by merging with it. The right neighbour
+    // serves whenever there is one. tooSmall tells whether `c` is left with
+    // fewer than 2 keys.
+    void FixUnderflow(Page* c, Page* a, std::int16_t s, bool& tooSmall)
+    {
+        if (s < c->count) {
+            const std::int16_t t = static_cast<std::int16_t>(s + 1);
+            Page* b = c->children[t];
+            const std::int16_t k = static_cast<std::int16_t>((b->count - 1) / 2);
+
+            a->keys[2] = c->keys[t];
+            a->children[2] = b->children[0];
+
+            if (k > 0) {
+                for (std::int16_t i = 1; i <= k - 1; ++i) {
+                    a->keys[2 + i] = b->keys[i];
+                    a->children[2 + i] = b->children[i];
+                }
+                c->keys[t] = b->keys[k];
+                b->children[0] = b->children[k];
+                b->count = static_cast<std::int16_t>(b->count - k);
+                for (std::int16_t i = 1; i <= b->count; ++i) {
+                    b->keys[i] = b->keys[i + k];
+                    b->children[i] = b->children[i + k];
+                }
+                a->count = static_cast<std::int16_t>(1 + k);
+                tooSmall = false;
+            } else {
+                a->keys[3] = b->keys[1];
+                a->children[3] = b->children[1];
+                a->keys[4] = b->keys[2];
+                a->children[4] = b->children[2];
+                for (std::int16_t i = t; i <= c->count - 1; ++i) {
+                    c->keys[i] = c->keys[i + 1];
+                    c->children[i] = c->children[i + 1];
+                }
+                a->count = kMaxKeys;
+                --c->count;
+                tooSmall = c->count < kHalfPage;
+                delete b;
+            }
+            return;
+        }
+
+        Page* b = c->children[s - 1];
+        const std::int16_t m = b->count;
+        const std::int16_t k = static_cast<std::int16_t>((m - 1) / 2);
+
+        if (k > 0) {
+            a->keys[1 + k] = a->keys[1];
+            a->children[1 + k] = a->children[1];
+            a->keys[k] = c->keys[s];
+            a->children[k] = a->children[0];
+            for (std::int16_t j = static_cast<std::int16_t>(k - 1); j >= 1; --j) {
+                a->keys[j] = b->keys[m - k + 1 + j];
+                a->children[j] = b->children[m - k + 1 + j];
+            }
+            a->children[0] = b->children[m - k + 1];
+            c->keys[s] = b->keys[m - k + 1];
+            b->count = static_cast<std::int16_t>(m - k);
+            a->count = static_cast<std::int16_t>(1 + k);
+            tooSmall = false;
+        } else {
+            b->keys[3] = c->keys[s];
+            b->children[3] = a->children[0];
+            b->keys[4] = a->keys[1];
+            b->children[4] = a->children[1];
+            b->count = kMaxKeys;
+            --c->count;
+            tooSmall = c->count < kHalfPage;
+            delete a;
+        }
+    }
+};
