@@ -1,2 +1,290 @@
+// Mirvak against std::set and absl::btree_set on the full 16-bit key range.
+//
+// Every benchmark has one body shared by the three containers through a
+// small traits struct; each is registered once per container, the three
+// next to each other, as BM_<Case><Container>. Rates are keys per second.
+//
+//   BM_InsertRandom      65,536 keys into an empty container, random order
+//   BM_InsertAscending   the same, 0 up to 65535
+//   BM_InsertDescending  the same, 65535 down to 0
+//   BM_RemoveRandom      every key out of a full container, random order
+//   BM_WalkInOrder       every key of a full container in ascending order
+//   BM_WalkLevelOrder    every key of a full Mirvak breadth first; the
+//                        std::set in-order walk stands beside it for scale
+//
+// The random orders are fixed permutations (one for inserting, another for
+// removing), the same for every container. Building and emptying containers
+// happens outside the timed region except where it is what is measured.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <absl/container/btree_set.h>
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include "tree/Mirvak.h"
+#include "tree/TreeCursor.h"
+
+namespace {
+
+using Key = std::uint16_t;
+
+constexpr std::size_t kKeyCount = std::size_t{1} << 16;  // every Key value once
+constexpr std::uint64_t kKeySum = kKeyCount * (kKeyCount - 1) / 2;
+
+// 0..65535 shuffled by Fisher-Yates driven by mt19937, whose output the
+// standard fixes, so the order is the same with every standard library.
+std::vector<Key> Shuffled(std::uint32_t seed)
+{
+    std::vector<Key> keys(kKeyCount);
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        keys[i] = static_cast<Key>(i);
+    std::mt19937 rng(seed);
+    for (std::size_t i = kKeyCount - 1; i > 0; --i) {
+        const std::size_t j = rng() % (i + 1);
+        std::swap(keys[i], keys[j]);
+    }
+    return keys;
+}
+
+const std::vector<Key>& InsertOrder()
+{
+    static const std::vector<Key> keys = Shuffled(0x4d697276u);
+    return keys;
+}
+
+const std::vector<Key>& RemoveOrder()
+{
+    static const std::vector<Key> keys = Shuffled(0x616b2121u);
+    return keys;
+}
+
+const std::vector<Key>& AscendingOrder()
+{
+    static const std::vector<Key> keys = [] {
+        std::vector<Key> k(kKeyCount);
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            k[i] = static_cast<Key>(i);
+        return k;
+    }();
+    return keys;
+}
+
+const std::vector<Key>& DescendingOrder()
+{
+    static const std::vector<Key> keys = [] {
+        std::vector<Key> k(kKeyCount);
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            k[i] = static_cast<Key>(kKeyCount - 1 - i);
+        return k;
+    }();
+    return keys;
+}
+
+// What a walk saw: how many keys, their sum, and (Mirvak only) the sum of
+// their levels.
+struct WalkResult {
+    std::uint64_t count = 0;
+    std::uint64_t keySum = 0;
+    std::uint64_t levelSum = 0;
+};
+
+struct MirvakTraits {
+    using Container = Mirvak<Key>;
+    static constexpr const char* kName = "Mirvak";
+
+    static void Insert(Container& c, Key k) { c.Insert(k); }
+    static bool Remove(Container& c, Key k) { return c.Remove(k); }
+    static void Clear(Container& c) { c.Clear(); }
+    static std::size_t Size(const Container& c) { return static_cast<std::size_t>(c.CountKeys(c.root)); }
+
+    static WalkResult WalkInOrder(const Container& c)
+    {
+        WalkResult r;
+        InOrderCursor<Key> cursor(&c);
+        cursor.Start();
+        while (!cursor.AtEnd()) {
+            r.keySum += cursor.CurrentKey();
+            r.levelSum += static_cast<std::uint64_t>(cursor.CurrentLevel());
+            ++r.count;
+            cursor.Next();
+        }
+        return r;
+    }
+
+    static WalkResult WalkLevelOrder(const Container& c)
+    {
+        WalkResult r;
+        LevelOrderCursor<Key> cursor(&c);
+        cursor.Start();
+        while (!cursor.AtEnd()) {
+            r.keySum += cursor.CurrentKey();
+            r.levelSum += static_cast<std::uint64_t>(cursor.CurrentLevel());
+            ++r.count;
+            cursor.Next();
+        }
+        return r;
+    }
+};
+
+// The standard and the Abseil set share everything but the type.
+template <class Set>
+struct SetTraits {
+    using Container = Set;
+
+    static void Insert(Container& c, Key k) { c.insert(k); }
+    static bool Remove(Container& c, Key k) { return c.erase(k) != 0; }
+    static void Clear(Container& c) { c.clear(); }
+    static std::size_t Size(const Container& c) { return c.size(); }
+
+    static WalkResult WalkInOrder(const Container& c)
+    {
+        WalkResult r;
+        for (const Key k : c) {
+            r.keySum += k;
+            ++r.count;
+        }
+        return r;
+    }
+};
+
+struct StdSetTraits : SetTraits<std::set<Key>> {
+    static constexpr const char* kName = "StdSet";
+};
+
+struct AbslBtreeTraits : SetTraits<absl::btree_set<Key>> {
+    static constexpr const char* kName = "AbslBtree";
+};
+
+template <class Traits>
+void Fill(typename Traits::Container& c, const std::vector<Key>& order)
+{
+    for (const Key k : order)
+        Traits::Insert(c, k);
+}
+
+// Inserts the whole key range in `order` into an empty container; emptying
+// it again is not timed.
+template <class Traits>
+void BM_Insert(benchmark::State& state, const std::vector<Key>* order)
+{
+    typename Traits::Container c;
+    for (auto _ : state) {
+        Fill<Traits>(c, *order);
+        benchmark::ClobberMemory();
+
+        state.PauseTiming();
+        if (Traits::Size(c) != kKeyCount) {
+            state.SkipWithError("the container does not hold every key");
+            break;
+        }
+        Traits::Clear(c);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeyCount));
+}
+
+// Removes every key, in the fixed random order, from a container filled
+// (untimed) in the fixed random insert order.
+template <class Traits>
+void BM_RemoveRandom(benchmark::State& state)
+{
+    const std::vector<Key>& order = RemoveOrder();
+    typename Traits::Container c;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill<Traits>(c, InsertOrder());
+        state.ResumeTiming();
+
+        std::size_t found = 0;
+        for (const Key k : order)
+            found += Traits::Remove(c, k) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+        benchmark::ClobberMemory();
+
+        if (found != kKeyCount) {
+            state.SkipWithError("a key was not found");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeyCount));
+}
+
+// Walks a container built once, untimed, by random inserts. `walk` is one of
+// the traits' walks.
+template <class Traits, WalkResult (*walk)(const typename Traits::Container&)>
+void BM_Walk(benchmark::State& state)
+{
+    typename Traits::Container c;
+    Fill<Traits>(c, InsertOrder());
+
+    for (auto _ : state) {
+        const WalkResult r = walk(c);
+        benchmark::DoNotOptimize(r.count);
+        benchmark::DoNotOptimize(r.keySum);
+        benchmark::DoNotOptimize(r.levelSum);
+        if (r.count != kKeyCount || r.keySum != kKeySum) {
+            state.SkipWithError("the walk did not visit every key once");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeyCount));
+}
+
+std::string NameOf(const char* benchmark, const char* container)
+{
+    return std::string(benchmark) + "<" + container + ">";
+}
+
+template <class... Traits>
+void RegisterInsert(const char* name, const std::vector<Key>* order)
+{
+    (benchmark::RegisterBenchmark(NameOf(name, Traits::kName).c_str(), BM_Insert<Traits>, order), ...);
+}
+
+template <class... Traits>
+void RegisterRemove()
+{
+    (benchmark::RegisterBenchmark(NameOf("BM_RemoveRandom", Traits::kName).c_str(), BM_RemoveRandom<Traits>), ...);
+}
+
+template <class... Traits>
+void RegisterWalkInOrder()
+{
+    (benchmark::RegisterBenchmark(NameOf("BM_WalkInOrder", Traits::kName).c_str(),
+                                  BM_Walk<Traits, &Traits::WalkInOrder>),
+     ...);
+}
+
+void RegisterAll()
+{
+    RegisterInsert<MirvakTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertRandom", &InsertOrder());
+    RegisterInsert<MirvakTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertAscending", &AscendingOrder());
+    RegisterInsert<MirvakTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertDescending", &DescendingOrder());
+    RegisterRemove<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
+    RegisterWalkInOrder<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
+
+    // Only Mirvak has a level order; the std::set in-order walk is the yardstick.
+    benchmark::RegisterBenchmark(NameOf("BM_WalkLevelOrder", MirvakTraits::kName).c_str(),
+                                 BM_Walk<MirvakTraits, &MirvakTraits::WalkLevelOrder>);
+    benchmark::RegisterBenchmark("BM_WalkLevelOrder<StdSetInOrder>",
+                                 BM_Walk<StdSetTraits, &StdSetTraits::WalkInOrder>);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

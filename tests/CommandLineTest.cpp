@@ -1,1 +1,135 @@
+// The program's script interface, run as a user runs it: the real
+// executable, its output, its messages and its exit status.
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Result RunMirvak(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
+    Result r;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = process.exitCode();
+    r.out = process.readAllStandardOutput().toStdString();
+    r.err = process.readAllStandardError().toStdString();
+    return r;
+}
+
+const QString kEight = QStringLiteral("10,20,30,40,50,60,70,80");
+
+TEST(CommandLine, ListsInBothOrders)
+{
+    const Result level = RunMirvak({"--insert", kEight, "--list", "levelorder"});
+    EXPECT_EQ(level.status, 0);
+    EXPECT_EQ(level.out, "1: 30 (0)\n2: 60 (0)\n3: 10 (1)\n4: 20 (1)\n5: 40 (1)\n6: 50 (1)\n7: 70 (1)\n8: 80 (1)\n");
+    EXPECT_EQ(level.err, "");
+
+    const Result in = RunMirvak({"--insert", kEight, "--list", "inorder"});
+    EXPECT_EQ(in.status, 0);
+    EXPECT_EQ(in.out, "1: 10 (1)\n2: 20 (1)\n3: 30 (0)\n4: 40 (1)\n5: 50 (1)\n6: 60 (0)\n7: 70 (1)\n8: 80 (1)\n");
+
+    const Result empty = RunMirvak({"--list", "inorder"});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "");
+}
+
+TEST(CommandLine, AppliesEditsInTheOrderGiven)
+{
+    const Result r = RunMirvak({"--insert", "5,7", "--remove", "5", "--insert=9,5", "--remove", "7", "--list", "inorder"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1: 5 (0)\n2: 9 (0)\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CommandLine, AbsentKeyIsReportedAndTheRunGoesOn)
+{
+    const Result r = RunMirvak({"--insert", "10,20", "--remove", "35,10", "--list", "inorder"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1: 20 (0)\n");
+    EXPECT_NE(r.err.find("Dieser Schlüssel ist nicht vorhanden!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("35"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, BadKeyIsAUsageErrorNamingTheToken)
+{
+    struct Case {
+        QStringList arguments;
+        std::string named;  // what the message must quote
+    };
+    const std::vector<Case> cases = {
+        {{"--insert", "1,abc,3"}, "„abc“"},
+        {{"--insert=-1"}, "„-1“"},
+        {{"--insert", "-1"}, "„-1“"},
+        {{"--remove", "65536"}, "„65536“"},
+        {{"--insert", "99999999999999999999"}, "„99999999999999999999“"},
+        {{"--insert", "+5"}, "„+5“"},
+        {{"--insert", " 5"}, "„ 5“"},
+        {{"--insert", "0x10"}, "„0x10“"},
+        {{"--insert", ""}, "„“"},
+        {{"--insert", "1,,2"}, "„1,,2“"},
+        {{"--insert", "1,2,"}, "„1,2,“"},
+        {{"--insert", "1", "--remove", "2,zwei"}, "„zwei“"},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments = c.arguments;
+        arguments << "--list" << "levelorder";
+        const Result r = RunMirvak(arguments);
+        const std::string shown = arguments.join(' ').toStdString();
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << shown << " gave: " << r.err;
+    }
+}
+
+TEST(CommandLine, OtherUsageErrors)
+{
+    for (const QStringList& arguments : {QStringList{"--list", "preorder"}, QStringList{"--list"},
+                                         QStringList{"--frobnicate"}, QStringList{"--insert", "5"},
+                                         QStringList{"datei.txt", "--list", "inorder"}}) {
+        const Result r = RunMirvak(arguments);
+        EXPECT_EQ(r.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.out, "") << arguments.join(' ').toStdString();
+        EXPECT_NE(r.err, "") << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, HelpVersionAndUsage)
+{
+    const Result help = RunMirvak({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--insert"), std::string::npos);
+    EXPECT_NE(help.out.find("Optionen"), std::string::npos) << "Qt's own texts in German";
+
+    const Result version = RunMirvak({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("1.0.0.1"), std::string::npos);
+
+    const Result bare = RunMirvak({});
+    EXPECT_EQ(bare.status, 0);
+    EXPECT_EQ(bare.out, help.out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

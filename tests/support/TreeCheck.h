@@ -3,9 +3,9 @@
 // output as a list.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +22,7 @@ using KeyLevel = std::pair<std::uint16_t, int>;  // a key and the level of its p
 namespace detail {
 
 struct Walk {
-    std::set<const Page*> seen;
+    std::vector<const Page*> seen;  // every page visited, to find one reached twice
     int leafDepth = -1;
     std::string error;
 };
@@ -40,10 +40,12 @@ inline void CheckPage(const Page* page, int depth, std::optional<unsigned> lo, s
 {
     if (!w.error.empty())
         return;
-    if (!w.seen.insert(page).second) {
-        w.error = Where(page, depth) + " is reachable twice";
+    // 65,536 keys fill at most 11 levels; deeper means a cycle.
+    if (depth > 16) {
+        w.error = Where(page, depth) + " lies deeper than any tree can grow";
         return;
     }
+    w.seen.push_back(page);
     const int minKeys = depth == 0 ? 0 : Tree::kHalfPage;
     if (page->count < minKeys || page->count > Tree::kMaxKeys) {
         w.error = Where(page, depth) + " holds " + std::to_string(page->count) + " keys";
@@ -115,13 +117,19 @@ inline std::string Check(const Tree& tree)
         return "empty root has a child";
     detail::Walk w;
     detail::CheckPage(tree.root, 0, std::nullopt, std::nullopt, w);
-    return w.error;
+    if (!w.error.empty())
+        return w.error;
+    std::sort(w.seen.begin(), w.seen.end());
+    if (std::adjacent_find(w.seen.begin(), w.seen.end()) != w.seen.end())
+        return "a page is reachable twice";
+    return {};
 }
 
 // Every key with its level, in order, by plain recursion.
 inline std::vector<KeyLevel> RecursiveInOrder(const Tree& tree)
 {
     std::vector<KeyLevel> out;
+    out.reserve(static_cast<std::size_t>(tree.CountKeys(tree.root)));
     detail::InOrder(tree.root, 0, out);
     return out;
 }
@@ -143,6 +151,7 @@ template <class Cursor>
 std::vector<KeyLevel> CursorWalk(const Tree& tree)
 {
     std::vector<KeyLevel> out;
+    out.reserve(static_cast<std::size_t>(tree.CountKeys(tree.root)));
     Cursor cursor(&tree);
     cursor.Start();
     while (!cursor.AtEnd()) {

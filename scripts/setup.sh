@@ -1,0 +1,25 @@
+# Shared set-up of the run and test scripts: installs the Debian packages that
+# are missing. Sourced, not run.
+
+# ensure_packages PACKAGE... installs those not yet installed, with sudo
+# unless running as root.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n)
+# What the tests and benchmarks need besides.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev)

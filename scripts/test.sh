@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: once in an optimised build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer, where any report
+# fails the run; then a short smoke run of the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+
+echo "== optimised build"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== sanitizer build"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DMIRVAK_SANITIZE=ON >/dev/null
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:exitcode=86:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86"
+export LSAN_OPTIONS="exitcode=86"
+cmake --build build/sanitize
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+echo "== benchmark smoke run"
+build/release/bench/tree_bench --benchmark_min_time=0.001 >/dev/null
+echo "All tests passed."
