@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "res/Texts.h"
 #include "tree/Mirvak.h"
 #include "view/ContentsListing.h"
 
@@ -139,7 +140,7 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
             if (edit.insert)
                 tree.Insert(key);
             else if (!tree.Remove(key))
-                err << "mirvak: " << key << ": Dieser Schlüssel ist nicht vorhanden!\n";
+                err << "mirvak: " << key << ": " << kKeyNotPresentText << '\n';
         }
     }
 

@@ -1,0 +1,22 @@
+// Resource and command identifiers of the program. Everything else is the
+// framework's standard set.
+#pragma once
+
+// Resources. 128 is shared by the main menu, the accelerators, the tool bar
+// with its bitmap, the application icon and the document template string.
+inline constexpr int IDR_MAINFRAME = 128;
+inline constexpr int IDR_MIRVAKTYPE = 129;  // the document type's icon
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_KEY = 130;
+inline constexpr int IDD_CONTENTS = 131;
+
+// Controls of the dialogs.
+inline constexpr int IDC_KEY = 1000;
+inline constexpr int IDC_CONTENTS_LIST = 1001;
+inline constexpr int IDC_CONTENTS_ORDER = 1002;
+
+// The program's own commands.
+inline constexpr int ID_DELETE_KEY = 32773;
+inline constexpr int ID_SHOW_LEVELORDER = 32776;
+inline constexpr int ID_SHOW_INORDER = 32777;
+inline constexpr int ID_INSERT_KEY = 32778;
