@@ -103,10 +103,11 @@ struct MirvakTraits {
     static void Clear(Container& c) { c.Clear(); }
     static std::size_t Size(const Container& c) { return static_cast<std::size_t>(c.CountKeys(c.root)); }
 
-    static WalkResult WalkInOrder(const Container& c)
+    template <class Cursor>
+    static WalkResult WalkWith(const Container& c)
     {
         WalkResult r;
-        InOrderCursor<Key> cursor(&c);
+        Cursor cursor(&c);
         cursor.Start();
         while (!cursor.AtEnd()) {
             r.keySum += cursor.CurrentKey();
@@ -117,19 +118,8 @@ struct MirvakTraits {
         return r;
     }
 
-    static WalkResult WalkLevelOrder(const Container& c)
-    {
-        WalkResult r;
-        LevelOrderCursor<Key> cursor(&c);
-        cursor.Start();
-        while (!cursor.AtEnd()) {
-            r.keySum += cursor.CurrentKey();
-            r.levelSum += static_cast<std::uint64_t>(cursor.CurrentLevel());
-            ++r.count;
-            cursor.Next();
-        }
-        return r;
-    }
+    static WalkResult WalkInOrder(const Container& c) { return WalkWith<InOrderCursor<Key>>(c); }
+    static WalkResult WalkLevelOrder(const Container& c) { return WalkWith<LevelOrderCursor<Key>>(c); }
 };
 
 // The standard and the Abseil set share everything but the type.

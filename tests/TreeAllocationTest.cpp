@@ -12,6 +12,7 @@
 
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeCursor.h"
 
@@ -36,14 +37,6 @@ std::int64_t Pages(const Page* page)
     for (int i = 0; i <= page->count; ++i)
         n += Pages(page->children[i]);
     return n;
-}
-
-int Height(const Page* page)
-{
-    int h = 1;
-    for (; page->children[0] != nullptr; page = page->children[0])
-        ++h;
-    return h;
 }
 
 // Pages per level, the root's level first.
@@ -88,7 +81,7 @@ TEST(TreeAllocation, ClearFreesAllButTheRootPage)
 
     for (std::uint16_t k : keys)
         tree->Insert(k);
-    ASSERT_GE(Height(tree->root), 3);
+    ASSERT_GE(treecheck::Height(*tree), 3);
     tree->Clear();
     EXPECT_EQ(alloccount::Live(), withTree);
     EXPECT_EQ(tree->root, root);
@@ -222,7 +215,7 @@ TEST(TreeAllocation, CursorsMakeOneEntryPerPage)
         std::int64_t twoLevels = perLevel.front();
         for (std::size_t i = 0; i + 1 < perLevel.size(); ++i)
             twoLevels = std::max(twoLevels, perLevel[i] + perLevel[i + 1]);
-        ExpectWalkAllocations<InOrderCursor<std::uint16_t>>(tree, Height(tree.root));
+        ExpectWalkAllocations<InOrderCursor<std::uint16_t>>(tree, treecheck::Height(tree));
         ExpectWalkAllocations<LevelOrderCursor<std::uint16_t>>(tree, twoLevels);
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,37 @@ std::vector<KeyLevel> CursorWalk(const Tree& tree)
         cursor.Next();
     }
     return out;
+}
+
+// Every page in pre-order with its address, count, keys and child addresses:
+// equal before and after exactly when no page, count or pointer changed.
+inline std::string Layout(const Tree& tree)
+{
+    std::ostringstream out;
+    auto describe = [&out](const Page* page, const auto& self) -> void {
+        out << static_cast<const void*>(page) << " " << page->count << " [";
+        for (int i = 1; i <= page->count; ++i)
+            out << ' ' << page->keys[i];
+        out << " ] (";
+        for (int i = 0; i <= page->count; ++i)
+            out << ' ' << static_cast<const void*>(page->children[i]);
+        out << " )\n";
+        for (int i = 0; i <= page->count; ++i) {
+            if (page->children[i] != nullptr)
+                self(page->children[i], self);
+        }
+    };
+    describe(tree.root, describe);
+    return out.str();
+}
+
+// The number of levels, following children[0] from the root page.
+inline int Height(const Tree& tree)
+{
+    int height = 1;
+    for (const Page* p = tree.root; p->children[0] != nullptr; p = p->children[0])
+        ++height;
+    return height;
 }
 
 }  // namespace treecheck
