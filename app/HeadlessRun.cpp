@@ -10,17 +10,20 @@
 #include <optional>
 #include <vector>
 
+#include "app/MirvakDoc.h"
+#include "framework/UserPrompts.h"
 #include "res/Texts.h"
-#include "tree/Mirvak.h"
 #include "view/ContentsListing.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kFailure = 1;     // a file could not be opened or saved
+constexpr int kUsageError = 2;  // the command line itself is wrong
 
 const QString kInsert = QStringLiteral("insert");
 const QString kRemove = QStringLiteral("remove");
 const QString kList = QStringLiteral("list");
+const QString kSave = QStringLiteral("save");
 
 struct Edit {
     bool insert;                      // insert the keys, else remove them
@@ -66,16 +69,46 @@ std::optional<std::vector<std::uint16_t>> ParseKeys(const QString& list, QTextSt
     return keys;
 }
 
+// The framework's messages, on the run's error stream; its questions are
+// answered as cancelled, as nobody is there to answer them.
+class ErrorStreamPrompts final : public CUserPrompts {
+public:
+    explicit ErrorStreamPrompts(QTextStream& err) : m_err(err) {}
+
+    int MessageBox(const std::string& text, unsigned type) override
+    {
+        m_err << "mirvak: " << QString::fromStdString(text).replace(u'\n', u' ') << '\n';
+        return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+    }
+
+    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+
+private:
+    QTextStream& m_err;
+};
+
+// Installs prompts for as long as it lives.
+class PromptsInstalled {
+public:
+    explicit PromptsInstalled(CUserPrompts& prompts) : m_previous(&AfxGetUserPrompts()) { AfxSetUserPrompts(&prompts); }
+    ~PromptsInstalled() { AfxSetUserPrompts(m_previous); }
+    PromptsInstalled(const PromptsInstalled&) = delete;
+    PromptsInstalled& operator=(const PromptsInstalled&) = delete;
+
+private:
+    CUserPrompts* m_previous;
+};
+
 }  // namespace
 
 int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "B-Baum-Testprogramm. Ohne Fenster: fügt Schlüssel ein, löscht sie und gibt den Baum aus.\n"
-        "Die Optionen --insert und --remove wirken in der angegebenen Reihenfolge und dürfen\n"
-        "mehrfach stehen; SCHLÜSSEL ist eine durch Kommas getrennte Liste ganzer Zahlen\n"
-        "von 0 bis 65535."));
+        "B-Baum-Testprogramm. Ohne Fenster: öffnet eine B-Baum-Datei, fügt Schlüssel ein,\n"
+        "löscht sie, speichert den Baum und gibt ihn aus. Die Optionen --insert und --remove\n"
+        "wirken in der angegebenen Reihenfolge und dürfen mehrfach stehen; SCHLÜSSEL ist eine\n"
+        "durch Kommas getrennte Liste ganzer Zahlen von 0 bis 65535."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addOption({kInsert, QStringLiteral("Fügt die SCHLÜSSEL ein."), QStringLiteral("SCHLÜSSEL")});
@@ -84,6 +117,9 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
                       QStringLiteral("Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel (Ebene)“, in "
                                      "Levelorder (levelorder) oder Inorder (inorder)."),
                       QStringLiteral("REIHENFOLGE")});
+    parser.addOption({kSave, QStringLiteral("Speichert die Schlüssel in die B-Baum-Datei DATEI."), QStringLiteral("DATEI")});
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die B-Baum-Datei, die zuerst geöffnet wird."),
+                                 QStringLiteral("[datei]"));
 
     if (!parser.parse(arguments)) {
         err << "mirvak: " << parser.errorText() << '\n';
@@ -97,8 +133,9 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "mirvak: Unerwartetes Argument „" << parser.positionalArguments().constFirst() << "“.\n";
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        err << "mirvak: Nur eine Datei kann geöffnet werden, nicht auch „" << files.at(1) << "“.\n";
         return kUsageError;
     }
 
@@ -119,7 +156,7 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (!keysOk)
         return kUsageError;
 
-    if (!parser.isSet(kList)) {
+    if (!parser.isSet(kList) && !parser.isSet(kSave)) {
         // Nothing to put out: show how to ask for it.
         if (arguments.size() <= 1) {
             out << parser.helpText();
@@ -129,12 +166,18 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kUsageError;
     }
     const QString order = parser.value(kList);
-    if (order != u"levelorder" && order != u"inorder") {
+    if (parser.isSet(kList) && order != u"levelorder" && order != u"inorder") {
         err << "mirvak: Unbekannte Reihenfolge „" << order << "“: erlaubt sind levelorder und inorder.\n";
         return kUsageError;
     }
 
-    Mirvak<std::uint16_t> tree;
+    ErrorStreamPrompts prompts(err);
+    const PromptsInstalled installed(prompts);
+    CMirvakDoc document;
+    if (!files.isEmpty() && !document.OnOpenDocument(files.constFirst().toStdString()))
+        return kFailure;
+
+    Mirvak<std::uint16_t>& tree = document.m_tree;
     for (const Edit& edit : edits) {
         for (std::uint16_t key : edit.keys) {
             if (edit.insert)
@@ -144,7 +187,11 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
         }
     }
 
-    for (const std::string& line : ContentsLines(tree, order == u"levelorder"))
-        out << line.c_str() << '\n';
+    if (parser.isSet(kSave) && !document.OnSaveDocument(parser.value(kSave).toStdString()))
+        return kFailure;
+    if (parser.isSet(kList)) {
+        for (const std::string& line : ContentsLines(tree, order == u"levelorder"))
+            out << line.c_str() << '\n';
+    }
     return 0;
 }

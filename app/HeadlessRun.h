@@ -6,8 +6,10 @@
 
 class QTextStream;
 
-// Carries out `arguments` (the program name first): the --insert and
-// --remove options in the order given, then the --list output. Writes the
-// output to `out` and messages to `err`; returns the exit status: 0 on
-// success, 2 for a usage error, in which case nothing is printed to `out`.
+// Carries out `arguments` (the program name first): opens the file named,
+// applies the --insert and --remove options in the order given, then saves
+// (--save) and lists (--list). Writes the listing to `out` and messages to
+// `err`; returns the exit status: 0 on success, 1 when a file could not be
+// opened or saved, 2 for a usage error. After a usage error nothing is
+// printed to `out` and no file is written.
 int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err);

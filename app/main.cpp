@@ -3,10 +3,20 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <csignal>
+
 #include "app/HeadlessRun.h"
+#include "framework/Resources.h"
+#include "res/StringTable.h"
 
 int main(int argc, char* argv[])
 {
+    // A file size limit makes a write fail, which the program reports, rather
+    // than end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    AfxSetStringTable(kStringTable);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));

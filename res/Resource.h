@@ -4,19 +4,19 @@
 
 // Resources. 128 is shared by the main menu, the accelerators, the tool bar
 // with its bitmap, the application icon and the document template string.
-inline constexpr int IDR_MAINFRAME = 128;
-inline constexpr int IDR_MIRVAKTYPE = 129;  // the document type's icon
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDD_KEY = 130;
-inline constexpr int IDD_CONTENTS = 131;
+inline constexpr unsigned IDR_MAINFRAME = 128;
+inline constexpr unsigned IDR_MIRVAKTYPE = 129;  // the document type's icon
+inline constexpr unsigned IDD_ABOUTBOX = 100;
+inline constexpr unsigned IDD_KEY = 130;
+inline constexpr unsigned IDD_CONTENTS = 131;
 
 // Controls of the dialogs.
-inline constexpr int IDC_KEY = 1000;
-inline constexpr int IDC_CONTENTS_LIST = 1001;
-inline constexpr int IDC_CONTENTS_ORDER = 1002;
+inline constexpr unsigned IDC_KEY = 1000;
+inline constexpr unsigned IDC_CONTENTS_LIST = 1001;
+inline constexpr unsigned IDC_CONTENTS_ORDER = 1002;
 
 // The program's own commands.
-inline constexpr int ID_DELETE_KEY = 32773;
-inline constexpr int ID_SHOW_LEVELORDER = 32776;
-inline constexpr int ID_SHOW_INORDER = 32777;
-inline constexpr int ID_INSERT_KEY = 32778;
+inline constexpr unsigned ID_DELETE_KEY = 32773;
+inline constexpr unsigned ID_SHOW_LEVELORDER = 32776;
+inline constexpr unsigned ID_SHOW_INORDER = 32777;
+inline constexpr unsigned ID_INSERT_KEY = 32778;

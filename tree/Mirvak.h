@@ -20,15 +20,21 @@
 //   and every Remove allocate nothing.
 // - A failed allocation throws std::bad_alloc out of Insert; nothing here
 //   catches it.
-// - Key needs copying, default construction and the comparisons <, <=, >=
-//   and ==.
+// - Serialize writes the key count and then the keys in ascending order, and
+//   reads such a list back by inserting each key; see Serialize.
+// - Key needs copying, default construction, the comparisons <, <=, >= and
+//   ==, and the archive's << and >>.
 //
 // The tree is used from one thread at a time and is never copied.
 #pragma once
 
 #include <cstdint>
 
+#include "framework/Archive.h"
 #include "framework/Object.h"
+
+template <class Key>
+class InOrderCursor;
 
 template <class Key>
 class Mirvak : public CObject {
@@ -120,9 +126,13 @@ public:
         return found;
     }
 
-    // The key format comes with the archive; until then a tree stores and
-    // loads nothing beyond what its base does.
-    void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
+    // Storing: the number of keys as an unsigned 32-bit value, then every key
+    // in ascending order. Loading: reads such a count and inserts as many keys
+    // as it names into the tree as it is, so a repeated key is ignored and
+    // the keys may come in any order; nothing after them is read. A file cut
+    // short makes the archive throw after the keys before the cut have been
+    // inserted.
+    void Serialize(CArchive& ar) override;
 
 private:
     // The bounds left by bisecting `page` (count > 0) for `key`, and the last
@@ -379,3 +389,29 @@ private:
         }
     }
 };
+
+#include "tree/TreeCursor.h"
+
+template <class Key>
+void Mirvak<Key>::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        const std::uint32_t n = root != nullptr ? static_cast<std::uint32_t>(CountKeys(root)) : 0;
+        ar << n;
+        InOrderCursor<Key> cursor(this);
+        cursor.Start();
+        while (!cursor.AtEnd()) {
+            const Key key = cursor.CurrentKey();
+            cursor.Next();
+            ar << key;
+        }
+    } else {
+        std::uint32_t n = 0;
+        ar >> n;
+        for (std::uint32_t j = 0; j < n; ++j) {
+            Key key{};
+            ar >> key;
+            Insert(key);
+        }
+    }
+}

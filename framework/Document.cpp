@@ -1,0 +1,175 @@
+#include "framework/Document.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "framework/Archive.h"
+#include "framework/DocTemplate.h"
+#include "framework/File.h"
+#include "framework/UserPrompts.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CObject)
+
+namespace {
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool HasExtension(const std::string& path)
+{
+    const std::string name = FileNameOf(path);
+    const std::string::size_type dot = name.find_last_of('.');
+    return dot != std::string::npos && dot > 0;
+}
+
+}  // namespace
+
+void CDocument::SetPathName(const std::string& pathName)
+{
+    m_strPathName = pathName;
+    SetTitle(FileNameOf(pathName));
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& pathName)
+{
+    CFileException fe;
+    CFile* file = GetFile(pathName, CFile::modeRead | CFile::shareExclusive, &fe);
+    if (file == nullptr) {
+        ReportSaveLoadException(pathName, fe, false);
+        return false;
+    }
+
+    DeleteContents();
+    try {
+        CArchive ar(file, CArchive::load);
+        if (file->GetLength() != 0)  // a file of no bytes is an empty document
+            Serialize(ar);
+        ar.Close();
+    } catch (const CException& e) {
+        ReleaseFile(file, true);
+        DeleteContents();
+        SetModifiedFlag(false);
+        ReportSaveLoadException(pathName, e, false);
+        return false;
+    } catch (...) {
+        ReleaseFile(file, true);
+        DeleteContents();
+        SetModifiedFlag(false);
+        throw;
+    }
+    ReleaseFile(file, true);  // a file read has nothing to commit
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& pathName)
+{
+    CFileException fe;
+    CFile* file = GetFile(pathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
+    if (file == nullptr) {
+        ReportSaveLoadException(pathName, fe, true);
+        return false;
+    }
+
+    try {
+        CArchive ar(file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    } catch (const CException& e) {
+        ReleaseFile(file, true);
+        ReportSaveLoadException(pathName, e, true);
+        return false;
+    } catch (...) {
+        ReleaseFile(file, true);
+        throw;
+    }
+    try {
+        ReleaseFile(file, false);  // now the new file replaces the old one
+    } catch (const CException& e) {
+        ReportSaveLoadException(pathName, e, true);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const std::string name = m_strPathName.empty() ? m_strTitle : FileNameOf(m_strPathName);
+    switch (AfxMessageBox("Änderungen an „" + name + "“ speichern?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocument::DoSave(const std::string& pathName, bool replace)
+{
+    std::string newName = pathName;
+    if (newName.empty()) {
+        std::string filter;
+        std::string ext;
+        if (m_pDocTemplate != nullptr) {
+            m_pDocTemplate->GetDocString(filter, CDocTemplate::filterName);
+            m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt);
+        }
+        newName = m_strPathName.empty() ? m_strTitle : m_strPathName;
+        if (!HasExtension(newName))
+            newName += ext;
+        if (!AfxGetUserPrompts().PromptFileName(newName, false, filter, ext))
+            return false;
+        if (!HasExtension(newName))
+            newName += ext;
+    }
+    if (!OnSaveDocument(newName))
+        return false;
+    if (replace)
+        SetPathName(newName);
+    return true;
+}
+
+bool CDocument::DoFileSave() { return DoSave(m_strPathName); }
+
+CFile* CDocument::GetFile(const std::string& pathName, unsigned flags, CFileException* error)
+{
+    auto file = std::make_unique<CFile>();
+    if (!file->Open(pathName, flags, error))
+        return nullptr;
+    return file.release();
+}
+
+void CDocument::ReleaseFile(CFile* file, bool abort)
+{
+    const std::unique_ptr<CFile> owned(file);  // deleted also when Close throws
+    if (abort)
+        file->Abort();
+    else
+        file->Close();
+}
+
+void CDocument::ReportSaveLoadException(const std::string& pathName, const CException& e, bool saving)
+{
+    std::string text = "Die Datei „" + pathName + (saving ? "“ kann nicht gespeichert werden." : "“ kann nicht geöffnet werden.");
+    text += "\n" + e.GetErrorMessage();
+    std::error_code ec;
+    if (saving && std::filesystem::is_regular_file(pathName, ec))
+        text += "\nDie vorhandene Datei bleibt unverändert.";
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}

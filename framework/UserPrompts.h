@@ -1,0 +1,46 @@
+// How the framework asks and tells the user: message boxes and the prompt for
+// a file name. The window installs prompts that show dialogs; without them
+// messages go to standard error and every question is answered as if the
+// user had cancelled, so nothing is saved or discarded unasked.
+#pragma once
+
+#include <string>
+
+// Message box buttons and icons, and the answers.
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_OKCANCEL = 0x01;
+inline constexpr unsigned MB_YESNOCANCEL = 0x03;
+inline constexpr unsigned MB_YESNO = 0x04;
+inline constexpr unsigned MB_ICONSTOP = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned MB_TYPEMASK = 0x0F;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+class CUserPrompts {
+public:
+    virtual ~CUserPrompts() = default;
+
+    // Shows `text` with the buttons and icon of `type`; returns the answer.
+    virtual int MessageBox(const std::string& text, unsigned type) = 0;
+
+    // Asks for the name of a file to open or to save as. `fileName` holds the
+    // proposal and receives the choice; false when the user cancelled.
+    // `filter` is like "B-Baum-Dateien (*.MVK)", `defaultExt` like ".MVK".
+    virtual bool PromptFileName(std::string& fileName, bool open, const std::string& filter,
+                                const std::string& defaultExt) = 0;
+};
+
+// Installs the prompts to use, not owned; null brings back the default ones.
+void AfxSetUserPrompts(CUserPrompts* prompts);
+CUserPrompts& AfxGetUserPrompts();
+
+// Shows a message box through the installed prompts. The help id is
+// accepted and has no use here.
+int AfxMessageBox(const std::string& text, unsigned type = MB_OK, unsigned helpId = 0);
