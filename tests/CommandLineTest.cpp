@@ -2,7 +2,11 @@
 // executable, its output, its messages and its exit status.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -101,12 +105,79 @@ TEST(CommandLine, OtherUsageErrors)
 {
     for (const QStringList& arguments : {QStringList{"--list", "preorder"}, QStringList{"--list"},
                                          QStringList{"--frobnicate"}, QStringList{"--insert", "5"},
-                                         QStringList{"datei.txt", "--list", "inorder"}}) {
+                                         QStringList{"a.MVK", "b.MVK", "--list", "inorder"}}) {
         const Result r = RunMirvak(arguments);
         EXPECT_EQ(r.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(r.out, "") << arguments.join(' ').toStdString();
         EXPECT_NE(r.err, "") << arguments.join(' ').toStdString();
     }
+}
+
+// A folder of its own for the files of one test.
+class CommandLineFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir folder;
+};
+
+const QByteArray kEightKeyFile = QByteArray::fromHex("080000000a0014001e00280032003c0046005000");
+
+TEST_F(CommandLineFiles, OpensEditsSavesAndLists)
+{
+    const Result saved = RunMirvak({"--insert", kEight, "--save", Path("acht.MVK")});
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(saved.out, "");
+    EXPECT_EQ(Read(Path("acht.MVK")), kEightKeyFile);
+
+    const Result edited = RunMirvak({Path("acht.MVK"), "--remove", "10,80", "--insert", "5", "--save",
+                                     Path("neu.MVK"), "--list", "inorder"});
+    EXPECT_EQ(edited.status, 0);
+    EXPECT_EQ(edited.out, "1: 5 (1)\n2: 20 (1)\n3: 30 (1)\n4: 40 (1)\n5: 50 (0)\n6: 60 (1)\n7: 70 (1)\n");
+    EXPECT_EQ(Read(Path("neu.MVK")), QByteArray::fromHex("07000000050014001e00280032003c004600"));
+    EXPECT_EQ(Read(Path("acht.MVK")), kEightKeyFile);
+}
+
+TEST_F(CommandLineFiles, FileThatCannotBeOpenedEndsTheRun)
+{
+    Write(Path("kurz.MVK"), QByteArray::fromHex("050000000a001400"));
+    for (const char* name : {"fehlt.MVK", "kurz.MVK"}) {
+        const Result r = RunMirvak({Path(name), "--insert", "1", "--save", Path("aus.MVK"), "--list", "inorder"});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.out, "") << name;
+        EXPECT_NE(r.err.find(Path(name).toStdString()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("kann nicht geöffnet werden"), std::string::npos) << r.err;
+        EXPECT_FALSE(QFile::exists(Path("aus.MVK"))) << name;
+    }
+}
+
+TEST_F(CommandLineFiles, FailedSaveIsReportedAndKeepsTheOldFile)
+{
+    Write(Path("alt.MVK"), kEightKeyFile);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ordner"));
+    const Result r = RunMirvak({"--insert", "1", "--save", Path("ordner"), "--list", "inorder"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("kann nicht gespeichert werden"), std::string::npos) << r.err;
+
+    const Result bad = RunMirvak({Path("alt.MVK"), "--insert", "x", "--save", Path("alt.MVK")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(Read(Path("alt.MVK")), kEightKeyFile);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.MVK"});
 }
 
 TEST(CommandLine, HelpVersionAndUsage)

@@ -1,0 +1,458 @@
+// The document's life cycle through the single-document template, as the
+// File menu drives it: New, Open, Save and Save As, the question before a
+// modified document is replaced, and what the user is told and what stays on
+// disk when a file cannot be read or written.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MirvakDoc.h"
+#include "framework/DocTemplate.h"
+#include "framework/File.h"
+#include "framework/Resources.h"
+#include "framework/UserPrompts.h"
+#include "res/StringTable.h"
+#include "tests/support/BracketTree.h"
+#include "tests/support/TreeCheck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+const Bytes kEightKeys = {0x08, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00,
+                          0x28, 0x00, 0x32, 0x00, 0x3C, 0x00, 0x46, 0x00, 0x50, 0x00};
+
+Bytes ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> FolderListing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The user, scripted: answers to questions and file prompts in turn, and
+// every message shown.
+class ScriptedUser final : public CUserPrompts {
+public:
+    int MessageBox(const std::string& text, unsigned type) override
+    {
+        messages.push_back(text);
+        if ((type & MB_TYPEMASK) == MB_OK)
+            return IDOK;
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text;
+            return IDCANCEL;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    bool PromptFileName(std::string& fileName, bool open, const std::string& filter,
+                        const std::string& defaultExt) override
+    {
+        proposals.push_back(fileName);
+        EXPECT_FALSE(open);
+        EXPECT_EQ(filter, "B-Baum-Dateien (*.MVK)");
+        EXPECT_EQ(defaultExt, ".MVK");
+        if (fileNames.empty())
+            return false;
+        fileName = fileNames.front();
+        fileNames.pop_front();
+        return true;
+    }
+
+    std::deque<int> answers;              // for MB_YESNOCANCEL questions
+    std::deque<std::string> fileNames;    // for file prompts; none left means cancel
+    std::vector<std::string> messages;    // everything shown
+    std::vector<std::string> proposals;   // the names the file prompts proposed
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/mirvak-doc-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+        AfxSetStringTable(kStringTable);
+        AfxSetUserPrompts(&user);
+        docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CMirvakDoc), nullptr, nullptr);
+        ASSERT_NE(New(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        docTemplate.reset();
+        AfxSetUserPrompts(nullptr);
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(folder, ec);
+    }
+
+    CMirvakDoc* New() { return static_cast<CMirvakDoc*>(docTemplate->OpenDocumentFile(nullptr)); }
+    CMirvakDoc* Open(const fs::path& path)
+    {
+        return static_cast<CMirvakDoc*>(docTemplate->OpenDocumentFile(path.c_str()));
+    }
+    CMirvakDoc& Doc() { return *static_cast<CMirvakDoc*>(docTemplate->GetDocument()); }
+
+    // Edits as the insert command does.
+    void Edit(std::initializer_list<std::uint16_t> keys)
+    {
+        for (std::uint16_t k : keys)
+            Doc().m_tree.Insert(k);
+        Doc().SetModifiedFlag(true);
+    }
+
+    void ExpectEmptyUntitled()
+    {
+        EXPECT_EQ(treetext::Print(Doc().m_tree), "[]");
+        EXPECT_EQ(Doc().GetTitle(), "Unbenannt");
+        EXPECT_EQ(Doc().GetPathName(), "");
+        EXPECT_FALSE(Doc().IsModified());
+    }
+
+    fs::path folder;
+    ScriptedUser user;
+    std::unique_ptr<CSingleDocTemplate> docTemplate;
+};
+
+TEST_F(DocumentTest, StartsEmptyAndUntitled)
+{
+    ExpectEmptyUntitled();
+    EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(DocumentTest, NewAsksBeforeDroppingChanges)
+{
+    CMirvakDoc* const doc = &Doc();
+    Mirvak<std::uint16_t>::Page* const root = doc->m_tree.root;
+    Edit({10, 20, 30, 40, 50});
+
+    user.answers = {IDCANCEL};
+    EXPECT_EQ(New(), nullptr);
+    EXPECT_EQ(user.messages.back(), "Änderungen an „Unbenannt“ speichern?");
+    EXPECT_EQ(treetext::Print(doc->m_tree), "[30] ([10 20] [40 50])");
+    EXPECT_TRUE(doc->IsModified());
+
+    user.answers = {IDNO};
+    EXPECT_EQ(New(), doc);  // the same document, emptied
+    ExpectEmptyUntitled();
+    EXPECT_EQ(doc->m_tree.root, root);
+}
+
+TEST_F(DocumentTest, NewWithYesSavesUnderANameWithTheDefaultExtension)
+{
+    Edit({10, 20, 30, 40, 50, 60, 70, 80});
+    user.answers = {IDYES};
+    user.fileNames = {(folder / "baum").string()};
+    EXPECT_EQ(New(), &Doc());
+    EXPECT_EQ(user.proposals, std::vector<std::string>{"Unbenannt.MVK"});
+    EXPECT_EQ(ReadBytes(folder / "baum.MVK"), kEightKeys);
+    ExpectEmptyUntitled();
+
+    // Cancelling the file prompt cancels the New.
+    Edit({1});
+    user.answers = {IDYES};
+    EXPECT_EQ(New(), nullptr);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_tree.CountKeys(Doc().m_tree.root), 1);
+}
+
+TEST_F(DocumentTest, OpenReplacesTheKeysAndTakesTheFilesName)
+{
+    WriteBytes(folder / "acht.MVK", kEightKeys);
+    Edit({1, 2, 3});
+
+    user.answers = {IDCANCEL};
+    EXPECT_EQ(Open(folder / "acht.MVK"), nullptr);
+    EXPECT_EQ(treetext::Print(Doc().m_tree), "[1 2 3]");
+
+    user.answers = {IDNO};
+    ASSERT_EQ(Open(folder / "acht.MVK"), &Doc());
+    EXPECT_EQ(treetext::Print(Doc().m_tree), "[30 60] ([10 20] [40 50] [70 80])");
+    EXPECT_EQ(Doc().GetTitle(), "acht.MVK");
+    EXPECT_EQ(Doc().GetPathName(), (folder / "acht.MVK").string());
+    EXPECT_FALSE(Doc().IsModified());
+
+    // An unmodified document is replaced without a question.
+    WriteBytes(folder / "zwei.MVK", {0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x05, 0x00});
+    ASSERT_EQ(Open(folder / "zwei.MVK"), &Doc());
+    EXPECT_EQ(treetext::Print(Doc().m_tree), "[5 7]");
+    EXPECT_EQ(user.messages.size(), 2u);
+}
+
+TEST_F(DocumentTest, FileOfNoBytesOpensAsEmptyDocument)
+{
+    WriteBytes(folder / "leer.MVK", {});
+    Edit({4});
+    user.answers = {IDNO};
+    ASSERT_NE(Open(folder / "leer.MVK"), nullptr);
+    EXPECT_EQ(treetext::Print(Doc().m_tree), "[]");
+    EXPECT_EQ(Doc().GetTitle(), "leer.MVK");
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, FailedOpenLeavesEmptyUntitledDocumentAndTheFileAlone)
+{
+    struct Case {
+        const char* name;
+        std::vector<Bytes> contents;  // none: the file does not exist; one: a file; "dir": a folder
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"fehlt.MVK", {}, "nicht gefunden"},
+        {"eins.MVK", {{0x05}}, "endet mitten"},
+        {"zwei.MVK", {{0x05, 0x00}}, "endet mitten"},
+        {"drei.MVK", {{0x05, 0x00, 0x00}}, "endet mitten"},
+        {"kurz.MVK", {{0x05, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x14, 0x00}}, "endet mitten"},
+        {"halb.MVK", {{0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x14}}, "endet mitten"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / c.name;
+        if (!c.contents.empty())
+            WriteBytes(path, c.contents.front());
+        Edit({99});
+        user.answers = {IDNO};
+        user.messages.clear();
+
+        EXPECT_EQ(Open(path), nullptr);
+        ASSERT_EQ(user.messages.size(), 2u);  // the question, then one message
+        EXPECT_NE(user.messages[1].find("„" + path.string() + "“"), std::string::npos) << user.messages[1];
+        EXPECT_NE(user.messages[1].find(c.reason), std::string::npos) << user.messages[1];
+        ExpectEmptyUntitled();
+        if (!c.contents.empty())
+            EXPECT_EQ(ReadBytes(path), c.contents.front());
+        else
+            EXPECT_FALSE(fs::exists(path));
+    }
+
+    fs::create_directory(folder / "ordner.MVK");
+    EXPECT_EQ(Open(folder / "ordner.MVK"), nullptr);
+    EXPECT_NE(user.messages.back().find("Ordner"), std::string::npos) << user.messages.back();
+    ExpectEmptyUntitled();
+}
+
+// Root reads every file whatever its permissions, so the denied read runs in
+// a child that has given up root.
+TEST_F(DocumentTest, UnreadableFileIsReportedAsAccessDenied)
+{
+    const fs::path path = folder / "geheim.MVK";
+    WriteBytes(path, kEightKeys);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(10);
+        CMirvakDoc doc;
+        const bool opened = doc.OnOpenDocument(path.string());
+        const std::string& shown = user.messages.empty() ? std::string() : user.messages.back();
+        ::_exit(opened ? 11 : shown.find("Zugriff wurde verweigert") == std::string::npos ? 12 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: could not drop root, 11: opened, 12: other message";
+}
+
+TEST_F(DocumentTest, SaveAndSaveAs)
+{
+    Edit({10, 20, 30, 40, 50, 60, 70, 80});
+    user.fileNames = {(folder / "baum.dat").string()};
+    Doc().OnFileSave();  // untitled: asks for a name, keeps the extension given
+    EXPECT_EQ(ReadBytes(folder / "baum.dat"), kEightKeys);
+    EXPECT_EQ(Doc().GetTitle(), "baum.dat");
+    EXPECT_FALSE(Doc().IsModified());
+
+    Doc().m_tree.Remove(80);
+    Doc().SetModifiedFlag(true);
+    Doc().OnFileSave();  // titled: no question
+    EXPECT_EQ(ReadBytes(folder / "baum.dat").size(), 18u);
+    EXPECT_EQ(user.proposals.size(), 1u);
+
+    user.fileNames = {(folder / "kopie").string()};
+    Doc().OnFileSaveAs();
+    EXPECT_EQ(user.proposals.back(), (folder / "baum.dat").string());
+    EXPECT_EQ(ReadBytes(folder / "kopie.MVK"), ReadBytes(folder / "baum.dat"));
+    EXPECT_EQ(Doc().GetPathName(), (folder / "kopie.MVK").string());
+
+    Doc().SetModifiedFlag(true);
+    Doc().OnFileSaveAs();  // cancelled
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetPathName(), (folder / "kopie.MVK").string());
+    EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(DocumentTest, SavedKeysOpenAgain)
+{
+    std::vector<std::uint16_t> keys;
+    for (unsigned k = 0; k < 65536; k += 7)
+        keys.push_back(static_cast<std::uint16_t>((k * 40503u) & 0xFFFFu));
+    for (std::uint16_t k : keys)
+        Doc().m_tree.Insert(k);
+    Doc().SetModifiedFlag(true);
+    const std::vector<treecheck::KeyLevel> before = treecheck::RecursiveInOrder(Doc().m_tree);
+    ASSERT_TRUE(Doc().DoSave((folder / "viele.MVK").string()));
+    ASSERT_EQ(New(), &Doc());
+    ASSERT_NE(Open(folder / "viele.MVK"), nullptr);
+    const std::vector<treecheck::KeyLevel> after = treecheck::RecursiveInOrder(Doc().m_tree);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        ASSERT_EQ(after[i].first, before[i].first);
+    EXPECT_EQ(treecheck::Check(Doc().m_tree), "");
+}
+
+// A file whose writes fail from the `failAt`-th on, as a full disk would.
+class FailingFile final : public CFile {
+public:
+    explicit FailingFile(int failAt) : m_failAt(failAt) {}
+    void Write(const void* buffer, std::size_t count) override
+    {
+        if (++m_writes >= m_failAt)
+            throw CFileException(CFileException::diskFull, ENOSPC, GetFilePath());
+        CFile::Write(buffer, count);
+    }
+
+private:
+    int m_failAt;
+    int m_writes = 0;
+};
+
+class FailingDoc final : public CMirvakDoc {
+public:
+    int failAt = 2;
+
+protected:
+    CFile* GetFile(const std::string& pathName, unsigned flags, CFileException* error) override
+    {
+        auto file = std::make_unique<FailingFile>(failAt);
+        if (!file->Open(pathName, flags, error))
+            return nullptr;
+        return file.release();
+    }
+};
+
+// Every way a save can fail leaves the old file as it was, no new file
+// behind, the document modified, and one message naming file and reason.
+TEST_F(DocumentTest, FailedSaveKeepsTheOldFileByteForByte)
+{
+    const fs::path path = folder / "alt.MVK";
+    WriteBytes(path, kEightKeys);
+    for (unsigned k = 0; k < 5000; ++k)
+        Doc().m_tree.Insert(static_cast<std::uint16_t>(k * 13));  // 10,004 bytes: several buffers
+    Doc().SetModifiedFlag(true);
+
+    struct Case {
+        const char* what;
+        fs::path target;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"file size limit", path, "größer"},
+        {"target is a folder", folder / "ordner", "Ordner"},
+        {"folder does not exist", folder / "fehlt" / "neu.MVK", "nicht gefunden"},
+    };
+    fs::create_directory(folder / "ordner");
+    const std::vector<std::string> listing = FolderListing(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.messages.clear();
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        if (c.target == path) {
+            struct rlimit small = old;
+            small.rlim_cur = 5000;
+            ::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const bool saved = Doc().DoSave(c.target.string());
+        ::setrlimit(RLIMIT_FSIZE, &old);
+
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_NE(user.messages[0].find("„" + c.target.string() + "“ kann nicht gespeichert werden"), std::string::npos)
+            << user.messages[0];
+        EXPECT_NE(user.messages[0].find(c.reason), std::string::npos) << user.messages[0];
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetPathName(), "");
+        EXPECT_EQ(ReadBytes(path), kEightKeys);
+        EXPECT_EQ(FolderListing(folder), listing);
+        EXPECT_TRUE(fs::is_directory(folder / "ordner"));
+    }
+}
+
+TEST_F(DocumentTest, WriteErrorFromTheFileLayerKeepsTheOldFile)
+{
+    const fs::path path = folder / "alt.MVK";
+    WriteBytes(path, kEightKeys);
+    for (int failAt : {1, 2, 3}) {
+        SCOPED_TRACE(failAt);
+        FailingDoc doc;
+        doc.failAt = failAt;
+        for (unsigned k = 0; k < 5000; ++k)
+            doc.m_tree.Insert(static_cast<std::uint16_t>(k));
+        doc.SetModifiedFlag(true);
+        user.messages.clear();
+
+        EXPECT_FALSE(doc.OnSaveDocument(path.string()));
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_NE(user.messages[0].find("nicht genug Platz"), std::string::npos) << user.messages[0];
+        EXPECT_NE(user.messages[0].find("Die vorhandene Datei bleibt unverändert."), std::string::npos);
+        EXPECT_EQ(ReadBytes(path), kEightKeys);
+        EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"alt.MVK"});
+    }
+}
+
+TEST_F(DocumentTest, SaveKeepsTheReplacedFilesPermissionsAndFollowsLinks)
+{
+    const fs::path path = folder / "alt.MVK";
+    WriteBytes(path, kEightKeys);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    fs::create_symlink(path, folder / "verweis.MVK");
+    Edit({1, 2});
+
+    ASSERT_TRUE(Doc().DoSave((folder / "verweis.MVK").string()));
+    EXPECT_TRUE(fs::is_symlink(folder / "verweis.MVK"));
+    EXPECT_EQ(ReadBytes(path), (Bytes{0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00}));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(FolderListing(folder), (std::vector<std::string>{"alt.MVK", "verweis.MVK"}));
+}
+
+}  // namespace
