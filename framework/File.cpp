@@ -97,6 +97,8 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
     const bool replaces = ::stat(target.c_str(), &existing) == 0;
     if (replaces && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
+    if (replaces && ::access(target.c_str(), W_OK) != 0)
+        return fail(errno);  // a file the user may not write is not replaced either
 
     std::string temp = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

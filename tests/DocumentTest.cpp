@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -264,29 +265,54 @@ TEST_F(DocumentTest, FailedOpenLeavesEmptyUntitledDocumentAndTheFileAlone)
     ExpectEmptyUntitled();
 }
 
-// Root reads every file whatever its permissions, so the denied read runs in
-// a child that has given up root.
-TEST_F(DocumentTest, UnreadableFileIsReportedAsAccessDenied)
+// Runs `body` in a child process that has given up root, since root may read
+// and write every file whatever its permissions; the child's result is
+// body's.
+int RunUnprivileged(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(DocumentTest, FilesWithoutPermissionAreNeitherReadNorReplaced)
 {
     const fs::path path = folder / "geheim.MVK";
     WriteBytes(path, kEightKeys);
-    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(10);
-        CMirvakDoc doc;
-        const bool opened = doc.OnOpenDocument(path.string());
-        const std::string& shown = user.messages.empty() ? std::string() : user.messages.back();
-        ::_exit(opened ? 11 : shown.find("Zugriff wurde verweigert") == std::string::npos ? 12 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: could not drop root, 11: opened, 12: other message";
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  CMirvakDoc doc;
+                  if (doc.OnOpenDocument(path.string()))
+                      return 1;
+                  return user.messages.back().find("Zugriff wurde verweigert") == std::string::npos ? 2 : 0;
+              }),
+              0)
+        << "1: opened, 2: another message";
+
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  CMirvakDoc doc;
+                  doc.m_tree.Insert(1);
+                  if (doc.OnSaveDocument(path.string()))
+                      return 1;
+                  if (user.messages.back().find("Zugriff wurde verweigert") == std::string::npos)
+                      return 2;
+                  return FolderListing(folder) == std::vector<std::string>{"geheim.MVK"} ? 0 : 3;
+              }),
+              0)
+        << "1: saved, 2: another message, 3: a file left behind";
+    EXPECT_EQ(ReadBytes(path), kEightKeys);
 }
 
 TEST_F(DocumentTest, SaveAndSaveAs)
