@@ -38,38 +38,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MirvakDoc.h"
+#include "bench/KeyOrders.h"
 #include "framework/Archive.h"
 #include "framework/File.h"
 
 namespace {
 
-using Key = std::uint16_t;
+using namespace bench;
 
-constexpr std::size_t kKeyCount = std::size_t{1} << 16;  // every Key value once
-constexpr std::size_t kFileBytes = 4 + 2 * kKeyCount;     // the count, then the keys
-
-// 0..65535 shuffled by Fisher-Yates driven by mt19937, whose output the
-// standard fixes, so the order is the same with every standard library.
-std::vector<Key> Shuffled(std::uint32_t seed)
-{
-    std::vector<Key> keys(kKeyCount);
-    for (std::size_t i = 0; i < kKeyCount; ++i)
-        keys[i] = static_cast<Key>(i);
-    std::mt19937 rng(seed);
-    for (std::size_t i = kKeyCount - 1; i > 0; --i) {
-        const std::size_t j = rng() % (i + 1);
-        std::swap(keys[i], keys[j]);
-    }
-    return keys;
-}
-
-std::vector<Key> Ascending()
-{
-    std::vector<Key> keys(kKeyCount);
-    for (std::size_t i = 0; i < kKeyCount; ++i)
-        keys[i] = static_cast<Key>(i);
-    return keys;
-}
+constexpr std::size_t kFileBytes = 4 + 2 * kKeyCount;  // the count, then the keys
 
 // Writes `keys` as a document file: the count as little-endian 32 bits, then
 // each key as little-endian 16 bits.
@@ -227,7 +204,7 @@ bool WriteFiles()
     g_files.ascending = (g_files.folder / "ascending.MVK").string();
     g_files.random = (g_files.folder / "random.MVK").string();
     g_files.saved = (g_files.folder / "saved.MVK").string();
-    return WriteKeyFile(g_files.ascending, Ascending()) && WriteKeyFile(g_files.random, Shuffled(0x4d697276u));
+    return WriteKeyFile(g_files.ascending, Ascending()) && WriteKeyFile(g_files.random, Shuffled(kInsertSeed));
 }
 
 // Every benchmark here waits for files, so wall-clock time is the measure.

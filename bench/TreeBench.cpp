@@ -27,62 +27,37 @@
 #include <absl/container/btree_set.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/KeyOrders.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeCursor.h"
 
 namespace {
 
-using Key = std::uint16_t;
+using namespace bench;
 
-constexpr std::size_t kKeyCount = std::size_t{1} << 16;  // every Key value once
 constexpr std::uint64_t kKeySum = kKeyCount * (kKeyCount - 1) / 2;
-
-// 0..65535 shuffled by Fisher-Yates driven by mt19937, whose output the
-// standard fixes, so the order is the same with every standard library.
-std::vector<Key> Shuffled(std::uint32_t seed)
-{
-    std::vector<Key> keys(kKeyCount);
-    for (std::size_t i = 0; i < kKeyCount; ++i)
-        keys[i] = static_cast<Key>(i);
-    std::mt19937 rng(seed);
-    for (std::size_t i = kKeyCount - 1; i > 0; --i) {
-        const std::size_t j = rng() % (i + 1);
-        std::swap(keys[i], keys[j]);
-    }
-    return keys;
-}
 
 const std::vector<Key>& InsertOrder()
 {
-    static const std::vector<Key> keys = Shuffled(0x4d697276u);
+    static const std::vector<Key> keys = Shuffled(kInsertSeed);
     return keys;
 }
 
 const std::vector<Key>& RemoveOrder()
 {
-    static const std::vector<Key> keys = Shuffled(0x616b2121u);
+    static const std::vector<Key> keys = Shuffled(kRemoveSeed);
     return keys;
 }
 
 const std::vector<Key>& AscendingOrder()
 {
-    static const std::vector<Key> keys = [] {
-        std::vector<Key> k(kKeyCount);
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            k[i] = static_cast<Key>(i);
-        return k;
-    }();
+    static const std::vector<Key> keys = Ascending();
     return keys;
 }
 
 const std::vector<Key>& DescendingOrder()
 {
-    static const std::vector<Key> keys = [] {
-        std::vector<Key> k(kKeyCount);
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            k[i] = static_cast<Key>(kKeyCount - 1 - i);
-        return k;
-    }();
+    static const std::vector<Key> keys = Descending();
     return keys;
 }
 
