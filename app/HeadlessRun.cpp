@@ -14,6 +14,7 @@
 #include "framework/UserPrompts.h"
 #include "res/Texts.h"
 #include "view/ContentsListing.h"
+#include "view/Export.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const QString kInsert = QStringLiteral("insert");
 const QString kRemove = QStringLiteral("remove");
 const QString kList = QStringLiteral("list");
 const QString kSave = QStringLiteral("save");
+const QString kExport = QStringLiteral("export");
 
 struct Edit {
     bool insert;                      // insert the keys, else remove them
@@ -118,6 +120,9 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
                                      "Levelorder (levelorder) oder Inorder (inorder)."),
                       QStringLiteral("REIHENFOLGE")});
     parser.addOption({kSave, QStringLiteral("Speichert die Schlüssel in die B-Baum-Datei DATEI."), QStringLiteral("DATEI")});
+    parser.addOption({kExport,
+                      QStringLiteral("Schreibt die Zeichnung des Baums in BILD, als PNG, SVG oder PDF nach der Endung."),
+                      QStringLiteral("BILD")});
     parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die B-Baum-Datei, die zuerst geöffnet wird."),
                                  QStringLiteral("[datei]"));
 
@@ -156,18 +161,20 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (!keysOk)
         return kUsageError;
 
-    if (!parser.isSet(kList) && !parser.isSet(kSave)) {
+    if (!parser.isSet(kList) && !parser.isSet(kSave) && !parser.isSet(kExport)) {
         // Nothing to put out: show how to ask for it.
-        if (arguments.size() <= 1) {
-            out << parser.helpText();
-            return 0;
-        }
         err << parser.helpText();
         return kUsageError;
     }
     const QString order = parser.value(kList);
     if (parser.isSet(kList) && order != u"levelorder" && order != u"inorder") {
         err << "mirvak: Unbekannte Reihenfolge „" << order << "“: erlaubt sind levelorder und inorder.\n";
+        return kUsageError;
+    }
+    const std::string image = parser.value(kExport).toStdString();
+    if (parser.isSet(kExport) && ExportFormatOf(image) == ExportFormat::unknown) {
+        err << "mirvak: Unbekanntes Bildformat „" << parser.value(kExport)
+            << "“: erlaubt sind die Endungen .png, .svg und .pdf.\n";
         return kUsageError;
     }
 
@@ -189,9 +196,39 @@ int RunHeadless(const QStringList& arguments, QTextStream& out, QTextStream& err
 
     if (parser.isSet(kSave) && !document.OnSaveDocument(parser.value(kSave).toStdString()))
         return kFailure;
+    if (parser.isSet(kExport)) {
+        std::string error;
+        if (!ExportDrawing(document, image, error)) {
+            err << "mirvak: " << QString::fromStdString(error) << '\n';
+            return kFailure;
+        }
+    }
     if (parser.isSet(kList)) {
         for (const std::string& line : ContentsLines(tree, order == u"levelorder"))
             out << line.c_str() << '\n';
     }
     return 0;
+}
+
+bool IsHeadlessRun(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == u"--print")
+            i += 1;
+        else if (a == u"--print-to")
+            i += 2;
+        else if (a.startsWith(u'-') && a != u"-")
+            return true;
+    }
+    return false;
+}
+
+bool NeedsDrawing(const QStringList& arguments)
+{
+    for (const QString& a : arguments) {
+        if (a == u"--export" || a.startsWith(u"--export="))
+            return true;
+    }
+    return false;
 }

@@ -1,23 +1,41 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTextStream>
 #include <QTranslator>
 
 #include <csignal>
+#include <memory>
 
 #include "app/HeadlessRun.h"
+#include "app/MirvakApp.h"
 #include "framework/Resources.h"
-#include "res/StringTable.h"
+#include "res/Resources.h"
 
-int main(int argc, char* argv[])
+// The one application object.
+CMirvakApp theApp;
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
 {
-    // A file size limit makes a write fail, which the program reports, rather
-    // than end the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 
-    AfxSetStringTable(kStringTable);
-
-    QCoreApplication app(argc, argv);
+// The run without a window, on Qt's offscreen platform when it draws.
+int RunWithoutWindow(int argc, char* argv[], const QStringList& arguments)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (NeedsDrawing(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
 
@@ -29,4 +47,21 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     return RunHeadless(QCoreApplication::arguments(), out, err);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // A file size limit makes a write fail, which the program reports, rather
+    // than end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    AfxSetResources(MirvakResources());
+
+    const QStringList arguments = Arguments(argc, argv);
+    if (IsHeadlessRun(arguments))
+        return RunWithoutWindow(argc, argv, arguments);
+    QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
+    return AfxWinMain(argc, argv);
 }

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "framework/Document.h"
+#include "framework/FrameWnd.h"
 #include "framework/Resources.h"
+#include "framework/WinApp.h"
 
 CDocTemplate::CDocTemplate(unsigned idResource, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
                            const CRuntimeClass* viewClass)
@@ -53,10 +55,40 @@ void CDocTemplate::SetDefaultTitle(CDocument* document)
     document->SetTitle(title);
 }
 
-CSingleDocTemplate::~CSingleDocTemplate() { delete m_pOnlyDoc; }
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document)
+{
+    if (m_pFrameClass == nullptr)
+        return nullptr;
+    std::unique_ptr<CObject> object(m_pFrameClass->CreateObject());
+    auto* frame = dynamic_cast<CFrameWnd*>(object.get());
+    if (frame == nullptr)
+        return nullptr;
+    CCreateContext context;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pCurrentDoc = document;
+    context.m_pNewDocTemplate = this;
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+        return nullptr;
+    object.release();
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == nullptr)
+        app->m_pMainWnd = frame;
+    return frame;
+}
+
+void CDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document, bool makeVisible)
+{
+    frame->InitialUpdateFrame(document, makeVisible);
+}
+
+CSingleDocTemplate::~CSingleDocTemplate()
+{
+    delete m_pOnlyFrame;
+    delete m_pOnlyDoc;
+}
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName)
 {
+    m_bLastOpenFailed = false;
     CDocument* document = m_pOnlyDoc;
     const bool created = document == nullptr;
     if (created) {
@@ -68,32 +100,57 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName)
         return nullptr;
     }
 
-    auto discardCreated = [this] {
-        delete m_pOnlyDoc;
-        m_pOnlyDoc = nullptr;
+    bool createdFrame = false;
+    if (m_pFrameClass != nullptr && m_pOnlyFrame == nullptr) {
+        m_pOnlyFrame = CreateNewFrame(document);
+        if (m_pOnlyFrame == nullptr) {
+            if (created) {
+                delete m_pOnlyDoc;
+                m_pOnlyDoc = nullptr;
+            }
+            return nullptr;
+        }
+        createdFrame = true;
+    }
+
+    // At start-up, a document that cannot be made takes its frame along.
+    auto discardCreated = [this, created, createdFrame] {
+        if (createdFrame) {
+            if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == m_pOnlyFrame)
+                app->m_pMainWnd = nullptr;
+            delete m_pOnlyFrame;
+            m_pOnlyFrame = nullptr;
+        }
+        if (created) {
+            delete m_pOnlyDoc;
+            m_pOnlyDoc = nullptr;
+        }
     };
 
     if (pathName == nullptr) {
         SetDefaultTitle(document);
         if (!document->OnNewDocument()) {
-            if (created)
-                discardCreated();
+            discardCreated();
             return nullptr;
         }
-        return document;
-    }
-
-    if (!document->OnOpenDocument(pathName)) {
+    } else if (!document->OnOpenDocument(pathName)) {
         // The user has been told why. What the document held is given up
         // already, so it stays empty, without a file and unmodified.
+        m_bLastOpenFailed = true;
         if (created) {
             discardCreated();
-        } else {
-            SetDefaultTitle(document);
-            document->OnNewDocument();
+            return nullptr;
         }
+        SetDefaultTitle(document);
+        document->OnNewDocument();
+        if (m_pOnlyFrame != nullptr)
+            InitialUpdateFrame(m_pOnlyFrame, document, m_bMakeVisible);
         return nullptr;
+    } else {
+        document->SetPathName(pathName);
     }
-    document->SetPathName(pathName);
+
+    if (m_pOnlyFrame != nullptr)
+        InitialUpdateFrame(m_pOnlyFrame, document, m_bMakeVisible);
     return document;
 }

@@ -11,11 +11,12 @@
 
 #include <string>
 
-#include "framework/Object.h"
+#include "framework/CmdTarget.h"
 
 class CDocument;
+class CFrameWnd;
 
-class CDocTemplate : public CObject {
+class CDocTemplate : public CCmdTarget {
 public:
     enum DocStringIndex {
         windowTitle,
@@ -41,12 +42,23 @@ public:
     // Gives `document` the title of a document without a file.
     virtual void SetDefaultTitle(CDocument* document);
 
+    // A frame of the template's class for `document`, with its view; null
+    // when it could not be made.
+    virtual CFrameWnd* CreateNewFrame(CDocument* document);
+    // Shows `document` afresh in `frame`.
+    virtual void InitialUpdateFrame(CFrameWnd* frame, CDocument* document, bool makeVisible = true);
+
+    // Whether the last OpenDocumentFile failed to read its file (rather than
+    // being cancelled by the user or succeeding).
+    bool LastOpenFailed() const { return m_bLastOpenFailed; }
+
 protected:
     unsigned m_nIDResource;              // the string table entry of the template's strings
     std::string m_strDocStrings;         // those strings, loaded once
     const CRuntimeClass* m_pDocClass;    // the document's class, dynamically creatable
     const CRuntimeClass* m_pFrameClass;  // the frame's class
     const CRuntimeClass* m_pViewClass;   // the view's class
+    bool m_bLastOpenFailed = false;      // see LastOpenFailed
 };
 
 class CSingleDocTemplate : public CDocTemplate {
@@ -58,7 +70,13 @@ public:
 
     // The one document, null before the first New or Open.
     CDocument* GetDocument() const { return m_pOnlyDoc; }
+    // Its frame, null without a frame class or before the first New or Open.
+    CFrameWnd* GetFrame() const { return m_pOnlyFrame; }
+    // Whether New and Open show the frame (they do unless told otherwise).
+    void SetMakeVisible(bool visible) { m_bMakeVisible = visible; }
 
 protected:
-    CDocument* m_pOnlyDoc = nullptr;  // owned
+    CDocument* m_pOnlyDoc = nullptr;      // owned
+    CFrameWnd* m_pOnlyFrame = nullptr;    // owned, deleted before the document
+    bool m_bMakeVisible = true;
 };

@@ -4,14 +4,29 @@
 #include <memory>
 #include <system_error>
 
+#include "framework/AfxRes.h"
 #include "framework/Archive.h"
 #include "framework/DocTemplate.h"
 #include "framework/File.h"
 #include "framework/UserPrompts.h"
 
-IMPLEMENT_DYNAMIC(CDocument, CObject)
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+END_MESSAGE_MAP()
+
+bool CDocument::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)
+{
+    if (CCmdTarget::OnCmdMsg(id, sig, arguments, probe))
+        return true;
+    return m_pDocTemplate != nullptr && m_pDocTemplate->OnCmdMsg(id, sig, arguments, probe);
+}
 
 namespace {
+
+RecentFileHook g_recentFileHook = nullptr;
 
 std::string FileNameOf(const std::string& path)
 {
@@ -28,10 +43,14 @@ bool HasExtension(const std::string& path)
 
 }  // namespace
 
-void CDocument::SetPathName(const std::string& pathName)
+void AfxSetRecentFileHook(RecentFileHook hook) { g_recentFileHook = hook; }
+
+void CDocument::SetPathName(const std::string& pathName, bool addToRecent)
 {
     m_strPathName = pathName;
     SetTitle(FileNameOf(pathName));
+    if (addToRecent && g_recentFileHook != nullptr)
+        g_recentFileHook(pathName);
 }
 
 bool CDocument::OnNewDocument()

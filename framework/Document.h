@@ -18,16 +18,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "framework/CmdTarget.h"
 #include "framework/Exception.h"
-#include "framework/Object.h"
 
 class CArchive;
 class CDocTemplate;
 class CFile;
+class CView;
 
-class CDocument : public CObject {
+// Where documents report the files they were opened from or saved to, for
+// the list of recent files; null: nowhere.
+using RecentFileHook = void (*)(const std::string& pathName);
+void AfxSetRecentFileHook(RecentFileHook hook);
+
+class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
+    DECLARE_MESSAGE_MAP()
 
 public:
     CDocument() = default;
@@ -36,9 +44,15 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const std::string& title) { m_strTitle = title; }
     const std::string& GetPathName() const { return m_strPathName; }
-    // Sets the document's file; the title becomes the file's name.
-    virtual void SetPathName(const std::string& pathName);
+    // Sets the document's file; the title becomes the file's name, and with
+    // `addToRecent` the file joins the recent-file list.
+    virtual void SetPathName(const std::string& pathName, bool addToRecent = true);
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+    // The views that show the document; the views add and remove themselves.
+    const std::vector<CView*>& GetViews() const { return m_views; }
+    void AddView(CView* view) { m_views.push_back(view); }
+    void RemoveView(CView* view) { std::erase(m_views, view); }
 
     virtual bool IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
@@ -58,6 +72,9 @@ public:
     // Saves to the document's file, asking for a name when it has none.
     virtual bool DoFileSave();
 
+    // Commands go to the document, then to its template.
+    bool OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe = false) override;
+
     // The File menu's Save and Save As.
     void OnFileSave() { DoFileSave(); }
     void OnFileSaveAs() { DoSave({}); }
@@ -74,6 +91,7 @@ protected:
     std::string m_strPathName;               // the document's file, empty while it has none
     CDocTemplate* m_pDocTemplate = nullptr;  // the template that made the document, not owned
     bool m_bModified = false;                // changed since it was opened, saved or made
+    std::vector<CView*> m_views;             // the views showing it, not owned
 
     friend class CDocTemplate;
 };

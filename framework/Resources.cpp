@@ -2,17 +2,37 @@
 
 namespace {
 
-std::span<const StringResource> g_table;
+AfxResources g_resources;
+
+template <class T>
+const T* FindById(std::span<const T> list, unsigned id)
+{
+    for (const T& r : list) {
+        if (r.id == id)
+            return &r;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-void AfxSetStringTable(std::span<const StringResource> table) { g_table = table; }
+void AfxSetResources(const AfxResources& resources) { g_resources = resources; }
+
+const AfxResources& AfxGetResources() { return g_resources; }
+
+void AfxSetStringTable(std::span<const StringResource> table) { g_resources.strings = table; }
 
 std::string AfxLoadString(unsigned id)
 {
-    for (const StringResource& entry : g_table) {
+    for (const StringResource& entry : g_resources.strings) {
         if (entry.first == id)
             return entry.second;
     }
     return {};
 }
+
+const MenuResource* AfxFindMenu(unsigned id) { return FindById(g_resources.menus, id); }
+const AcceleratorTableResource* AfxFindAccelerators(unsigned id) { return FindById(g_resources.accelerators, id); }
+const ToolBarResource* AfxFindToolBar(unsigned id) { return FindById(g_resources.toolBars, id); }
+const DialogResource* AfxFindDialog(unsigned id) { return FindById(g_resources.dialogs, id); }
+const IconResource* AfxFindIcon(unsigned id) { return FindById(g_resources.icons, id); }

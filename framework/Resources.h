@@ -1,15 +1,24 @@
-// The application's string table, which the framework reads by id: the
-// document template's strings, the application's title and the like.
+// The application's resources, which the framework reads by id.
 #pragma once
 
 #include <span>
 #include <string>
-#include <utility>
 
-using StringResource = std::pair<unsigned, const char*>;  // an id and its UTF-8 text
+#include "framework/ResourceTypes.h"
 
-// Installs the table, not copied: it has to outlive every lookup.
+// Installs the resources; what they point to has to outlive every lookup.
+void AfxSetResources(const AfxResources& resources);
+const AfxResources& AfxGetResources();
+
+// Installs only a string table, keeping the other resources.
 void AfxSetStringTable(std::span<const StringResource> table);
 
-// The text of `id`, or an empty string when the table has none.
+// The text of string `id`, or an empty string when there is none.
 std::string AfxLoadString(unsigned id);
+
+// The resource of that id, or null.
+const MenuResource* AfxFindMenu(unsigned id);
+const AcceleratorTableResource* AfxFindAccelerators(unsigned id);
+const ToolBarResource* AfxFindToolBar(unsigned id);
+const DialogResource* AfxFindDialog(unsigned id);
+const IconResource* AfxFindIcon(unsigned id);

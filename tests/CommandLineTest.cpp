@@ -191,9 +191,11 @@ TEST(CommandLine, HelpVersionAndUsage)
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("1.0.0.1"), std::string::npos);
 
-    const Result bare = RunMirvak({});
-    EXPECT_EQ(bare.status, 0);
-    EXPECT_EQ(bare.out, help.out);
+    // Edits without an output show how to ask for one.
+    const Result noOutput = RunMirvak({"--insert", "5"});
+    EXPECT_EQ(noOutput.status, 2);
+    EXPECT_EQ(noOutput.out, "");
+    EXPECT_NE(noOutput.err.find("--list"), std::string::npos);
 }
 
 }  // namespace

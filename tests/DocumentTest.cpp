@@ -27,7 +27,8 @@
 #include "framework/File.h"
 #include "framework/Resources.h"
 #include "framework/UserPrompts.h"
-#include "res/StringTable.h"
+#include "res/Resource.h"
+#include "res/Resources.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/TreeCheck.h"
 
@@ -105,7 +106,7 @@ protected:
         char pattern[] = "/tmp/mirvak-doc-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
-        AfxSetStringTable(kStringTable);
+        AfxSetResources(MirvakResources());
         AfxSetUserPrompts(&user);
         docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CMirvakDoc), nullptr, nullptr);
         ASSERT_NE(New(), nullptr);

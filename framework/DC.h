@@ -1,0 +1,71 @@
+// CDC: a device context over a QPainter.
+//
+// Units are device units (MM_TEXT): one pixel on the screen, one printer dot
+// on paper; x grows to the right, y downwards, from the viewport origin. The
+// defaults are the platform's: a black one-unit pen, a white brush, black
+// text in the device's default font, alignment TA_LEFT | TA_TOP.
+//
+// Text is measured on the attribute device (during print preview the
+// printer) and drawn on the output painter. The drawing calls are virtual so
+// that a test can record them.
+#pragma once
+
+#include <string>
+
+#include "framework/Types.h"
+
+class QPainter;
+class QPaintDevice;
+
+inline constexpr int MM_TEXT = 1;
+
+inline constexpr unsigned TA_LEFT = 0;
+inline constexpr unsigned TA_TOP = 0;
+inline constexpr unsigned TA_UPDATECP = 1;
+inline constexpr unsigned TA_RIGHT = 2;
+inline constexpr unsigned TA_CENTER = 6;
+inline constexpr unsigned TA_BOTTOM = 8;
+inline constexpr unsigned TA_BASELINE = 24;
+
+class CDC {
+public:
+    // Draws with `painter`, which is begun on its device; measures on
+    // `attribute`, or on the painter's device when that is null.
+    explicit CDC(QPainter* painter, QPaintDevice* attribute = nullptr, bool printing = false);
+    virtual ~CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // The width and height of `text` in the current font.
+    virtual CSize GetTextExtent(const char* text, int length) const;
+    // The outline in the pen, the inside in the brush; right and bottom lie
+    // just outside.
+    virtual bool Rectangle(int left, int top, int right, int bottom);
+    virtual CPoint MoveTo(int x, int y);
+    // A line from the current position to (x, y), which becomes the current
+    // position; the end point itself is not drawn.
+    virtual bool LineTo(int x, int y);
+    virtual unsigned SetTextAlign(unsigned flags);
+    virtual bool TextOut(int x, int y, const char* text, int length);
+
+    int SetMapMode(int mode);
+    int GetMapMode() const { return m_nMapMode; }
+    CPoint SetViewportOrg(int x, int y);
+    CPoint GetViewportOrg() const { return m_viewportOrg; }
+    bool IsPrinting() const { return m_bPrinting; }
+
+    QPainter* GetPainter() const { return m_painter; }
+
+protected:
+    // A context that draws nowhere, for recording subclasses.
+    CDC() = default;
+
+private:
+    QPainter* m_painter = nullptr;          // the output side, not owned
+    QPaintDevice* m_attribute = nullptr;    // the measuring side, not owned
+    bool m_bPrinting = false;               // drawing for a printer or a preview
+    int m_nMapMode = MM_TEXT;
+    CPoint m_viewportOrg;                   // where logical (0, 0) lies on the device
+    CPoint m_current;                       // MoveTo's current position
+    unsigned m_textAlign = TA_LEFT | TA_TOP;
+};

@@ -1,0 +1,107 @@
+#include "framework/ScrollView.h"
+
+#include <QAbstractScrollArea>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "framework/DC.h"
+
+IMPLEMENT_DYNAMIC(CScrollView, CView)
+
+BEGIN_MESSAGE_MAP(CScrollView, CView)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The scroll view's widget: its viewport is the client area.
+class ScrollViewWidget final : public QAbstractScrollArea {
+public:
+    ScrollViewWidget(CScrollView* view, QWidget* parent) : QAbstractScrollArea(parent), m_view(view)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(viewport());
+        m_view->Paint(painter, event->rect());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        m_view->SendSize(SIZE_RESTORED, event->size().width(), event->size().height());
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
+private:
+    CScrollView* m_view;
+};
+
+}  // namespace
+
+QWidget* CScrollView::CreateWidget(QWidget* parent) { return new ScrollViewWidget(this, parent); }
+
+QWidget* CScrollView::ClientWidget() const
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data());
+    return area != nullptr ? area->viewport() : m_hWnd.data();
+}
+
+void CScrollView::SetScrollSizes(int mapMode, CSize total, CSize page, CSize line)
+{
+    m_nMapMode = mapMode;
+    m_totalLog = total;
+    m_pageDev = page;
+    m_lineDev = line;
+    UpdateBars();
+}
+
+void CScrollView::UpdateBars()
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data());
+    if (area == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    auto setUp = [](QScrollBar* bar, int total, int window, int page, int line) {
+        bar->setRange(0, std::max(0, total - window));
+        bar->setPageStep(page > 0 ? page : std::max(1, total / 10));
+        bar->setSingleStep(line > 0 ? line : std::max(1, total / 100));
+    };
+    setUp(area->horizontalScrollBar(), m_totalLog.cx, client.Width(), m_pageDev.cx, m_lineDev.cx);
+    setUp(area->verticalScrollBar(), m_totalLog.cy, client.Height(), m_pageDev.cy, m_lineDev.cy);
+}
+
+void CScrollView::ScrollToPosition(CPoint position)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data())) {
+        area->horizontalScrollBar()->setValue(position.x);
+        area->verticalScrollBar()->setValue(position.y);
+    }
+}
+
+CPoint CScrollView::GetScrollPosition() const
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data()))
+        return CPoint{area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+    return CPoint{};
+}
+
+void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    pDC->SetMapMode(m_nMapMode != 0 ? m_nMapMode : MM_TEXT);
+    if (!pDC->IsPrinting()) {
+        const CPoint position = GetScrollPosition();
+        pDC->SetViewportOrg(-position.x, -position.y);
+    }
+    CView::OnPrepareDC(pDC, pInfo);
+}
+
+void CScrollView::OnSize(unsigned, int, int) { UpdateBars(); }

@@ -1,0 +1,107 @@
+#include "view/Export.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "app/MirvakDoc.h"
+#include "framework/DC.h"
+#include "view/MirvakView.h"
+
+namespace {
+
+constexpr int kCanvas = 1000;
+constexpr int kScreenResolution = 96;  // SVG and PDF keep the screen's proportions of text to canvas
+
+// Draws the document with `painter` on a white canvas.
+void Draw(CMirvakView& view, QPainter& painter)
+{
+    painter.fillRect(QRect(0, 0, kCanvas, kCanvas), Qt::white);
+    CDC dc(&painter);
+    view.OnDraw(&dc);
+}
+
+}  // namespace
+
+ExportFormat ExportFormatOf(const std::string& path)
+{
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    if (suffix == u"png")
+        return ExportFormat::png;
+    if (suffix == u"svg")
+        return ExportFormat::svg;
+    if (suffix == u"pdf")
+        return ExportFormat::pdf;
+    return ExportFormat::unknown;
+}
+
+bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error)
+{
+    const QString name = QString::fromStdString(path);
+    auto fail = [&](const QString& reason) {
+        error = ("Die Datei „" + name + "“ kann nicht geschrieben werden: " + reason).toStdString();
+        return false;
+    };
+    const ExportFormat format = ExportFormatOf(path);
+    if (format == ExportFormat::unknown)
+        return fail(QStringLiteral("Erlaubt sind die Endungen .png, .svg und .pdf."));
+
+    CMirvakView view;
+    CCreateContext context;
+    context.m_pCurrentDoc = &document;
+    view.Create(nullptr, &context);
+
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+
+    bool written = true;
+    switch (format) {
+    case ExportFormat::png: {
+        QImage image(kCanvas, kCanvas, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Draw(view, painter);
+        painter.end();
+        written = image.save(&file, "PNG");
+        break;
+    }
+    case ExportFormat::svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(QSize(kCanvas, kCanvas));
+        svg.setViewBox(QRect(0, 0, kCanvas, kCanvas));
+        svg.setResolution(kScreenResolution);
+        svg.setTitle(QStringLiteral("B-Baum"));
+        QPainter painter(&svg);
+        Draw(view, painter);
+        written = painter.end();
+        break;
+    }
+    case ExportFormat::pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(kScreenResolution);
+        const double side = kCanvas * 72.0 / kScreenResolution;
+        pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("B-Baum"));
+        QPainter painter(&pdf);
+        Draw(view, painter);
+        written = painter.end();
+        break;
+    }
+    case ExportFormat::unknown:
+        break;
+    }
+    // A write that failed on the way shows in the file's error state.
+    if (!written || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}

@@ -1,0 +1,43 @@
+// The view: draws the document's key tree on a scrolling canvas of 1000 by
+// 1000 units, one box per page with its keys side by side and a line up to
+// its parent, and prints the same drawing on one page.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/ScrollView.h"
+#include "tree/Mirvak.h"
+
+class CMirvakDoc;
+
+class CMirvakView : public CScrollView {
+    DECLARE_DYNCREATE(CMirvakView)
+    DECLARE_MESSAGE_MAP()
+
+public:
+    using Page = Mirvak<std::uint16_t>::Page;
+
+    CMirvakView() = default;
+    ~CMirvakView() override = default;
+
+    CMirvakDoc* GetDocument() const;
+
+    bool PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // Draws `page` and every page below it: `spanLeft` and `spanWidth` give
+    // the horizontal span the page may use, `parentX` where its line leaves
+    // the parent's box (0: no line), `row` its row of text lines.
+    void DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row);
+
+    void OnSize(unsigned type, int cx, int cy);
+
+private:
+    // The scroll sizes for the current window: the canvas, a page of the
+    // window's size, a line of a tenth of it.
+    void SetCanvasScrollSizes();
+};
