@@ -387,14 +387,15 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, bool makeVisible)
 {
     if (m_pViewActive == nullptr && !m_views.empty())
         SetActiveView(m_views.front().get());
-    // The views measure their window, shown or not yet.
-    if (QMainWindow* window = GetMainWindow(); window != nullptr && window->layout() != nullptr)
+    // Shown first, the views measure the window as the user will see it; a
+    // hidden frame lays itself out for them.
+    if (makeVisible)
+        ActivateFrame();
+    else if (QMainWindow* window = GetMainWindow(); window != nullptr && window->layout() != nullptr)
         window->layout()->activate();
     for (const std::unique_ptr<CView>& view : m_views)
         view->OnInitialUpdate();
     OnUpdateFrameTitle(true);
-    if (makeVisible)
-        ActivateFrame();
 }
 
 void CFrameWnd::ActivateFrame()

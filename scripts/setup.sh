@@ -20,8 +20,9 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb-xkb-dev
+    libqt6svg6 fonts-dejavu-core)
 # What the tests and benchmarks need besides.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev xvfb xauth xdotool imagemagick)
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
