@@ -49,6 +49,17 @@ int RunWithoutWindow(int argc, char* argv[], const QStringList& arguments)
     return RunHeadless(QCoreApplication::arguments(), out, err);
 }
 
+bool HasScreen()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+bool Prints(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("--print")) || arguments.contains(QStringLiteral("--print-to"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -61,6 +72,15 @@ int main(int argc, char* argv[])
     const QStringList arguments = Arguments(argc, argv);
     if (IsHeadlessRun(arguments))
         return RunWithoutWindow(argc, argv, arguments);
+    if (!HasScreen()) {
+        // Printing needs no window; everything else does.
+        if (!Prints(arguments)) {
+            QTextStream(stderr) << "mirvak: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). "
+                                   "Ohne Fenster arbeitet das Programm mit den Optionen von --help.\n";
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
     return AfxWinMain(argc, argv);

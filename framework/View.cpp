@@ -109,7 +109,11 @@ bool CView::RunPrintJob(CPrintInfo& info)
     QPrinter& printer = *info.m_pPrinter;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        AfxMessageBox("Der Druckauftrag kann nicht gestartet werden.", MB_OK | MB_ICONEXCLAMATION);
+        const QString target = !printer.outputFileName().isEmpty() ? printer.outputFileName() : printer.printerName();
+        AfxMessageBox(target.isEmpty()
+                          ? std::string("Es ist kein Drucker eingerichtet; es wird nichts gedruckt.")
+                          : "Auf „" + target.toStdString() + "“ kann nicht gedruckt werden.",
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     CDC dc(&painter, &printer, true);

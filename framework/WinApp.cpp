@@ -330,6 +330,10 @@ int AfxWinMain(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
     AfxWinInit(argc, argv);
+    // Without a screen nobody can answer a message box: messages go to
+    // standard error instead, and questions count as cancelled.
+    if (QGuiApplication::platformName() == u"offscreen")
+        AfxSetUserPrompts(nullptr);
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;

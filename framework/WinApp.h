@@ -123,5 +123,6 @@ QPrinter& AfxGetPrinter();
 void AfxWinInit(int argc, char** argv);
 
 // Runs the application: AfxWinInit, InitInstance, the event loop and
-// ExitInstance; returns the exit status.
+// ExitInstance; returns the exit status. On the offscreen platform messages
+// go to standard error rather than into message boxes.
 int AfxWinMain(int argc, char** argv);
