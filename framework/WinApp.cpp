@@ -215,8 +215,13 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         if (view == nullptr)
             return false;
         QPrinter& printer = GetPrinter();
-        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
             printer.setPrinterName(QString::fromStdString(info.m_strPrinterName));
+            if (printer.printerName().toStdString() != info.m_strPrinterName) {
+                AfxMessageBox("Den Drucker „" + info.m_strPrinterName + "“ gibt es nicht.", MB_OK | MB_ICONEXCLAMATION);
+                return false;
+            }
+        }
         if (view->PrintTo(printer))
             m_nExitCode = 0;
         return false;
