@@ -1,13 +1,20 @@
 #include "framework/Dialog.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "framework/Resources.h"
 #include "framework/UserPrompts.h"
@@ -34,19 +41,91 @@ private:
     CDialog* m_dialog;
 };
 
-// Dialog units of the dialog's font.
+// A list box's lines: a model that a list view shows, fast for many
+// thousands of lines.
+class ListBoxModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return m_lines[static_cast<std::size_t>(index.row())];
+    }
+
+    int Add(const QString& line)
+    {
+        const int row = static_cast<int>(m_lines.size());
+        beginInsertRows(QModelIndex(), row, row);
+        m_lines.push_back(line);
+        endInsertRows();
+        return row;
+    }
+
+private:
+    std::vector<QString> m_lines;
+};
+
+// Lets only digits be typed; pasted text gets in and is checked on OK.
+class DigitsOnly final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool printable = !text.isEmpty() && text.at(0).isPrint();
+            if (printable && !key->matches(QKeySequence::Paste) &&
+                (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+                for (QChar c : text) {
+                    if (!c.isDigit() || c.unicode() > 0x7F) {
+                        QApplication::beep();
+                        return true;
+                    }
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Dialog units of the dialog's font: a quarter of the average character
+// width across, an eighth of the character height down. Templates are laid
+// out for the platform's dialog font; with another font the units across
+// grow just enough for every text of the template to fit its control.
 struct DialogUnits {
-    explicit DialogUnits(const QFont& font)
+    DialogUnits(const QFont& font, const DialogResource& resource)
     {
         const QFontMetrics metrics(font);
-        x = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+        x = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         y = metrics.height();
+        double stretch = 1.0;
+        for (const DialogControlResource& c : resource.controls) {
+            const bool button = c.kind == ControlKind::pushButton || c.kind == ControlKind::defPushButton;
+            if ((c.kind != ControlKind::text && !button) || c.text == nullptr || c.cx <= 0)
+                continue;
+            // A button needs room around its text; a text, a space's worth
+            // before whatever stands right of it.
+            const int margin = button ? 2 * metrics.horizontalAdvance(u'x') : metrics.horizontalAdvance(u' ');
+            const double needed = metrics.horizontalAdvance(QString::fromUtf8(c.text)) + margin;
+            stretch = std::max(stretch, needed / (c.cx * x / 4.0));
+        }
+        x *= stretch;
     }
-    int X(int units) const { return units * x / 4; }
-    int Y(int units) const { return units * y / 8; }
+    int X(int units) const { return static_cast<int>(std::lround(units * x / 4.0)); }
+    int Y(int units) const { return static_cast<int>(std::lround(units * y / 8.0)); }
 
-    int x;  // the average character width
-    int y;  // the character height
+    double x;  // the average character width, in pixels
+    double y;  // the character height, in pixels
 };
 
 }  // namespace
@@ -86,7 +165,7 @@ void CDialog::Build(const DialogResource& resource)
 {
     auto* widget = static_cast<DialogWidget*>(m_hWnd.data());
     widget->setWindowTitle(QString::fromUtf8(resource.caption));
-    const DialogUnits du(widget->font());
+    const DialogUnits du(widget->font(), resource);
     widget->setFixedSize(du.X(resource.cx), du.Y(resource.cy));
 
     QWidget* previousStop = nullptr;
@@ -110,13 +189,18 @@ void CDialog::Build(const DialogResource& resource)
         case ControlKind::edit: {
             auto* edit = new QLineEdit(widget);
             if ((c.style & ES_NUMBER) != 0)
-                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+                edit->installEventFilter(new DigitsOnly(edit));
             control = edit;
             break;
         }
         case ControlKind::listBox: {
-            auto* list = new QListWidget(widget);
-            list->setSortingEnabled((c.style & LBS_SORT) != 0);
+            // Lines stay in the order added; the list box sorts nothing here.
+            auto* list = new QListView(widget);
+            auto* model = new ListBoxModel(list);
+            list->setModel(model);
+            list->setUniformItemSizes(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list->setVerticalScrollBarPolicy((c.style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             control = list;
             break;
@@ -174,8 +258,73 @@ void CDialog::EndDialog(int result)
 bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(this, saveAndValidate);
-    DoDataExchange(&dx);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return false;
+    }
     return true;
+}
+
+long CDialog::SendDlgItemMessage(int id, unsigned message, unsigned long, const void* lParam) const
+{
+    auto* list = qobject_cast<QListView*>(GetDlgItemWidget(id));
+    auto* model = list != nullptr ? dynamic_cast<ListBoxModel*>(list->model()) : nullptr;
+    if (model == nullptr)
+        return -1;
+    switch (message) {
+    case LB_ADDSTRING:
+        return model->Add(QString::fromUtf8(static_cast<const char*>(lParam)));
+    case LB_GETCOUNT:
+        return model->rowCount(QModelIndex());
+    default:
+        return -1;
+    }
+}
+
+QWidget* CDataExchange::PrepareEditCtrl(int id)
+{
+    m_idLastControl = id;
+    return m_pDlgWnd->GetDlgItemWidget(id);
+}
+
+void CDataExchange::Fail()
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pDlgWnd->GetDlgItemWidget(m_idLastControl))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+    throw CUserException();
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value)
+{
+    auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareEditCtrl(id));
+    if (edit == nullptr)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    // A decimal integer, with an optional sign and spaces around it.
+    bool ok = false;
+    const QString text = edit->text().trimmed();
+    const int parsed = text.toInt(&ok, 10);
+    if (!ok) {
+        AfxMessageBox("Bitte geben Sie eine ganze Zahl ein.", MB_OK | MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+    value = parsed;
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
+        return;
+    AfxMessageBox("Bitte geben Sie eine ganze Zahl zwischen " + std::to_string(minValue) + " und " +
+                      std::to_string(maxValue) + " ein.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

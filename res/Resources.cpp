@@ -155,8 +155,25 @@ const DialogControlResource kAboutControls[] = {
     {ControlKind::defPushButton, IDOK, "OK", 178, 7, 32, 14, WS_TABSTOP | WS_GROUP},
 };
 
+const DialogControlResource kKeyControls[] = {
+    {ControlKind::text, -1, "Schlüsseltext:", 10, 10, 80, 8, WS_GROUP},
+    {ControlKind::edit, IDC_KEY, "", 10, 20, 95, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::defPushButton, IDOK, "OK", 129, 7, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, WS_TABSTOP},
+};
+
+const DialogControlResource kContentsControls[] = {
+    {ControlKind::text, -1, "Elemente im Baum geordnet nach", 15, 10, 105, 8, WS_GROUP},
+    {ControlKind::listBox, IDC_CONTENTS_LIST, nullptr, 15, 25, 225, 130,
+     WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
+    {ControlKind::defPushButton, IDOK, "Schließen", 15, 165, 220, 14, WS_TABSTOP},
+    {ControlKind::text, IDC_CONTENTS_ORDER, "Reihenfolge", 120, 10, 90, 8, WS_GROUP},
+};
+
 const DialogResource kDialogs[] = {
     {IDD_ABOUTBOX, "Info über Mirvak", 217, 55, "MS Sans Serif", 8, kAboutControls},
+    {IDD_KEY, "Eingabe in B-Baum", 187, 61, "MS Sans Serif", 8, kKeyControls},
+    {IDD_CONTENTS, "Inhalt des B-Baums", 257, 196, "MS Sans Serif", 8, kContentsControls},
 };
 
 const IconResource kIcons[] = {

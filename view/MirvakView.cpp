@@ -6,10 +6,20 @@
 #include "app/MirvakDoc.h"
 #include "framework/AfxRes.h"
 #include "framework/DC.h"
+#include "framework/UserPrompts.h"
+#include "res/Resource.h"
+#include "res/Texts.h"
+#include "view/ContentsDialog.h"
+#include "view/KeyDialog.h"
 
 IMPLEMENT_DYNCREATE(CMirvakView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
+    ON_COMMAND(ID_INSERT_KEY, &CMirvakView::OnInsertKey)
+    ON_COMMAND(ID_DELETE_KEY, &CMirvakView::OnDeleteKey)
+    ON_UPDATE_COMMAND_UI(ID_DELETE_KEY, &CMirvakView::OnUpdateDeleteKey)
+    ON_COMMAND(ID_SHOW_LEVELORDER, &CMirvakView::OnShowLevelOrder)
+    ON_COMMAND(ID_SHOW_INORDER, &CMirvakView::OnShowInOrder)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -103,3 +113,49 @@ bool CMirvakView::OnPreparePrinting(CPrintInfo* pInfo)
 void CMirvakView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 void CMirvakView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CMirvakView::OnInsertKey()
+{
+    CKeyDialog dialog(1);
+    dialog.m_key = 0;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const auto key = static_cast<std::uint16_t>(dialog.m_key);
+    GetDocument()->m_tree.Insert(key);
+    // Marked even when the key was there already: Insert does not tell.
+    GetDocument()->SetModifiedFlag(true);
+    InvalidateRect(nullptr, true);
+}
+
+void CMirvakView::OnDeleteKey()
+{
+    CKeyDialog dialog(0);
+    dialog.m_key = 0;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const auto key = static_cast<std::uint16_t>(dialog.m_key);
+    if (GetDocument()->m_tree.Remove(key)) {
+        GetDocument()->SetModifiedFlag(true);
+        InvalidateRect(nullptr, true);
+    } else {
+        AfxMessageBox(kKeyNotPresentText, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
+{
+    const Page* root = GetDocument()->m_tree.root;
+    pCmdUI->Enable(root != nullptr && root->count != 0);
+}
+
+void CMirvakView::OnShowLevelOrder()
+{
+    CContentsDialog dialog(&GetDocument()->m_tree, 1);
+    dialog.DoModal();
+}
+
+void CMirvakView::OnShowInOrder()
+{
+    CContentsDialog dialog(&GetDocument()->m_tree, 0);
+    dialog.DoModal();
+}

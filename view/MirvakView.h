@@ -36,6 +36,16 @@ public:
 
     void OnSize(unsigned type, int cx, int cy);
 
+    // Editing: a key inserted or deleted through the key dialog; deleting
+    // is possible only while the tree holds a key.
+    void OnInsertKey();
+    void OnDeleteKey();
+    void OnUpdateDeleteKey(CCmdUI* pCmdUI);
+
+    // The contents listing, in level order or in order.
+    void OnShowLevelOrder();
+    void OnShowInOrder();
+
 private:
     // The scroll sizes for the current window: the canvas, a page of the
     // window's size, a line of a tenth of it.
