@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <map>
+#include <unordered_map>
 
 #include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRegion>
 #include <QPainter>
 #include <QString>
 
@@ -17,11 +24,45 @@ CDC::CDC(QPainter* painter, QPaintDevice* attribute, bool printing)
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+const QFontMetrics& CDC::Metrics() const
+{
+    if (!m_metrics || m_painter->font() != m_metricsFont) {
+        m_metricsFont = m_painter->font();
+        m_metrics.emplace(m_metricsFont, m_attribute);
+        m_widths = nullptr;
+    }
+    return *m_metrics;
+}
+
+std::unordered_map<std::string, int>& CDC::Widths() const
+{
+    // Texts are measured once per font and device resolution: a view
+    // repaints the same labels on every paint.
+    static std::map<QString, std::unordered_map<std::string, int>> cache;
+    const QFontMetrics& metrics = Metrics();
+    static_cast<void>(metrics);
+    if (m_widths == nullptr) {
+        const QString key = m_metricsFont.key() + u'@' + QString::number(m_attribute->logicalDpiX());
+        m_widths = &cache[key];
+        if (m_widths->size() > 200000)
+            m_widths->clear();
+    }
+    return *m_widths;
+}
+
+int CDC::TextWidth(std::string_view text) const
+{
+    std::unordered_map<std::string, int>& widths = Widths();
+    const auto [it, added] = widths.try_emplace(std::string(text), 0);
+    if (added)
+        it->second = Metrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return it->second;
+}
+
 CSize CDC::GetTextExtent(const char* text, int length) const
 {
-    const QFontMetrics metrics(m_painter->font(), m_attribute);
-    const QString s = QString::fromUtf8(text, length);
-    return CSize{metrics.horizontalAdvance(s), metrics.height()};
+    const QFontMetrics& metrics = Metrics();
+    return CSize{TextWidth(std::string_view(text, static_cast<std::size_t>(length))), metrics.height()};
 }
 
 bool CDC::Rectangle(int left, int top, int right, int bottom)
@@ -41,14 +82,13 @@ CPoint CDC::MoveTo(int x, int y)
 
 bool CDC::LineTo(int x, int y)
 {
-    const QPoint from(m_current.x, m_current.y);
-    const QPoint to(x, y);
-    if (from != to) {
-        // Stop one unit short of the end, which the platform leaves undrawn.
-        const QPointF d = QPointF(to - from);
-        const double length = std::max(std::abs(d.x()), std::abs(d.y()));
-        const QPointF last = QPointF(to) - d / length;
-        m_painter->drawLine(QPointF(from), last);
+    const int dx = x - m_current.x;
+    const int dy = y - m_current.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps > 0) {
+        // Stop one step short of the end, which the platform leaves undrawn.
+        const auto back = [steps](int d) { return static_cast<int>(std::lround(static_cast<double>(d) / steps)); };
+        m_painter->drawLine(QLine(m_current.x, m_current.y, x - back(dx), y - back(dy)));
     }
     m_current = CPoint{x, y};
     return true;
@@ -63,9 +103,8 @@ unsigned CDC::SetTextAlign(unsigned flags)
 
 bool CDC::TextOut(int x, int y, const char* text, int length)
 {
-    const QString s = QString::fromUtf8(text, length);
-    const QFontMetrics metrics(m_painter->font(), m_attribute);
-    const int width = metrics.horizontalAdvance(s);
+    const QFontMetrics& metrics = Metrics();
+    const int width = TextWidth(std::string_view(text, static_cast<std::size_t>(length)));
     int left = x;
     if ((m_textAlign & TA_CENTER) == TA_CENTER)
         left = x - width / 2;
@@ -76,8 +115,26 @@ bool CDC::TextOut(int x, int y, const char* text, int length)
         baseline = y;
     else if ((m_textAlign & TA_BOTTOM) == TA_BOTTOM)
         baseline = y - metrics.descent();
-    m_painter->drawText(QPoint(left, baseline), s);
+
+    // The device clips: a text wholly outside what is painted is not laid
+    // out at all, which is most of the cost of a large drawing.
+    const QRect extent(left, baseline - metrics.ascent(), width + 1, metrics.height());
+    if (!m_painter->transform().mapRect(extent).intersects(PaintedArea()))
+        return true;
+    m_painter->drawText(QPoint(left, baseline), QString::fromUtf8(text, length));
     return true;
+}
+
+QRect CDC::PaintedArea() const
+{
+    const QPaintDevice* device = m_painter->device();
+    QRect area(0, 0, device->width(), device->height());
+    const QRegion system = m_painter->paintEngine() != nullptr ? m_painter->paintEngine()->systemClip() : QRegion();
+    if (!system.isEmpty())
+        area &= system.boundingRect();
+    if (m_painter->hasClipping())
+        area &= m_painter->transform().mapRect(m_painter->clipBoundingRect()).toAlignedRect();
+    return area;
 }
 
 int CDC::SetMapMode(int mode)

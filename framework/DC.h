@@ -10,7 +10,14 @@
 // that a test can record them.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "framework/Types.h"
 
@@ -61,6 +68,16 @@ protected:
     CDC() = default;
 
 private:
+    // The metrics of the painter's current font on the attribute device,
+    // kept while the font stays the same.
+    const QFontMetrics& Metrics() const;
+    // The width of `text` in the current font on the attribute device.
+    int TextWidth(std::string_view text) const;
+    // What the painter can paint on, in device coordinates.
+    QRect PaintedArea() const;
+    // The widths measured so far in that font on that device.
+    std::unordered_map<std::string, int>& Widths() const;
+
     QPainter* m_painter = nullptr;          // the output side, not owned
     QPaintDevice* m_attribute = nullptr;    // the measuring side, not owned
     bool m_bPrinting = false;               // drawing for a printer or a preview
@@ -68,4 +85,7 @@ private:
     CPoint m_viewportOrg;                   // where logical (0, 0) lies on the device
     CPoint m_current;                       // MoveTo's current position
     unsigned m_textAlign = TA_LEFT | TA_TOP;
+    mutable QFont m_metricsFont;                     // the font m_metrics measures
+    mutable std::optional<QFontMetrics> m_metrics;   // its metrics, made on first use
+    mutable std::unordered_map<std::string, int>* m_widths = nullptr;  // the widths in m_metricsFont, shared
 };
