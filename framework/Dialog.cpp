@@ -62,14 +62,33 @@ public:
     int Add(const QString& line)
     {
         const int row = static_cast<int>(m_lines.size());
+        if (m_quiet) {
+            m_lines.push_back(line);
+            m_changed = true;
+            return row;
+        }
         beginInsertRows(QModelIndex(), row, row);
         m_lines.push_back(line);
         endInsertRows();
         return row;
     }
 
+    // While the dialog is being set up, lines are added without telling the
+    // list view one by one; it learns of them all at once when that ends.
+    void SetQuiet(bool quiet)
+    {
+        m_quiet = quiet;
+        if (!quiet && m_changed) {
+            beginResetModel();
+            endResetModel();
+            m_changed = false;
+        }
+    }
+
 private:
     std::vector<QString> m_lines;
+    bool m_quiet = false;    // adding without notifying the view
+    bool m_changed = false;  // lines were added quietly
 };
 
 // Lets only digits be typed; pasted text gets in and is checked on OK.
@@ -146,7 +165,12 @@ int CDialog::DoModal()
     auto* widget = new DialogWidget(this, owner);
     Attach(widget);
     Build(*resource);
+    const QList<ListBoxModel*> lists = widget->findChildren<ListBoxModel*>();
+    for (ListBoxModel* list : lists)
+        list->SetQuiet(true);
     const bool focusFirst = OnInitDialog();
+    for (ListBoxModel* list : lists)
+        list->SetQuiet(false);
     if (focusFirst) {
         for (QWidget* w = widget->nextInFocusChain(); w != widget; w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus) {
@@ -208,7 +232,8 @@ void CDialog::Build(const DialogResource& resource)
         case ControlKind::pushButton:
         case ControlKind::defPushButton: {
             auto* button = new QPushButton(text, widget);
-            button->setAutoDefault(false);
+            // Enter presses the button that has the focus, else the default one.
+            button->setAutoDefault(true);
             button->setDefault(c.kind == ControlKind::defPushButton);
             const int id = c.id;
             QObject::connect(button, &QPushButton::clicked, widget, [this, id] {
