@@ -9,8 +9,6 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
-#include <QPaintEngine>
-#include <QRegion>
 #include <QPainter>
 #include <QString>
 
@@ -129,9 +127,6 @@ QRect CDC::PaintedArea() const
 {
     const QPaintDevice* device = m_painter->device();
     QRect area(0, 0, device->width(), device->height());
-    const QRegion system = m_painter->paintEngine() != nullptr ? m_painter->paintEngine()->systemClip() : QRegion();
-    if (!system.isEmpty())
-        area &= system.boundingRect();
     if (m_painter->hasClipping())
         area &= m_painter->transform().mapRect(m_painter->clipBoundingRect()).toAlignedRect();
     return area;

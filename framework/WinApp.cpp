@@ -97,7 +97,8 @@ void CRecentFileList::UpdateMenu(CCmdUI* ui) const
     item->Enable(false);
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetApp() != nullptr ? AfxGetApp()->m_pMainWnd : nullptr);
     for (std::size_t i = 0; i < m_names.size(); ++i) {
-        const QString name = QDir::toNativeSeparators(QString::fromStdString(m_names[i]));
+        // The path as it is: an ampersand would otherwise mark a shortcut.
+        const QString name = QDir::toNativeSeparators(QString::fromStdString(m_names[i])).replace(u'&', QStringLiteral("&&"));
         auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), item->m_pMenu);
         entry->setProperty(kRecentEntry, true);
         entry->setStatusTip(QString::fromStdString(AfxLoadString(ID_FILE_MRU_FILE1 + static_cast<unsigned>(i)))

@@ -1,0 +1,488 @@
+#include "tests/window/ProgramUnderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QPixmap>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdint>
+
+#include "app/MirvakApp.h"
+#include "app/MirvakDoc.h"
+#include "framework/FrameWnd.h"
+#include "framework/UserPrompts.h"
+#include "framework/View.h"
+
+namespace window {
+
+namespace {
+
+const char* const kSeen = "windowTestSeen";  // set on modal windows a script has dealt with
+
+using Page = Mirvak<std::uint16_t>::Page;
+
+void CollectKeys(const Page* page, Keys& keys)
+{
+    if (page == nullptr)
+        return;
+    CollectKeys(page->children[0], keys);
+    for (int i = 1; i <= page->count; ++i) {
+        keys.push_back(page->keys[i]);
+        CollectKeys(page->children[i], keys);
+    }
+}
+
+void Note(QWidget* modal, SeenWindow* seen)
+{
+    if (seen == nullptr)
+        return;
+    seen->shown = true;
+    seen->className = QString::fromLatin1(modal->metaObject()->className());
+    seen->caption = modal->windowTitle();
+    seen->text.clear();
+    seen->buttons.clear();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen->text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            seen->buttons << WithoutMnemonic(button->text());
+    }
+}
+
+std::string Describe(QWidget* modal)
+{
+    SeenWindow seen;
+    Note(modal, &seen);
+    std::string d = seen.className.toStdString() + " „" + seen.caption.toStdString() + "“";
+    if (!seen.text.isEmpty())
+        d += ": " + seen.text.toStdString();
+    return d;
+}
+
+}  // namespace
+
+bool MakeActive(QWidget* window)
+{
+    window->activateWindow();
+    // QWindow counts as active while one of its menus has the focus, also
+    // a menu just closed; keys and focus go by QApplication's active window.
+    return QTest::qWaitForWindowActive(window) &&
+           QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+void WriteTreeFile(const QString& path, const Keys& keys)
+{
+    QByteArray bytes;
+    const auto n = static_cast<std::uint32_t>(keys.size());
+    for (int i = 0; i < 4; ++i)
+        bytes.append(static_cast<char>((n >> (8 * i)) & 0xFF));
+    for (unsigned key : keys) {
+        bytes.append(static_cast<char>(key & 0xFF));
+        bytes.append(static_cast<char>((key >> 8) & 0xFF));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+Keys ReadTreeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    Keys keys;
+    for (qsizetype i = 4; i + 1 < bytes.size(); i += 2)
+        keys.push_back(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return keys;
+}
+
+Keys KeysOf(const CMirvakDoc& document)
+{
+    Keys keys;
+    CollectKeys(document.m_tree.root, keys);
+    return keys;
+}
+
+QStringList RecentFilesInProfile()
+{
+    QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mirvak"));
+    profile.beginGroup(QStringLiteral("Recent File List"));
+    QStringList files;
+    for (int i = 1; i <= 16; ++i) {
+        const QString name = profile.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!name.isEmpty())
+            files << name;
+    }
+    return files;
+}
+
+void ClearProfile()
+{
+    QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mirvak"));
+    profile.clear();
+    profile.sync();
+}
+
+QString WithoutMnemonic(QString text)
+{
+    // "&&" stands for one ampersand; a single one marks the mnemonic.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+ModalScript::ModalScript()
+{
+    Scripts().push_back(this);
+    Schedule();
+}
+
+ModalScript::~ModalScript() { std::erase(Scripts(), this); }
+
+std::vector<ModalScript*>& ModalScript::Scripts()
+{
+    static std::vector<ModalScript*> scripts;
+    return scripts;
+}
+
+ModalScript& ModalScript::Then(const std::string& what, Step step)
+{
+    m_steps.push_back({what, std::move(step)});
+    return *this;
+}
+
+std::vector<std::string> ModalScript::Pending() const
+{
+    std::vector<std::string> pending;
+    for (const Entry& e : m_steps)
+        pending.push_back(e.what);
+    return pending;
+}
+
+void ModalScript::Schedule()
+{
+    QTimer::singleShot(20, &m_context, [this] { Look(); });
+}
+
+void ModalScript::Look()
+{
+    // A timer does not fire again while its own call runs: the next look
+    // gets a timer of its own, so that a window coming up inside a step is
+    // seen too.
+    Schedule();
+    if (Scripts().back() != this)
+        return;  // a script made later takes the windows meanwhile
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal->property(kSeen).toBool())
+        return;
+    modal->setProperty(kSeen, true);
+    if (m_steps.empty()) {
+        m_unexpected.push_back(Describe(modal));
+        QTest::keyClick(modal, Qt::Key_Escape);
+        // A box without a button for Escape stays: it is shut all the same.
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
+            dialog->reject();
+        return;
+    }
+    // Taken off first: the step may bring up the next window itself.
+    const Entry entry = m_steps.front();
+    m_steps.pop_front();
+    entry.step(modal);
+}
+
+void ExpectAllAnswered(const ModalScript& script)
+{
+    EXPECT_TRUE(script.Pending().empty()) << "never came up: " << ::testing::PrintToString(script.Pending());
+    EXPECT_TRUE(script.Unexpected().empty()) << "came up unasked: " << ::testing::PrintToString(script.Unexpected());
+}
+
+ModalScript::Step ClickMessageButton(int answer, SeenWindow* seen)
+{
+    return [answer, seen](QWidget* modal) {
+        Note(modal, seen);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QAbstractButton* button =
+            box != nullptr ? box->button(static_cast<QMessageBox::StandardButton>(answer)) : nullptr;
+        if (button == nullptr) {
+            ADD_FAILURE() << "no such button in " << Describe(modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+ModalScript::Step ChooseFile(const QString& path, SeenWindow* seen)
+{
+    return [path, seen](QWidget* modal) {
+        Note(modal, seen);
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (name == nullptr) {
+            ADD_FAILURE() << "no file dialog with a file name field: " << Describe(modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        // The file name goes into the focused name field, which drops the
+        // selection of a file proposed as typing does; then Enter, as the
+        // user presses it.
+        if (!MakeActive(dialog))
+            ADD_FAILURE() << "the file dialog did not become active";
+        name->setFocus();
+        name->setText(path);
+        const QStringList chosen = dialog->selectedFiles();
+        if (chosen != QStringList(QFileInfo(path).absoluteFilePath()))
+            ADD_FAILURE() << "the file dialog shows " << chosen.join(u',').toStdString() << " for " << path.toStdString();
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the file dialog did not take " << path.toStdString();
+            dialog->reject();
+        }
+    };
+}
+
+ModalScript::Step PressEscape(SeenWindow* seen)
+{
+    return [seen](QWidget* modal) {
+        Note(modal, seen);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
+}
+
+ProgramUnderTest::ProgramUnderTest(const QStringList& arguments)
+{
+    m_arguments.emplace_back("mirvak");
+    for (const QString& a : arguments)
+        m_arguments.push_back(a.toLocal8Bit().toStdString());
+    for (std::string& a : m_arguments)
+        m_argv.push_back(a.data());
+    m_argv.push_back(nullptr);
+
+    m_app = std::make_unique<CMirvakApp>();
+    AfxWinInit(static_cast<int>(m_arguments.size()), m_argv.data());
+    m_started = m_app->InitInstance();
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    m_app->ExitInstance();
+    m_app.reset();
+    AfxSetUserPrompts(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+CFrameWnd* ProgramUnderTest::Frame() const { return dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd); }
+
+QMainWindow* ProgramUnderTest::Window() const { return Frame() != nullptr ? Frame()->GetMainWindow() : nullptr; }
+
+CMirvakDoc* ProgramUnderTest::Document() const
+{
+    return Frame() != nullptr ? dynamic_cast<CMirvakDoc*>(Frame()->GetActiveDocument()) : nullptr;
+}
+
+QWidget* ProgramUnderTest::Canvas() const
+{
+    CView* view = Frame() != nullptr ? Frame()->GetActiveView() : nullptr;
+    auto* area = view != nullptr ? qobject_cast<QAbstractScrollArea*>(view->GetSafeHwnd()) : nullptr;
+    return area != nullptr ? area->viewport() : nullptr;
+}
+
+QToolBar* ProgramUnderTest::ToolBar() const { return Window() != nullptr ? Window()->findChild<QToolBar*>() : nullptr; }
+
+QStatusBar* ProgramUnderTest::StatusBar() const
+{
+    // Not QMainWindow::statusBar(), which would make one.
+    return Window() != nullptr ? Window()->findChild<QStatusBar*>() : nullptr;
+}
+
+bool ProgramUnderTest::Activate() const
+{
+    QMainWindow* window = Window();
+    if (window == nullptr)
+        return false;
+    window->raise();
+    return MakeActive(window);
+}
+
+void ProgramUnderTest::Idle()
+{
+    // A loop that waits for its timer lets the dispatcher block once.
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ProgramUnderTest::Press(const QKeySequence& key) const
+{
+    // A closed modal window does not always hand the activation back; the
+    // keys belong to the active window.
+    if (QApplication::activeWindow() != Window() && !Activate())
+        ADD_FAILURE() << "the main window could not be made active for " << key.toString().toStdString();
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
+    QTest::keySequence(target, key);
+    Idle();
+}
+
+QMenu* ProgramUnderTest::OpenMenu(const QString& title) const
+{
+    QMenuBar* bar = Window() != nullptr ? Window()->menuBar() : nullptr;
+    if (bar == nullptr)
+        return nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() != title || action->menu() == nullptr)
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        QMenu* menu = action->menu();
+        return menu->isVisible() ? menu : nullptr;
+    }
+    return nullptr;
+}
+
+QAction* ProgramUnderTest::Item(const QMenu* menu, const QString& text)
+{
+    if (menu == nullptr)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void ProgramUnderTest::CloseMenu(QMenu* menu)
+{
+    if (menu != nullptr && menu->isVisible())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    // Escape leaves the menu bar in keyboard mode; a second one ends it.
+    if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+        QTest::keyClick(bar, Qt::Key_Escape);
+    Idle();
+}
+
+bool ProgramUnderTest::Choose(const QString& menuTitle, const QString& itemText) const
+{
+    QMenu* menu = OpenMenu(menuTitle);
+    QAction* item = Item(menu, itemText);
+    if (item == nullptr || !item->isVisible()) {
+        CloseMenu(menu);
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    if (menu->isVisible())
+        CloseMenu(menu);  // the item was greyed
+    Idle();
+    return true;
+}
+
+QStringList ProgramUnderTest::RecentFileItems() const
+{
+    QMenu* menu = OpenMenu(QStringLiteral("&Datei"));
+    if (menu == nullptr)
+        return {QStringLiteral("(no File menu)")};
+    const QList<QAction*> actions = menu->actions();
+    QList<int> separators;
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator())
+            separators << i;
+    }
+    QStringList items;
+    if (separators.size() >= 2) {
+        for (int i = separators[separators.size() - 2] + 1; i < separators.back(); ++i) {
+            if (actions[i]->isVisible())
+                items << actions[i]->text();
+        }
+    }
+    CloseMenu(menu);
+    return items;
+}
+
+QToolButton* ProgramUnderTest::Button(const QString& toolTip) const
+{
+    QToolBar* bar = ToolBar();
+    if (bar == nullptr)
+        return nullptr;
+    for (QAction* action : bar->actions()) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        if (button != nullptr && button->toolTip() == toolTip)
+            return button;
+    }
+    return nullptr;
+}
+
+void ProgramUnderTest::Hover(QWidget* widget) const
+{
+    QWidget* top = widget->window();
+    QTest::mouseMove(top->windowHandle(), widget->mapTo(top, widget->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+void ProgramUnderTest::Edit(const Keys& keys) const
+{
+    CMirvakDoc* document = Document();
+    ASSERT_NE(document, nullptr);
+    for (unsigned key : keys)
+        document->m_tree.Insert(static_cast<std::uint16_t>(key));
+    document->SetModifiedFlag(true);
+    Frame()->GetActiveView()->Invalidate(true);
+    Idle();
+}
+
+QImage ProgramUnderTest::CanvasRendered() const
+{
+    QWidget* canvas = Canvas();
+    if (canvas == nullptr)
+        return {};
+    Idle();
+    return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ProgramUnderTest::CanvasOnScreen() const
+{
+    QWidget* canvas = Canvas();
+    if (canvas == nullptr)
+        return {};
+    Idle();
+    const QPoint at = canvas->mapTo(Window(), QPoint(0, 0));
+    return Window()
+        ->screen()
+        ->grabWindow(Window()->winId(), at.x(), at.y(), canvas->width(), canvas->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int ProgramUnderTest::DarkPixelsOnCanvas() const
+{
+    const QImage image = CanvasRendered();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+}  // namespace window
