@@ -45,4 +45,6 @@ grep -E '^(#[0-9]+[[:space:]]+DONE|stat::)' build/fuzz/archive_fuzz.log
 echo "== benchmark smoke run"
 build/release/bench/tree_bench --benchmark_min_time=0.001 >/dev/null
 build/release/bench/file_bench --benchmark_min_time=0.001 >/dev/null
+build/release/bench/paint_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
+build/release/bench/listing_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
 echo "All tests passed."
