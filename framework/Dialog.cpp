@@ -179,7 +179,7 @@ int CDialog::DoModal()
             }
         }
     }
-    const int result = widget->exec();
+    const int result = AfxRunModal(*widget);
     m_items.clear();
     delete widget;
     return result;

@@ -66,7 +66,7 @@ int QtUserPrompts::MessageBox(const std::string& text, unsigned type)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    switch (AfxRunModal(box)) {
     case QMessageBox::Ok:
         return IDOK;
     case QMessageBox::Yes:
@@ -106,7 +106,7 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, bool open, const std::
             dialog.setDirectory(proposal.absolutePath());
         dialog.selectFile(proposal.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (AfxRunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName = dialog.selectedFiles().constFirst().toStdString();
     return true;

@@ -101,7 +101,7 @@ bool CView::DoPreparePrinting(CPrintInfo* pInfo)
     QPrintDialog dialog(&printer, m_hWnd != nullptr ? m_hWnd->window() : nullptr);
     dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    return dialog.exec() == QDialog::Accepted;
+    return AfxRunModal(dialog) == QDialog::Accepted;
 }
 
 bool CView::RunPrintJob(CPrintInfo& info)
@@ -173,7 +173,7 @@ void CView::OnFilePrintPreview()
         job.m_pPrinter = printer;
         RunPrintJob(job);
     });
-    preview.exec();
+    AfxRunModal(preview);
 }
 
 bool CView::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)

@@ -272,7 +272,7 @@ void CWinApp::OnFileOpen()
 void CWinApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&GetPrinter(), m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr);
-    dialog.exec();
+    AfxRunModal(dialog);
 }
 
 void CWinApp::OnAppExit()

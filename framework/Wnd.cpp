@@ -1,6 +1,7 @@
 #include "framework/Wnd.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -125,3 +126,12 @@ bool CWnd::SendSize(unsigned type, int cx, int cy)
 }
 
 void CWnd::OnSize(unsigned, int, int) {}
+
+int AfxRunModal(QDialog& dialog)
+{
+    const QPointer<QWidget> owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    const int result = dialog.exec();
+    if (owner != nullptr && owner->isVisible())
+        owner->activateWindow();
+    return result;
+}

@@ -15,6 +15,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/Types.h"
 
+class QDialog;
 class CDocTemplate;
 class CDocument;
 class CFrameWnd;
@@ -91,3 +92,8 @@ protected:
 
     QPointer<QWidget> m_hWnd;  // the widget, deleted with the CWnd; null once Qt has deleted it
 };
+
+// Runs a modal dialog to its end and gives the activation back to the window
+// it belongs to, as the platform does when a modal dialog closes (without a
+// window manager nobody else would). Returns the dialog's result.
+int AfxRunModal(QDialog& dialog);

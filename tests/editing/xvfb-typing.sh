@@ -25,6 +25,9 @@ fi
 mirvak=$1
 work=$2
 saved=$work/keys.MVK
+# xdotool matches window titles by regular expressions in the current locale;
+# only a UTF-8 one finds "Löschen aus B-Baum".
+export LC_ALL=C.UTF-8
 export XDG_CONFIG_HOME=$work/profile
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
@@ -57,58 +60,69 @@ wait_gone() {
     fail "window \"$1\" did not close"
 }
 
-# There is no window manager: the window gets the keyboard focus directly.
+# There is no window manager: the main window gets the keyboard focus
+# directly, once at the start.
 focus() {
     xdotool windowfocus --sync "$1" || fail "could not focus window $1"
     sleep 0.2
 }
 
+# From then on the program moves the focus itself: to a dialog when it
+# opens, back to the main window when it closes.
+has_focus() {
+    local i
+    for i in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    fail "$2 does not have the focus"
+}
+
 "$mirvak" >"$work/mirvak.log" 2>&1 &
 pid=$!
 
-main=$(wait_window "Unbenannt - BBaum-Testprogramm")
+main=$(wait_window "Unbenannt - BBaum-Testprogramm") || exit 1
 focus "$main"
 
 insert() {
-    focus "$main"
     xdotool key F3
     local dialog
-    dialog=$(wait_window "Eingabe in B-Baum")
-    focus "$dialog"
+    dialog=$(wait_window "Eingabe in B-Baum") || exit 1
+    has_focus "$dialog" "the key dialog"
     [ -e "$work/keydialog.png" ] || import -window root "$work/keydialog.png" || fail "no screenshot"
     xdotool type --delay 50 "$1"
     xdotool key Return
     wait_gone "Eingabe in B-Baum"
+    has_focus "$main" "the main window after the key dialog"
 }
 
 for key in 50 10 30 20 40 65535 0 30; do
     insert "$key"
 done
 
-focus "$main"
 xdotool key F4
-dialog=$(wait_window "Löschen aus B-Baum")
-focus "$dialog"
+dialog=$(wait_window "Löschen aus B-Baum") || exit 1
+has_focus "$dialog" "the delete dialog"
 xdotool type --delay 50 "20"
 xdotool key Return
 wait_gone "Löschen aus B-Baum"
+has_focus "$main" "the main window after the delete dialog"
 
 # The level-order listing, from the Aktionen menu by its mnemonics.
-focus "$main"
 xdotool key alt+t
 sleep 0.5
 xdotool key b
-listing=$(wait_window "Inhalt des B-Baums")
-focus "$listing"
+listing=$(wait_window "Inhalt des B-Baums") || exit 1
+has_focus "$listing" "the listing"
 sleep 0.5
 import -window root "$work/listing.png" || fail "no screenshot"
 xdotool key Return
 wait_gone "Inhalt des B-Baums"
+has_focus "$main" "the main window after the listing"
 
-focus "$main"
 xdotool key ctrl+s
-files=$(wait_window "Speichern unter")
-focus "$files"
+files=$(wait_window "Speichern unter") || exit 1
+has_focus "$files" "the file dialog"
 xdotool type --delay 20 "$saved"
 xdotool key Return
 for i in $(seq 100); do
@@ -117,9 +131,9 @@ for i in $(seq 100); do
 done
 [ -s "$saved" ] || fail "nothing saved to $saved"
 wait_gone "Speichern unter"
+has_focus "$main" "the main window after the file dialog"
 
 # The program ends through Datei, Beenden; nothing is left to save.
-focus "$main"
 xdotool key alt+d
 sleep 0.5
 xdotool key b
