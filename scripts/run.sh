@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program and starts it; arguments go to the program.
+# Builds the program, optimised as the test command builds it, and starts it;
+# arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRVAK_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVAK_BUILD_TESTS=OFF >/dev/null
 cmake --build build/run --target mirvak
 exec build/run/app/mirvak "$@"
