@@ -100,6 +100,10 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, bool open, const std::
     }
     filters << QStringLiteral("Alle Dateien (*)");
     dialog.setNameFilters(filters);
+    // A name typed without an extension gets ours before the dialog asks
+    // whether to replace an existing file of that name.
+    if (!open && defaultExt.size() > 1 && defaultExt.front() == '.')
+        dialog.setDefaultSuffix(QString::fromStdString(defaultExt.substr(1)));
     if (!fileName.empty()) {
         const QFileInfo proposal(QString::fromStdString(fileName));
         if (proposal.isAbsolute())

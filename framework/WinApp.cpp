@@ -52,11 +52,7 @@ void CRecentFileList::Add(const std::string& path)
         m_names.resize(m_nSize);
 }
 
-void CRecentFileList::Remove(int index)
-{
-    if (index >= 0 && index < GetSize())
-        m_names.erase(m_names.begin() + index);
-}
+void CRecentFileList::Remove(const std::string& path) { std::erase(m_names, Absolute(path)); }
 
 void CRecentFileList::ReadList(QSettings& settings)
 {
@@ -292,10 +288,11 @@ void CWinApp::OnOpenRecentFile(unsigned id)
     if (OpenDocumentFile(path.c_str()) != nullptr)
         return;
     // A file that could not be opened leaves the list; one the user chose
-    // not to open after all stays.
+    // not to open after all stays. By its name: saving the document first
+    // may have moved the entries.
     CDocTemplate* docTemplate = GetFirstDocTemplate();
     if (docTemplate != nullptr && docTemplate->LastOpenFailed()) {
-        m_pRecentFileList->Remove(index);
+        m_pRecentFileList->Remove(path);
         m_pRecentFileList->WriteList(*Profile());
     }
 }

@@ -44,7 +44,7 @@ public:
     explicit CRecentFileList(unsigned size) : m_nSize(size) {}
 
     void Add(const std::string& path);
-    void Remove(int index);
+    void Remove(const std::string& path);
     int GetSize() const { return static_cast<int>(m_names.size()); }
     const std::string& operator[](int index) const { return m_names.at(static_cast<std::size_t>(index)); }
 

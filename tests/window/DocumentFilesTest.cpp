@@ -310,6 +310,43 @@ TEST_F(WindowFiles, SavingUnderANewNameListsThatFile)
     EXPECT_EQ(RecentFilesInProfile(), QStringList({File("Kiefer.MVK")}));
 }
 
+// A name typed without the extension means the file with it; a file of
+// that name is not replaced unasked.
+TEST_F(WindowFiles, SaveAsAddsTheExtensionBeforeAskingToReplaceAFile)
+{
+    // A folder with a dot in its name: the extension goes on the file's name.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Bäume.2026")));
+    const QString typed = File("Bäume.2026/Linde");
+    const QString existing = typed + ".MVK";
+    WriteTreeFile(existing, {1, 2, 3});
+
+    ModalScript script;
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    program.Edit({50});
+
+    SeenWindow question;
+    script.Then("Speichern unter", TypeFileName(typed, existing))
+        .Then("the question", ClickMessageButton(QMessageBox::No, &question));
+    ASSERT_TRUE(program.Choose("&Datei", "Speichern &unter..."));
+    ExpectAllAnswered(script);
+    EXPECT_TRUE(question.shown);
+    EXPECT_TRUE(question.text.contains("Linde.MVK")) << question.text.toStdString();
+    EXPECT_EQ(ReadTreeFile(existing), Keys({1, 2, 3}));
+    EXPECT_TRUE(program.Document()->IsModified());
+    EXPECT_EQ(program.Window()->windowTitle(), "Unbenannt" + kCaptionEnd);
+
+    script.Then("Speichern unter", TypeFileName(typed, existing))
+        .Then("the question", ClickMessageButton(QMessageBox::Yes));
+    ASSERT_TRUE(program.Choose("&Datei", "Speichern &unter..."));
+    ExpectAllAnswered(script);
+    EXPECT_EQ(ReadTreeFile(existing), Keys({50}));
+    EXPECT_FALSE(program.Document()->IsModified());
+    EXPECT_EQ(program.Window()->windowTitle(), "Linde.MVK" + kCaptionEnd);
+    EXPECT_FALSE(QFileInfo::exists(typed));
+}
+
 TEST_F(WindowFiles, ChoosingAnEntryOpensItsFile)
 {
     WriteTreeFile(File("Ulme.MVK"), {11, 12});
@@ -394,6 +431,34 @@ TEST_F(WindowFiles, EntryOfAFileGoneMeanwhileIsReportedAndDropped)
     ProgramUnderTest::CloseMenu(menu);
     EXPECT_EQ(program.Window()->windowTitle(), caption);
     ExpectAllAnswered(script);
+}
+
+// Saving the changes first puts the saved file on top of the list; the entry
+// whose file has gone is still the one that leaves.
+TEST_F(WindowFiles, EntryOfAFileGoneIsDroppedAlsoAfterSavingUnderANewNameFirst)
+{
+    ModalScript script;
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    for (const QString name : {"Birke.MVK", "Eibe.MVK", "Tanne.MVK"}) {
+        WriteTreeFile(File(name), {1});
+        script.Then("Öffnen", ChooseFile(File(name)));
+        ASSERT_TRUE(program.Choose("&Datei", "Ö&ffnen...\tStrg+O"));
+    }
+    ASSERT_TRUE(program.Choose("&Datei", "&Neu\tStrg+N"));
+    program.Edit({2});
+    ASSERT_TRUE(QFile::remove(File("Birke.MVK")));
+
+    script.Then("the question", ClickMessageButton(QMessageBox::Yes))
+        .Then("Speichern unter", ChooseFile(File("Fichte.MVK")))
+        .Then("the message", ClickMessageButton(QMessageBox::Ok));
+    ASSERT_TRUE(program.Choose("&Datei", "&3 " + File("Birke.MVK")));
+    ExpectAllAnswered(script);
+    EXPECT_EQ(ReadTreeFile(File("Fichte.MVK")), Keys({2}));
+    const QStringList left = {File("Fichte.MVK"), File("Tanne.MVK"), File("Eibe.MVK")};
+    EXPECT_EQ(RecentFilesInProfile(), left);
+    EXPECT_EQ(program.RecentFileItems(), QStringList({"&1 " + left[0], "&2 " + left[1], "&3 " + left[2]}));
 }
 
 TEST_F(WindowFiles, ProfileWithMoreEntriesThanFourGivesTheFirstFour)

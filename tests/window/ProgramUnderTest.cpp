@@ -234,32 +234,53 @@ ModalScript::Step ClickMessageButton(int answer, SeenWindow* seen)
     };
 }
 
+namespace {
+
+// Puts `typed` into the file dialog's focused name field, as typing does,
+// which drops the selection of a file proposed; checks that the dialog
+// makes `file` of it; then presses Enter, as the user does. Returns the
+// dialog, or null when `modal` is none.
+QFileDialog* EnterFileName(QWidget* modal, const QString& typed, const QString& file)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (name == nullptr) {
+        ADD_FAILURE() << "no file dialog with a file name field: " << Describe(modal);
+        QTest::keyClick(modal, Qt::Key_Escape);
+        return nullptr;
+    }
+    if (!MakeActive(dialog))
+        ADD_FAILURE() << "the file dialog did not become active";
+    name->setFocus();
+    name->setText(typed);
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen != QStringList(QFileInfo(file).absoluteFilePath()))
+        ADD_FAILURE() << "the file dialog shows " << chosen.join(u',').toStdString() << " for " << typed.toStdString();
+    QTest::keyClick(name, Qt::Key_Return);
+    return dialog;
+}
+
+}  // namespace
+
 ModalScript::Step ChooseFile(const QString& path, SeenWindow* seen)
 {
     return [path, seen](QWidget* modal) {
         Note(modal, seen);
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (name == nullptr) {
-            ADD_FAILURE() << "no file dialog with a file name field: " << Describe(modal);
-            QTest::keyClick(modal, Qt::Key_Escape);
-            return;
-        }
-        // The file name goes into the focused name field, which drops the
-        // selection of a file proposed as typing does; then Enter, as the
-        // user presses it.
-        if (!MakeActive(dialog))
-            ADD_FAILURE() << "the file dialog did not become active";
-        name->setFocus();
-        name->setText(path);
-        const QStringList chosen = dialog->selectedFiles();
-        if (chosen != QStringList(QFileInfo(path).absoluteFilePath()))
-            ADD_FAILURE() << "the file dialog shows " << chosen.join(u',').toStdString() << " for " << path.toStdString();
-        QTest::keyClick(name, Qt::Key_Return);
-        if (dialog->isVisible()) {
+        QFileDialog* dialog = EnterFileName(modal, path, path);
+        if (dialog != nullptr && dialog->isVisible()) {
             ADD_FAILURE() << "the file dialog did not take " << path.toStdString();
             dialog->reject();
         }
+    };
+}
+
+ModalScript::Step TypeFileName(const QString& typed, const QString& file, SeenWindow* seen)
+{
+    return [typed, file, seen](QWidget* modal) {
+        Note(modal, seen);
+        QFileDialog* dialog = EnterFileName(modal, typed, file);
+        if (dialog != nullptr && dialog->isVisible())
+            QTest::keyClick(dialog, Qt::Key_Escape);
     };
 }
 

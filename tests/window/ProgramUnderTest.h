@@ -121,6 +121,10 @@ ModalScript::Step ClickMessageButton(int answer, SeenWindow* seen = nullptr);
 // A file dialog: puts `path` into its focused file name field, as typing
 // does, and presses Enter.
 ModalScript::Step ChooseFile(const QString& path, SeenWindow* seen = nullptr);
+// A file dialog: puts `typed` into its file name field and presses Enter;
+// the dialog must make `file` of the name. A dialog still open after that,
+// as when the user would not replace a file, is closed with Escape.
+ModalScript::Step TypeFileName(const QString& typed, const QString& file, SeenWindow* seen = nullptr);
 // Any modal window: presses Escape in it.
 ModalScript::Step PressEscape(SeenWindow* seen = nullptr);
 
