@@ -5,14 +5,17 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,18 +102,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Typed text comes with a key press, with any modifiers but Ctrl
+        // alone (AltGr gives Ctrl+Alt on some systems), or from an input
+        // method. Ctrl with a key is a command such as Ctrl+V: pasting is
+        // allowed.
+        QString typed;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            const bool printable = !text.isEmpty() && text.at(0).isPrint();
-            if (printable && !key->matches(QKeySequence::Paste) &&
-                (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
-                for (QChar c : text) {
-                    if (!c.isDigit() || c.unicode() > 0x7F) {
-                        QApplication::beep();
-                        return true;
-                    }
-                }
+            const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (held != Qt::ControlModifier)
+                typed = key->text();
+        } else if (event->type() == QEvent::InputMethod) {
+            typed = static_cast<QInputMethodEvent*>(event)->commitString();
+        }
+        for (QChar c : typed) {
+            if (c.isPrint() && (c < u'0' || c > u'9')) {
+                QApplication::beep();
+                return true;
             }
         }
         return QObject::eventFilter(watched, event);
@@ -331,13 +339,20 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
         edit->setText(QString::number(value));
         return;
     }
-    // A decimal integer, with an optional sign and spaces around it.
+    // A decimal integer, with an optional sign and spaces around it. One
+    // too large for an int is still a whole number: it is taken as the
+    // nearest int, which the range check after the exchange refuses with
+    // its bounds named.
     bool ok = false;
     const QString text = edit->text().trimmed();
-    const int parsed = text.toInt(&ok, 10);
+    int parsed = text.toInt(&ok, 10);
     if (!ok) {
-        AfxMessageBox("Bitte geben Sie eine ganze Zahl ein.", MB_OK | MB_ICONEXCLAMATION);
-        pDX->Fail();
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!digits.match(text).hasMatch()) {
+            AfxMessageBox("Bitte geben Sie eine ganze Zahl ein.", MB_OK | MB_ICONEXCLAMATION);
+            pDX->Fail();
+        }
+        parsed = text.startsWith(u'-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     value = parsed;
 }

@@ -2,11 +2,14 @@
 // menu and the tool bar open the key dialog; what is typed or pasted into it
 // is taken or refused; the tree, the document's modified flag and the view
 // follow.
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -117,7 +120,7 @@ TEST_F(KeyDialog, RefusesWhatIsNoKeyWithAMessageAndStaysOpen)
         const char* name;
         Entry entry;
         QString fieldText;  // what the field holds when OK is pressed
-        QString message;    // empty: either of the two messages
+        QString message;
     };
     const std::vector<Refusal> refusals = {
         {"empty field", Typed(QString()), QString(), kNotAnInteger},
@@ -126,7 +129,11 @@ TEST_F(KeyDialog, RefusesWhatIsNoKeyWithAMessageAndStaysOpen)
         {"-1 pasted", Pasted(QStringLiteral("-1")), QStringLiteral("-1"), kOutOfRange},
         {"letters pasted", Pasted(QStringLiteral("abc")), QStringLiteral("abc"), kNotAnInteger},
         {"digits then letters pasted", Pasted(QStringLiteral("12ab")), QStringLiteral("12ab"), kNotAnInteger},
-        {"2^32 pasted", Pasted(QStringLiteral("4294967296")), QStringLiteral("4294967296"), QString()},
+        {"2^32 pasted", Pasted(QStringLiteral("4294967296")), QStringLiteral("4294967296"), kOutOfRange},
+        {"a number of 20 digits pasted", Pasted(QStringLiteral("99999999999999999999")),
+         QStringLiteral("99999999999999999999"), kOutOfRange},
+        {"below the int range pasted", Pasted(QStringLiteral("-2147483649")), QStringLiteral("-2147483649"),
+         kOutOfRange},
     };
     for (const Mode& mode : {kInsert, kDelete}) {
         for (const Refusal& r : refusals) {
@@ -163,10 +170,7 @@ TEST_F(KeyDialog, RefusesWhatIsNoKeyWithAMessageAndStaysOpen)
             ExpectClean(script, r.name);
 
             EXPECT_EQ(look.caption, kAppTitle);
-            if (r.message.isEmpty())
-                EXPECT_TRUE(look.text == kNotAnInteger || look.text == kOutOfRange) << look.text.toStdString();
-            else
-                EXPECT_EQ(look.text, r.message);
+            EXPECT_EQ(look.text, r.message);
             EXPECT_EQ(look.icon, static_cast<int>(QMessageBox::Warning));
             EXPECT_EQ(look.buttons, QStringList{QStringLiteral("OK")});
             EXPECT_EQ(textAfter, r.fieldText);
@@ -217,17 +221,26 @@ TEST_F(KeyDialog, AfterARefusalTheCorrectedKeyGoesThrough)
 
 TEST_F(KeyDialog, TypedCharactersOtherThanDigitsNeverReachTheField)
 {
+    enum class TypingWay {
+        keys,         // one key per character
+        ctrlAlt,      // each character from a key held with Ctrl and Alt, as AltGr gives it on some systems
+        inputMethod,  // the text committed at once by an input method
+    };
     struct Typing {
         const char* name;
+        TypingWay way;
         QString typed;
         QString field;  // what the field then holds
         KeyList after;  // the tree after OK
     };
     const std::vector<Typing> typings = {
-        {"letters only", QStringLiteral("abc"), QString(), {}},
-        {"digits among letters and signs", QStringLiteral("4a-b2 x+"), QStringLiteral("42"), {42}},
-        {"a minus sign before digits", QStringLiteral("-17"), QStringLiteral("17"), {17}},
-        {"umlauts and non-Latin digits", QStringLiteral("\u00e43\u0663\u00df"), QStringLiteral("3"), {3}},
+        {"letters only", TypingWay::keys, QStringLiteral("abc"), QString(), {}},
+        {"digits among letters and signs", TypingWay::keys, QStringLiteral("4a-b2 x+"), QStringLiteral("42"), {42}},
+        {"a minus sign before digits", TypingWay::keys, QStringLiteral("-17"), QStringLiteral("17"), {17}},
+        {"umlauts and non-Latin digits", TypingWay::keys, QStringLiteral("\u00e43\u0663\u00df"), QStringLiteral("3"), {3}},
+        {"signs typed with Ctrl and Alt", TypingWay::ctrlAlt, QStringLiteral("\u20ac@"), QString(), {}},
+        {"letters from an input method", TypingWay::inputMethod, QStringLiteral("abc"), QString(), {}},
+        {"digits from an input method", TypingWay::inputMethod, QStringLiteral("12"), QStringLiteral("12"), {12}},
     };
     for (const Typing& t : typings) {
         SCOPED_TRACE(t.name);
@@ -235,7 +248,21 @@ TEST_F(KeyDialog, TypedCharactersOtherThanDigitsNeverReachTheField)
         QString shown;
         ModalScript script;
         script.Then("the key dialog", IsDialog, [&](QWidget* dialog) {
-            TypeKey(dialog, t.typed);
+            if (t.way == TypingWay::keys) {
+                TypeKey(dialog, t.typed);
+            } else {
+                TypeKey(dialog, QString());
+                QLineEdit* field = Field(dialog);
+                if (t.way == TypingWay::ctrlAlt) {
+                    for (const QChar c : t.typed)
+                        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_E, QString(c),
+                                            Qt::ControlModifier | Qt::AltModifier);
+                } else {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(t.typed);
+                    QApplication::sendEvent(field, &commit);
+                }
+            }
             shown = Field(dialog)->text();
             if (shown.isEmpty())
                 PressIn(dialog, Qt::Key_Escape);
