@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <type_traits>
 
@@ -141,9 +140,7 @@ std::optional<LockKeyStates> QueryLockKeyStates()
         xcb_connection_t* connection = nullptr;
         IndicatorMasks masks;
     };
-    static std::mutex mutex;
-    static Cache cache;
-    const std::lock_guard lock(mutex);
+    static Cache cache;  // the user-interface thread's alone
 
     if (cache.connection != connection) {
         const std::optional<IndicatorMasks> masks = SetUpIndicators(connection);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 // first line), the key and the level of the key's page.
 std::string FormatContentsLine(long number, unsigned key, unsigned level);
 
-// The whole listing of `tree`, walked with a level-order cursor when
-// `levelOrder` is set and with an in-order cursor otherwise.
+// Hands each line of the listing of `tree` to `add`, first line first,
+// walking it with a level-order cursor when `levelOrder` is set and with an
+// in-order cursor otherwise.
+void ForEachContentsLine(const Mirvak<std::uint16_t>& tree, bool levelOrder,
+                         const std::function<void(const std::string&)>& add);
+
+// The whole listing of `tree`, as ForEachContentsLine gives it.
 std::vector<std::string> ContentsLines(const Mirvak<std::uint16_t>& tree, bool levelOrder);
