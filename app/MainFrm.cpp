@@ -1,6 +1,6 @@
 #include "app/MainFrm.h"
 
-#include "framework/AfxRes.h"
+#include "framework/core/AfxRes.h"
 #include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

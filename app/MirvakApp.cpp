@@ -3,10 +3,9 @@
 #include "app/AboutDialog.h"
 #include "app/MainFrm.h"
 #include "app/MirvakDoc.h"
-#include "framework/AfxRes.h"
-#include "framework/DocTemplate.h"
+#include "framework/core/AfxRes.h"
+#include "framework/SingleDocTemplate.h"
 #include "res/Resource.h"
-#include "view/MirvakView.h"
 
 BEGIN_MESSAGE_MAP(CMirvakApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &CMirvakApp::OnAbout)
@@ -20,7 +19,7 @@ bool CMirvakApp::InitInstance()
     Enable3dControls();
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMirvakDoc), RUNTIME_CLASS(CMainFrame),
-                                          RUNTIME_CLASS(CMirvakView)));
+                                          m_pViewClass));
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     return ProcessShellCommand(commandLine);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/Document.h"
+#include "framework/core/Document.h"
 #include "tree/Mirvak.h"
 
 class CMirvakDoc : public CDocument {

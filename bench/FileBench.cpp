@@ -39,8 +39,8 @@
 
 #include "app/MirvakDoc.h"
 #include "bench/KeyOrders.h"
-#include "framework/Archive.h"
-#include "framework/File.h"
+#include "framework/core/Archive.h"
+#include "framework/core/File.h"
 
 namespace {
 

@@ -27,13 +27,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/KeyOrders.h"
-#include "framework/Resources.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/Resources.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 #include "res/Resources.h"
 #include "tree/TreeCursor.h"
 #include "view/ContentsDialog.h"
-#include "view/ContentsListing.h"
+#include "tree/ContentsListing.h"
 
 namespace {
 

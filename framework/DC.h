@@ -19,7 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "framework/Types.h"
+#include "framework/core/Types.h"
 
 class QPainter;
 class QPaintDevice;

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Resources.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/Resources.h"
+#include "framework/core/UserPrompts.h"
 #include "framework/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

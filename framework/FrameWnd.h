@@ -1,15 +1,31 @@
 // CFrameWnd: the main window, over a QMainWindow, with its menu, keys, bars
-// and the view in its middle; CToolBar and CStatusBar, its bars.
+// and the view in its middle.
 //
-// The frame builds its menu and accelerator keys from the resources of its
-// id. Menu items, tool bar buttons and keys all carry out commands through
-// ExecuteCommand, which first asks the command's update handler and does
-// nothing while the command is disabled. Commands go to the active view
-// (and through it to the document and its template), then to the frame,
-// then to the application. Whenever the application is idle the frame
-// brings the enabled state of its buttons and keys, its caption and the
-// status bar's indicators up to date; a menu is brought up to date as it
-// opens.
+// The route of a command
+// ----------------------
+// 1. A menu item, a tool bar button or an accelerator key is triggered; each
+//    is an action that the frame registered for its command (BuildMenu,
+//    BuildAccelerators, CToolBar::LoadToolBar) and that calls
+//    ExecuteCommand(id).
+// 2. ExecuteCommand first asks for the command's state (CCmdUI::DoUpdate):
+//    the first target whose message map has an ON_UPDATE_COMMAND_UI entry
+//    decides; without one the command is enabled exactly when some target
+//    handles it. A disabled command does nothing.
+// 3. Then OnCmdMsg offers the command to the targets in turn, and the first
+//    whose map has an ON_COMMAND entry carries it out: the active view, its
+//    document, the document's template (CView::OnCmdMsg,
+//    CDocument::OnCmdMsg), then the frame itself, then the application.
+//    Each looks in its own map and its base classes' maps
+//    (CCmdTarget::OnCmdMsg).
+// The same route decides the enabled state that the user sees: whenever the
+// application is idle the frame asks it for every button and key (OnIdle),
+// and for a menu's items as the menu opens (UpdateMenu). The caption follows
+// the document's title on the same idle pass; a timer brings the status
+// bar's lock-key indicators up to date.
+//
+// The frame's code is split by concern: FrameWnd.cpp makes the window, its
+// view and its bars' places; FrameMenus.cpp builds the menu and the keys
+// from the resources; FrameCommands.cpp is the route above.
 #pragma once
 
 #include <QAction>
@@ -19,99 +35,33 @@
 #include <string>
 #include <vector>
 
-#include "framework/AfxRes.h"
+#include "framework/ControlBar.h"
 #include "framework/Wnd.h"
+#include "framework/core/AfxRes.h"
 
 class CDocument;
+class CFrameWnd;
 class CView;
 class QMainWindow;
 class QMenu;
-class QStatusBar;
-class QToolBar;
 struct AcceleratorTableResource;
 struct MenuResource;
-
-// Control bar styles.
-inline constexpr unsigned CBRS_ALIGN_LEFT = 0x1000;
-inline constexpr unsigned CBRS_ALIGN_TOP = 0x2000;
-inline constexpr unsigned CBRS_ALIGN_RIGHT = 0x4000;
-inline constexpr unsigned CBRS_ALIGN_BOTTOM = 0x8000;
-inline constexpr unsigned CBRS_ALIGN_ANY = 0xF000;
-inline constexpr unsigned CBRS_BORDER_TOP = 0x0200;
-inline constexpr unsigned CBRS_BORDER_BOTTOM = 0x0800;
-inline constexpr unsigned CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
-inline constexpr unsigned CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
-inline constexpr unsigned CBRS_SIZE_DYNAMIC = 0x0004;
-inline constexpr unsigned CBRS_TOOLTIPS = 0x0010;
-inline constexpr unsigned CBRS_FLYBY = 0x0020;
 
 // A command's state as a menu item shows it.
 class CMenuCmdUI : public CCmdUI {
 public:
-    CMenuCmdUI(QMenu* menu, QAction* action) : m_pMenu(menu), m_pAction(action) {}
+    CMenuCmdUI(CFrameWnd* frame, QMenu* menu, QAction* action) : m_pFrame(frame), m_pMenu(menu), m_pAction(action) {}
     void Enable(bool on = true) override;
     void SetCheck(int check = 1) override;
+    // Puts `items` (text and prompt) into the menu in place of the item,
+    // carrying out the commands m_nID, m_nID + 1 and so on; while there are
+    // none the item itself stays, greyed. Replaces the items put there the
+    // last time.
+    void SetItemList(const std::vector<std::pair<std::string, std::string>>& items) override;
 
-    QMenu* m_pMenu;      // the menu the item is in
-    QAction* m_pAction;  // the item
-};
-
-class CControlBar : public CWnd {
-    DECLARE_DYNAMIC(CControlBar)
-
-public:
-    unsigned GetBarStyle() const { return m_dwStyle; }
-    virtual void SetBarStyle(unsigned style) { m_dwStyle = style; }
-    // Where the bar may dock: CBRS_ALIGN_ bits.
-    void EnableDocking(unsigned style);
-    unsigned GetDockingStyle() const { return m_dwDockStyle; }
-    unsigned GetDlgCtrlID() const { return m_nID; }
-
-protected:
-    unsigned m_dwStyle = 0;      // CBRS_ bits
-    unsigned m_dwDockStyle = 0;  // CBRS_ALIGN_ bits of the sides it may dock at
-    unsigned m_nID = 0;          // the bar's id, also its View menu command
-};
-
-class CFrameWnd;
-
-class CToolBar : public CControlBar {
-    DECLARE_DYNAMIC(CToolBar)
-
-public:
-    bool Create(CWnd* parent, unsigned style = WS_CHILD | WS_VISIBLE | CBRS_TOP, unsigned id = AFX_IDW_TOOLBAR);
-    // The buttons and their images from tool bar resource `id`.
-    bool LoadToolBar(unsigned id);
-    void SetBarStyle(unsigned style) override;
-
-    QToolBar* GetToolBarCtrl() const;
-
-private:
-    void ApplyTips();
-
-    CFrameWnd* m_pFrame = nullptr;                      // the frame it belongs to
-    std::vector<std::pair<unsigned, QAction*>> m_buttons;  // the buttons' commands and actions
-};
-
-class CStatusBar : public CControlBar {
-    DECLARE_DYNAMIC(CStatusBar)
-
-public:
-    bool Create(CWnd* parent, unsigned style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, unsigned id = AFX_IDW_STATUS_BAR);
-    // One pane per id: ID_SEPARATOR is the message pane, any other id an
-    // indicator that shows the string of that id while it is on.
-    bool SetIndicators(const unsigned* ids, int count);
-
-    int GetCount() const { return static_cast<int>(m_panes.size()); }
-    unsigned GetItemID(int index) const { return m_panes.at(static_cast<std::size_t>(index)).first; }
-    std::string GetPaneText(int index) const;
-    void SetPaneText(int index, const std::string& text);
-    int CommandToIndex(unsigned id) const;
-
-    QStatusBar* GetStatusBarCtrl() const;
-
-private:
-    std::vector<std::pair<unsigned, class QLabel*>> m_panes;  // each pane's id and label
+    CFrameWnd* m_pFrame;  // the frame whose menu it is
+    QMenu* m_pMenu;       // the menu the item is in
+    QAction* m_pAction;   // the item
 };
 
 class CFrameWnd : public CWnd {
@@ -154,6 +104,9 @@ public:
     virtual void OnIdle();
     // Brings the status bars' lock-key indicators up to date.
     void UpdateIndicators();
+    // Whether `action` is one of the frame's menu items (rather than a
+    // button or a key).
+    static bool IsMenuItem(const QAction* action);
     // Registers an action that shows and carries out command `id`.
     void AddCommandAction(unsigned id, QAction* action);
     // The actions of command `id`: menu items, buttons, keys.
@@ -168,9 +121,6 @@ public:
     virtual bool OnClose();
 
     QMainWindow* GetMainWindow() const;
-
-    // The command being carried out, 0 between commands.
-    static unsigned GetCurrentCommand();
 
 protected:
     void BuildMenu(const MenuResource& menu);

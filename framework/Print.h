@@ -1,7 +1,7 @@
 // CPrintInfo: one print job or preview, as the view's printing steps see it.
 #pragma once
 
-#include "framework/Types.h"
+#include "framework/core/Types.h"
 
 class QPrinter;
 

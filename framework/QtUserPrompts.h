@@ -2,7 +2,7 @@
 // as caption, and Qt's own file dialog, translated like the rest.
 #pragma once
 
-#include "framework/UserPrompts.h"
+#include "framework/core/UserPrompts.h"
 
 class QtUserPrompts final : public CUserPrompts {
 public:

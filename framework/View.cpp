@@ -7,11 +7,11 @@
 #include <QPrinter>
 #include <QResizeEvent>
 
-#include "framework/AfxRes.h"
+#include "framework/core/AfxRes.h"
 #include "framework/DC.h"
-#include "framework/Document.h"
+#include "framework/core/Document.h"
 #include "framework/FrameWnd.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/UserPrompts.h"
 #include "framework/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -155,7 +155,7 @@ bool CView::PrintTo(QPrinter& printer, bool preview)
 void CView::OnFilePrint()
 {
     CPrintInfo info;
-    info.m_bDirect = CFrameWnd::GetCurrentCommand() == ID_FILE_PRINT_DIRECT;
+    info.m_bDirect = GetCurrentCommand() == ID_FILE_PRINT_DIRECT;
     if (OnPreparePrinting(&info))
         RunPrintJob(info);
 }

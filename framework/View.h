@@ -29,6 +29,9 @@ public:
     // Makes the view's widget inside `parent` and ties the view to the
     // context's document.
     virtual bool Create(CWnd* parent, CCreateContext* context);
+    // Ties a view without a widget to `document`, for drawing it with
+    // OnDraw into any device context: a picture, a printer, a recording.
+    void SetDocument(CDocument* document) { m_pDocument = document; }
 
     virtual void OnDraw(CDC* pDC) = 0;
     // The document is shown, afresh: the base redraws.

@@ -13,52 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/CmdTarget.h"
+#include "framework/CommandLineInfo.h"
+#include "framework/RecentFileList.h"
+#include "framework/core/CmdTarget.h"
 
 class CDocTemplate;
 class CDocument;
 class CWnd;
 class QPrinter;
 class QSettings;
-
-// What the command line asks for: a new document, a file to open, or a file
-// to print (on the default printer, or the one named), and nothing else.
-class CCommandLineInfo {
-public:
-    enum ShellCommand {
-        FileNew,
-        FileOpen,
-        FilePrint,
-        FilePrintTo,
-        FileNothing,
-    };
-
-    ShellCommand m_nShellCommand = FileNew;
-    std::string m_strFileName;
-    std::string m_strPrinterName;
-};
-
-// The most recently used files, newest first, kept in the profile.
-class CRecentFileList {
-public:
-    explicit CRecentFileList(unsigned size) : m_nSize(size) {}
-
-    void Add(const std::string& path);
-    void Remove(const std::string& path);
-    int GetSize() const { return static_cast<int>(m_names.size()); }
-    const std::string& operator[](int index) const { return m_names.at(static_cast<std::size_t>(index)); }
-
-    void ReadList(QSettings& settings);
-    void WriteList(QSettings& settings) const;
-
-    // Puts the files into the menu in place of the item of `ui`, a menu
-    // item; while the list is empty that item stays, greyed.
-    void UpdateMenu(CCmdUI* ui) const;
-
-private:
-    unsigned m_nSize;                  // the most files kept
-    std::vector<std::string> m_names;  // absolute paths, newest first
-};
 
 class CWinApp : public CCmdTarget {
     DECLARE_MESSAGE_MAP()
@@ -118,11 +81,17 @@ CWinApp* AfxGetApp();
 // application.
 QPrinter& AfxGetPrinter();
 
-// The framework's start: installs the German texts and the window prompts and
-// hands the application its arguments. The Qt application must exist.
+// Installs the German texts, Qt's own included, once; for every run, with a
+// window or without. The Qt application must exist.
+void AfxInstallTexts();
+
+// The framework's start for the window: AfxInstallTexts, the window's
+// prompts, and the application's arguments and name. The Qt application
+// must exist.
 void AfxWinInit(int argc, char** argv);
 
-// Runs the application: AfxWinInit, InitInstance, the event loop and
-// ExitInstance; returns the exit status. On the offscreen platform messages
-// go to standard error rather than into message boxes.
+// Runs the application in a window: makes the Qt application, AfxWinInit,
+// InitInstance, the event loop and ExitInstance; returns the exit status. On
+// the offscreen platform messages go to standard error rather than into
+// message boxes.
 int AfxWinMain(int argc, char** argv);

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "framework/CmdTarget.h"
-#include "framework/Types.h"
+#include "framework/core/CmdTarget.h"
+#include "framework/core/Types.h"
 
 class QDialog;
 class CDocTemplate;

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Archive.h"
-#include "framework/Exception.h"
-#include "framework/File.h"
+#include "framework/core/Archive.h"
+#include "framework/core/Exception.h"
+#include "framework/core/File.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 

@@ -3,8 +3,8 @@
 
 #include <QtGlobal>
 
-#include "framework/AfxRes.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The program's resources: strings, menu, keys, tool bar, dialogs, icons.
 #pragma once
 
-#include "framework/ResourceTypes.h"
+#include "framework/core/ResourceTypes.h"
 
 // Everything, for AfxSetResources.
 const AfxResources& MirvakResources();

@@ -8,4 +8,4 @@ ensure_packages "${BUILD_PACKAGES[@]}"
 
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVAK_BUILD_TESTS=OFF >/dev/null
 cmake --build build/run --target mirvak
-exec build/run/app/mirvak "$@"
+exec build/run/program/mirvak "$@"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Archive.h"
-#include "framework/File.h"
+#include "framework/core/Archive.h"
+#include "framework/core/File.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/BracketTree.h"
-#include "view/ContentsListing.h"
+#include "tree/ContentsListing.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "app/MirvakDoc.h"
-#include "framework/DocTemplate.h"
-#include "framework/File.h"
-#include "framework/Resources.h"
-#include "framework/UserPrompts.h"
+#include "framework/SingleDocTemplate.h"
+#include "framework/core/File.h"
+#include "framework/core/Resources.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 #include "res/Resources.h"
 #include "tests/support/BracketTree.h"

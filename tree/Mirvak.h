@@ -30,8 +30,8 @@
 
 #include <cstdint>
 
-#include "framework/Archive.h"
-#include "framework/Object.h"
+#include "framework/core/Archive.h"
+#include "framework/core/Object.h"
 
 template <class Key>
 class InOrderCursor;

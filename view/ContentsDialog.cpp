@@ -3,7 +3,7 @@
 #include <string>
 
 #include "res/Resource.h"
-#include "view/ContentsListing.h"
+#include "tree/ContentsListing.h"
 
 CContentsDialog::CContentsDialog(Mirvak<std::uint16_t>* tree, int levelOrder, CWnd* parent)
     : CDialog(IDD_CONTENTS, parent), m_pTree(tree), m_levelOrder(levelOrder)

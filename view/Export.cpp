@@ -13,13 +13,12 @@
 
 namespace {
 
-constexpr int kCanvas = 1000;
 constexpr int kScreenResolution = 96;  // SVG and PDF keep the screen's proportions of text to canvas
 
 // Draws the document with `painter` on a white canvas.
 void Draw(CMirvakView& view, QPainter& painter)
 {
-    painter.fillRect(QRect(0, 0, kCanvas, kCanvas), Qt::white);
+    painter.fillRect(QRect(0, 0, CMirvakView::kCanvas, CMirvakView::kCanvas), Qt::white);
     CDC dc(&painter);
     view.OnDraw(&dc);
 }
@@ -50,9 +49,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         return fail(QStringLiteral("Erlaubt sind die Endungen .png, .svg und .pdf."));
 
     CMirvakView view;
-    CCreateContext context;
-    context.m_pCurrentDoc = &document;
-    view.Create(nullptr, &context);
+    view.SetDocument(&document);
 
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
@@ -61,7 +58,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     bool written = true;
     switch (format) {
     case ExportFormat::png: {
-        QImage image(kCanvas, kCanvas, QImage::Format_RGB32);
+        QImage image(CMirvakView::kCanvas, CMirvakView::kCanvas, QImage::Format_RGB32);
         QPainter painter(&image);
         Draw(view, painter);
         painter.end();
@@ -71,8 +68,8 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     case ExportFormat::svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(QSize(kCanvas, kCanvas));
-        svg.setViewBox(QRect(0, 0, kCanvas, kCanvas));
+        svg.setSize(QSize(CMirvakView::kCanvas, CMirvakView::kCanvas));
+        svg.setViewBox(QRect(0, 0, CMirvakView::kCanvas, CMirvakView::kCanvas));
         svg.setResolution(kScreenResolution);
         svg.setTitle(QStringLiteral("B-Baum"));
         QPainter painter(&svg);
@@ -83,7 +80,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     case ExportFormat::pdf: {
         QPdfWriter pdf(&file);
         pdf.setResolution(kScreenResolution);
-        const double side = kCanvas * 72.0 / kScreenResolution;
+        const double side = CMirvakView::kCanvas * 72.0 / kScreenResolution;
         pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QStringLiteral("B-Baum"));

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "app/MirvakDoc.h"
-#include "framework/AfxRes.h"
+#include "framework/core/AfxRes.h"
 #include "framework/DC.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 #include "res/Texts.h"
 #include "view/ContentsDialog.h"
@@ -25,12 +25,6 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr int kCanvas = 1000;  // the canvas is this many units wide and high
-
-}  // namespace
 
 CMirvakDoc* CMirvakView::GetDocument() const { return static_cast<CMirvakDoc*>(CScrollView::GetDocument()); }
 

@@ -17,6 +17,9 @@ class CMirvakView : public CScrollView {
 public:
     using Page = Mirvak<std::uint16_t>::Page;
 
+    // The canvas is this many units wide and high.
+    static constexpr int kCanvas = 1000;
+
     CMirvakView() = default;
     ~CMirvakView() override = default;
 

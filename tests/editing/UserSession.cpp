@@ -109,7 +109,7 @@ private:
 
 UserSession::UserSession(const QStringList& arguments)
 {
-    m_app = std::make_unique<CMirvakApp>();
+    m_app = std::make_unique<CMirvakApp>(RUNTIME_CLASS(CMirvakView));
     std::vector<std::string> words = {"mirvak"};
     for (const QString& a : arguments)
         words.push_back(a.toStdString());

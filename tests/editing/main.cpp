@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "framework/Resources.h"
+#include "framework/core/Resources.h"
 #include "res/Resources.h"
 
 int main(int argc, char** argv)

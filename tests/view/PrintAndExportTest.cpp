@@ -23,7 +23,7 @@
 #include <QTimer>
 
 #include "app/MirvakDoc.h"
-#include "framework/AfxRes.h"
+#include "framework/core/AfxRes.h"
 #include "framework/DC.h"
 #include "framework/WinApp.h"
 #include "tests/support/BracketTree.h"
@@ -80,13 +80,19 @@ void PrintToPdf(QPrinter& printer, const QString& path)
     printer.setResolution(150);
 }
 
+// A document with its view: drawn without a window, or with `window` in a
+// window of its own, which scrolls.
 struct ViewedDocument {
-    explicit ViewedDocument(const char* tree)
+    explicit ViewedDocument(const char* tree, bool window = false)
     {
         treetext::Assign(doc.m_tree, tree);
-        CCreateContext context;
-        context.m_pCurrentDoc = &doc;
-        view.Create(nullptr, &context);
+        if (window) {
+            CCreateContext context;
+            context.m_pCurrentDoc = &doc;
+            view.Create(nullptr, &context);
+        } else {
+            view.SetDocument(&doc);
+        }
     }
 
     CMirvakDoc doc;
@@ -128,7 +134,7 @@ TEST(Printing, IgnoresTheScrollPosition)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ViewedDocument viewed("[7]");
+    ViewedDocument viewed("[7]", true);
     QWidget* window = viewed.view.GetSafeHwnd();
     window->resize(600, 400);
     window->show();

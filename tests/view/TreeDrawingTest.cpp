@@ -20,67 +20,13 @@
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/RecordingDC.h"
 #include "view/MirvakView.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 using Page = CMirvakView::Page;
-
-// A device context that draws nowhere: it answers every text extent with a
-// fixed size and writes down each call with its arguments, in order.
-class RecordingDC final : public CDC {
-public:
-    explicit RecordingDC(CSize extent = CSize{35, 16}) : m_extent(extent) {}
-
-    CSize GetTextExtent(const char* text, int length) const override
-    {
-        calls.push_back("GetTextExtent \"" + std::string(text, static_cast<std::size_t>(length)) + "\"");
-        return m_extent;
-    }
-    bool Rectangle(int left, int top, int right, int bottom) override
-    {
-        calls.push_back("Rectangle " + Numbers({left, top, right, bottom}));
-        return true;
-    }
-    CPoint MoveTo(int x, int y) override
-    {
-        calls.push_back("MoveTo " + Numbers({x, y}));
-        return std::exchange(m_current, CPoint{x, y});
-    }
-    bool LineTo(int x, int y) override
-    {
-        calls.push_back("LineTo " + Numbers({x, y}));
-        m_current = CPoint{x, y};
-        return true;
-    }
-    unsigned SetTextAlign(unsigned flags) override
-    {
-        calls.push_back("SetTextAlign " + std::to_string(flags));
-        return std::exchange(m_align, flags);
-    }
-    bool TextOut(int x, int y, const char* text, int length) override
-    {
-        calls.push_back("TextOut " + Numbers({x, y}) + " \"" + std::string(text, static_cast<std::size_t>(length)) +
-                        "\"");
-        return true;
-    }
-
-    mutable Calls calls;
-
-private:
-    static std::string Numbers(std::initializer_list<int> values)
-    {
-        std::string out;
-        for (const int v : values)
-            out += (out.empty() ? "" : " ") + std::to_string(v);
-        return out;
-    }
-
-    CSize m_extent;
-    CPoint m_current;
-    unsigned m_align = TA_LEFT | TA_TOP;
-};
 
 // Reports the first call where `actual` and `expected` part, with a few
 // calls either side; lists of any length stay readable.
@@ -108,16 +54,14 @@ struct DrawnDocument {
     {
         if (tree != nullptr)
             treetext::Assign(doc.m_tree, tree);
-        CCreateContext context;
-        context.m_pCurrentDoc = &doc;
-        view.Create(nullptr, &context);
+        view.SetDocument(&doc);
     }
 
     Calls Draw(CSize extent = CSize{35, 16})
     {
         RecordingDC dc(extent);
         view.OnDraw(&dc);
-        return dc.calls;
+        return dc.Described();
     }
 
     CMirvakDoc doc;
@@ -251,7 +195,7 @@ TEST(TreeDrawing, OnePageBySpanParentPointAndRow)
         SCOPED_TRACE(c.what);
         RecordingDC dc;
         drawn.view.DrawPage(&dc, c.null ? nullptr : leaf, c.spanLeft, c.spanWidth, c.parentX, c.row);
-        EXPECT_TRUE(SameCalls(dc.calls, c.calls));
+        EXPECT_TRUE(SameCalls(dc.Described(), c.calls));
     }
     delete leaf;
 }

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "framework/Resources.h"
+#include "framework/core/Resources.h"
 #include "res/Resources.h"
 
 int main(int argc, char** argv)

@@ -27,9 +27,9 @@
 
 #include "app/MirvakApp.h"
 #include "app/MirvakDoc.h"
-#include "framework/AfxRes.h"
+#include "framework/core/AfxRes.h"
 #include "framework/FrameWnd.h"
-#include "framework/Resources.h"
+#include "framework/core/Resources.h"
 #include "res/Resource.h"
 #include "tests/window/ProgramUnderTest.h"
 

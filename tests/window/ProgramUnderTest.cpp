@@ -31,8 +31,9 @@
 #include "app/MirvakApp.h"
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/UserPrompts.h"
 #include "framework/View.h"
+#include "view/MirvakView.h"
 
 namespace window {
 
@@ -301,7 +302,7 @@ ProgramUnderTest::ProgramUnderTest(const QStringList& arguments)
         m_argv.push_back(a.data());
     m_argv.push_back(nullptr);
 
-    m_app = std::make_unique<CMirvakApp>();
+    m_app = std::make_unique<CMirvakApp>(RUNTIME_CLASS(CMirvakView));
     AfxWinInit(static_cast<int>(m_arguments.size()), m_argv.data());
     m_started = m_app->InitInstance();
 }

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "framework/Resources.h"
+#include "framework/core/Resources.h"
 #include "res/Resources.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // Message box buttons and icons, and the answers.
 inline constexpr unsigned MB_OK = 0x00;
@@ -35,6 +36,26 @@ public:
     // `filter` is like "B-Baum-Dateien (*.MVK)", `defaultExt` like ".MVK".
     virtual bool PromptFileName(std::string& fileName, bool open, const std::string& filter,
                                 const std::string& defaultExt) = 0;
+};
+
+// Without a window: messages on standard error, questions answered as
+// cancelled (Nein where there is no Abbrechen). The default prompts are
+// these, without a prefix.
+class CStandardErrorPrompts final : public CUserPrompts {
+public:
+    // `prefix` (like "mirvak: ") goes before each message; with a prefix a
+    // message of several lines is put on one.
+    explicit CStandardErrorPrompts(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
+
+    int MessageBox(const std::string& text, unsigned type) override;
+    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+
+    // Whether a message could not be written.
+    bool WriteFailed() const { return m_writeFailed; }
+
+private:
+    std::string m_prefix;
+    bool m_writeFailed = false;
 };
 
 // Installs the prompts to use, not owned; null brings back the default ones.

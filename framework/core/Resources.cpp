@@ -1,4 +1,4 @@
-#include "framework/Resources.h"
+#include "framework/core/Resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/CmdTarget.h"
+#include "framework/core/CmdTarget.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -32,6 +32,14 @@ bool CCmdTarget::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)
         return false;
     if (probe)
         return true;
+    // Restored however the handler ends: handlers may call commands in turn.
+    struct CurrentCommand {
+        unsigned& current;
+        unsigned outer;
+        ~CurrentCommand() { current = outer; }
+    } restore{m_nCurrentCommand, m_nCurrentCommand};
+    if (sig == AfxSig::command)
+        m_nCurrentCommand = id;
     if (entry->lastId != 0) {
         AfxRangeArgs range{id, sig == AfxSig::updateUI ? static_cast<CCmdUI*>(arguments) : nullptr};
         entry->pfn(*this, &range);

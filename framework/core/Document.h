@@ -20,18 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/CmdTarget.h"
-#include "framework/Exception.h"
+#include "framework/core/CmdTarget.h"
+#include "framework/core/Exception.h"
 
 class CArchive;
 class CDocTemplate;
 class CFile;
 class CView;
-
-// Where documents report the files they were opened from or saved to, for
-// the list of recent files; null: nowhere.
-using RecentFileHook = void (*)(const std::string& pathName);
-void AfxSetRecentFileHook(RecentFileHook hook);
 
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
@@ -45,7 +40,8 @@ public:
     virtual void SetTitle(const std::string& title) { m_strTitle = title; }
     const std::string& GetPathName() const { return m_strPathName; }
     // Sets the document's file; the title becomes the file's name, and with
-    // `addToRecent` the file joins the recent-file list.
+    // `addToRecent` the document's template hands the file to the
+    // application's recent-file list.
     virtual void SetPathName(const std::string& pathName, bool addToRecent = true);
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 

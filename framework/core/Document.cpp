@@ -1,14 +1,14 @@
-#include "framework/Document.h"
+#include "framework/core/Document.h"
 
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
-#include "framework/AfxRes.h"
-#include "framework/Archive.h"
-#include "framework/DocTemplate.h"
-#include "framework/File.h"
-#include "framework/UserPrompts.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/Archive.h"
+#include "framework/core/DocTemplate.h"
+#include "framework/core/File.h"
+#include "framework/core/UserPrompts.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -26,8 +26,6 @@ bool CDocument::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)
 
 namespace {
 
-RecentFileHook g_recentFileHook = nullptr;
-
 std::string FileNameOf(const std::string& path)
 {
     const std::string::size_type slash = path.find_last_of('/');
@@ -43,14 +41,12 @@ bool HasExtension(const std::string& path)
 
 }  // namespace
 
-void AfxSetRecentFileHook(RecentFileHook hook) { g_recentFileHook = hook; }
-
 void CDocument::SetPathName(const std::string& pathName, bool addToRecent)
 {
     m_strPathName = pathName;
     SetTitle(FileNameOf(pathName));
-    if (addToRecent && g_recentFileHook != nullptr)
-        g_recentFileHook(pathName);
+    if (addToRecent && m_pDocTemplate != nullptr)
+        m_pDocTemplate->AddToRecentFileList(pathName);
 }
 
 bool CDocument::OnNewDocument()

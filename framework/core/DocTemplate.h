@@ -1,20 +1,24 @@
-// Document templates: what kind of document an application edits, its
-// strings, and how New and Open replace it.
+// CDocTemplate: what kind of document an application edits, and its
+// strings.
 //
 // The template's strings are one string-table entry of seven fields joined
 // by '\n': window title, document name, name for File New, file filter,
 // file extension, file type id and file type name.
 //
-// CSingleDocTemplate keeps one document at a time: made once, on the first
-// New or Open, and reused for every later one.
+// A template makes its documents, names the frame and view classes that
+// show them, and passes on what a document reports to the application: the
+// file it was opened from or saved to, for the recent-file list. How New and
+// Open replace the document is the derived template's business
+// (CSingleDocTemplate, on the window side).
+//
+// Standard library only.
 #pragma once
 
 #include <string>
 
-#include "framework/CmdTarget.h"
+#include "framework/core/CmdTarget.h"
 
 class CDocument;
-class CFrameWnd;
 
 class CDocTemplate : public CCmdTarget {
 public:
@@ -42,11 +46,9 @@ public:
     // Gives `document` the title of a document without a file.
     virtual void SetDefaultTitle(CDocument* document);
 
-    // A frame of the template's class for `document`, with its view; null
-    // when it could not be made.
-    virtual CFrameWnd* CreateNewFrame(CDocument* document);
-    // Shows `document` afresh in `frame`.
-    virtual void InitialUpdateFrame(CFrameWnd* frame, CDocument* document, bool makeVisible = true);
+    // A document of this template now has the file `pathName`: the
+    // application lists it as recent. The base lists it nowhere.
+    virtual void AddToRecentFileList(const std::string& pathName);
 
     // Whether the last OpenDocumentFile failed to read its file (rather than
     // being cancelled by the user or succeeding).
@@ -59,24 +61,4 @@ protected:
     const CRuntimeClass* m_pFrameClass;  // the frame's class
     const CRuntimeClass* m_pViewClass;   // the view's class
     bool m_bLastOpenFailed = false;      // see LastOpenFailed
-};
-
-class CSingleDocTemplate : public CDocTemplate {
-public:
-    using CDocTemplate::CDocTemplate;
-    ~CSingleDocTemplate() override;
-
-    CDocument* OpenDocumentFile(const char* pathName) override;
-
-    // The one document, null before the first New or Open.
-    CDocument* GetDocument() const { return m_pOnlyDoc; }
-    // Its frame, null without a frame class or before the first New or Open.
-    CFrameWnd* GetFrame() const { return m_pOnlyFrame; }
-    // Whether New and Open show the frame (they do unless told otherwise).
-    void SetMakeVisible(bool visible) { m_bMakeVisible = visible; }
-
-protected:
-    CDocument* m_pOnlyDoc = nullptr;      // owned
-    CFrameWnd* m_pOnlyFrame = nullptr;    // owned, deleted before the document
-    bool m_bMakeVisible = true;
 };

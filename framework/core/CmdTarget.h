@@ -18,7 +18,11 @@
 // Standard library only.
 #pragma once
 
-#include "framework/Object.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Object.h"
 
 class CCmdTarget;
 class CCmdUI;
@@ -80,6 +84,13 @@ protected:
 
     // The entry for `sig` and `id` in this target's maps, or null.
     const AFX_MSGMAP_ENTRY* FindEntry(AfxSig sig, unsigned id) const;
+
+    // While a command handler of this target runs: the command it was called
+    // for, so that one handler can serve several commands. 0 otherwise.
+    unsigned GetCurrentCommand() const { return m_nCurrentCommand; }
+
+private:
+    unsigned m_nCurrentCommand = 0;
 };
 
 // The state of one command as a menu item, tool bar button or key shows it.
@@ -93,6 +104,11 @@ public:
         m_bEnableChanged = true;
     }
     virtual void SetCheck(int check = 1) { m_nCheck = check; }
+    // A command that stands for a list (the recent files): shows `items`,
+    // text and prompt each, as the commands m_nID, m_nID + 1 and so on. A
+    // button or key cannot show a list; it is enabled while the list has
+    // items.
+    virtual void SetItemList(const std::vector<std::pair<std::string, std::string>>& items) { Enable(!items.empty()); }
 
     // Asks `target` for the state: its update handler decides; without one
     // the command is enabled when some target handles it, and disabled

@@ -1,61 +1,12 @@
-#include "framework/DocTemplate.h"
+#include "framework/SingleDocTemplate.h"
 
 #include <memory>
 
-#include "framework/Document.h"
 #include "framework/FrameWnd.h"
-#include "framework/Resources.h"
 #include "framework/WinApp.h"
+#include "framework/core/Document.h"
 
-CDocTemplate::CDocTemplate(unsigned idResource, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
-                           const CRuntimeClass* viewClass)
-    : m_nIDResource(idResource),
-      m_strDocStrings(AfxLoadString(idResource)),
-      m_pDocClass(docClass),
-      m_pFrameClass(frameClass),
-      m_pViewClass(viewClass)
-{
-}
-
-bool CDocTemplate::GetDocString(std::string& text, DocStringIndex index) const
-{
-    std::string::size_type start = 0;
-    for (int i = 0; i < index && start != std::string::npos; ++i) {
-        start = m_strDocStrings.find('\n', start);
-        if (start != std::string::npos)
-            ++start;
-    }
-    if (start == std::string::npos) {
-        text.clear();
-        return false;
-    }
-    const std::string::size_type end = m_strDocStrings.find('\n', start);
-    text = m_strDocStrings.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    return !text.empty();
-}
-
-CDocument* CDocTemplate::CreateNewDocument()
-{
-    if (m_pDocClass == nullptr)
-        return nullptr;
-    std::unique_ptr<CObject> object(m_pDocClass->CreateObject());
-    auto* document = dynamic_cast<CDocument*>(object.get());
-    if (document == nullptr)
-        return nullptr;
-    object.release();
-    document->m_pDocTemplate = this;
-    return document;
-}
-
-void CDocTemplate::SetDefaultTitle(CDocument* document)
-{
-    std::string title;
-    if (!GetDocString(title, docName))
-        title = "Unbenannt";
-    document->SetTitle(title);
-}
-
-CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document)
+CFrameWnd* CSingleDocTemplate::CreateNewFrame(CDocument* document)
 {
     if (m_pFrameClass == nullptr)
         return nullptr;
@@ -70,12 +21,12 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document)
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
         return nullptr;
     object.release();
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == nullptr)
-        app->m_pMainWnd = frame;
+    if (m_pApp != nullptr && m_pApp->m_pMainWnd == nullptr)
+        m_pApp->m_pMainWnd = frame;
     return frame;
 }
 
-void CDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document, bool makeVisible)
+void CSingleDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document, bool makeVisible)
 {
     frame->InitialUpdateFrame(document, makeVisible);
 }
@@ -116,8 +67,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName)
     // At start-up, a document that cannot be made takes its frame along.
     auto discardCreated = [this, created, createdFrame] {
         if (createdFrame) {
-            if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == m_pOnlyFrame)
-                app->m_pMainWnd = nullptr;
+            if (m_pApp != nullptr && m_pApp->m_pMainWnd == m_pOnlyFrame)
+                m_pApp->m_pMainWnd = nullptr;
             delete m_pOnlyFrame;
             m_pOnlyFrame = nullptr;
         }
@@ -153,4 +104,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName)
     if (m_pOnlyFrame != nullptr)
         InitialUpdateFrame(m_pOnlyFrame, document, m_bMakeVisible);
     return document;
+}
+
+void CSingleDocTemplate::AddToRecentFileList(const std::string& pathName)
+{
+    if (m_pApp != nullptr)
+        m_pApp->AddToRecentFileList(pathName);
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Exception.h"
+#include "framework/core/Exception.h"
 
 class CFile {
 public:

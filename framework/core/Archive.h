@@ -18,8 +18,8 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/Exception.h"
-#include "framework/File.h"
+#include "framework/core/Exception.h"
+#include "framework/core/File.h"
 
 class CArchive {
 public:

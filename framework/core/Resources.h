@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "framework/ResourceTypes.h"
+#include "framework/core/ResourceTypes.h"
 
 // Installs the resources; what they point to has to outlive every lookup.
 void AfxSetResources(const AfxResources& resources);

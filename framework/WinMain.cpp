@@ -1,0 +1,58 @@
+// The framework's start and its main routine.
+#include "framework/WinApp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "framework/QtUserPrompts.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/Resources.h"
+#include "framework/core/UserPrompts.h"
+
+void AfxInstallTexts()
+{
+    static QTranslator qtTexts;
+    static bool installed = false;
+    if (installed)
+        return;
+    // The program speaks German whatever the locale, Qt's own texts too.
+    if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    installed = true;
+}
+
+void AfxWinInit(int argc, char** argv)
+{
+    AfxInstallTexts();
+    static QtUserPrompts prompts;
+    AfxSetUserPrompts(&prompts);
+
+    if (CWinApp* app = AfxGetApp()) {
+        app->m_arguments.assign(argv, argv + argc);
+        if (app->m_pszAppName.empty())
+            app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    }
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    AfxWinInit(argc, argv);
+    // Without a screen nobody can answer a message box: messages go to
+    // standard error instead, and questions count as cancelled.
+    if (QGuiApplication::platformName() == u"offscreen")
+        AfxSetUserPrompts(nullptr);
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 1;
+    if (!app->InitInstance()) {
+        const int code = app->ExitInstance();
+        AfxSetUserPrompts(nullptr);
+        return code;
+    }
+    QApplication::exec();
+    const int code = app->ExitInstance();
+    AfxSetUserPrompts(nullptr);
+    return code;
+}

@@ -1,0 +1,278 @@
+#include "program/CommandLine.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kPrint = "--print";
+constexpr std::string_view kPrintTo = "--print-to";
+
+// Qt's own options, which the Qt application takes out of the arguments of
+// the window; the run without a window passes over them. Each is written
+// with one dash or two, a value follows it or comes after "=".
+struct QtOption {
+    std::string_view name;
+    bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},  {"qwindowtitle", true},  {"reverse", false},
+    {"session", true},    {"display", true},           {"geometry", true},      {"style", true},
+    {"stylesheet", true}, {"widgetcount", false},      {"nograb", false},       {"dograb", false},
+    {"sync", false},      {"name", true},              {"title", true},         {"visual", true},
+    {"fn", true},         {"font", true},              {"bg", true},            {"background", true},
+    {"fg", true},         {"foreground", true},        {"btn", true},           {"button", true},
+    {"im", true},         {"inputstyle", true},        {"testability", false},  {"qmljsdebugger", true},
+};
+
+// How many arguments Qt's option `a` takes up with its value (1 or 2), or 0
+// when `a` is none of Qt's options.
+std::size_t QtOptionLength(const std::string& a)
+{
+    std::string_view name = a;
+    if (name.starts_with("--"))
+        name.remove_prefix(2);
+    else if (name.starts_with("-"))
+        name.remove_prefix(1);
+    else
+        return 0;
+    const std::size_t equals = name.find('=');
+    const bool inlineValue = equals != std::string_view::npos;
+    name = name.substr(0, equals);
+    for (const QtOption& option : kQtOptions) {
+        if (option.name == name)
+            return option.value && !inlineValue ? 2 : 1;
+    }
+    return 0;
+}
+
+// A key written as decimal digits only, 0 to 65535.
+std::optional<std::uint16_t> ParseKey(std::string_view token)
+{
+    if (token.empty())
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        if (value > 65535)
+            return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+// The keys of one comma-separated list; every bad token is added to
+// `errors`.
+std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& errors)
+{
+    std::vector<std::uint16_t> keys;
+    std::string_view rest = list;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view token = rest.substr(0, comma);
+        if (const std::optional<std::uint16_t> key = ParseKey(token)) {
+            keys.push_back(*key);
+        } else {
+            if (token.empty())
+                errors += "mirvak: Leerer Schlüssel in „" + list + "“: ";
+            else
+                errors += "mirvak: Ungültiger Schlüssel „" + std::string(token) + "“: ";
+            errors += "erlaubt sind ganze Zahlen von 0 bis 65535.\n";
+        }
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    return keys;
+}
+
+bool HasImageExtension(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot == 0)
+        return false;
+    std::string suffix = name.substr(dot + 1);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return suffix == "png" || suffix == "svg" || suffix == "pdf";
+}
+
+}  // namespace
+
+bool CommandLinePlan::NeedsDrawing() const
+{
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const CommandLineStep& s) { return s.kind == CommandLineStep::Kind::exportDrawing; });
+}
+
+bool IsCommandLineRun(const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == kPrint)
+            i += 1;
+        else if (a == kPrintTo)
+            i += 2;
+        else if (const std::size_t qt = QtOptionLength(a); qt != 0)
+            i += qt - 1;
+        else if (a.size() > 1 && a[0] == '-')
+            return true;
+    }
+    return false;
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    ParsedCommandLine result;
+    CommandLinePlan plan;
+    std::string& errors = result.errors;
+    std::vector<std::string> files;
+    bool help = false;
+    bool helpAll = false;
+    bool version = false;
+
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a.size() < 2 || a[0] != '-') {
+            files.push_back(a);
+            continue;
+        }
+        if (const std::size_t qt = QtOptionLength(a); qt != 0) {
+            i += qt - 1;
+            continue;
+        }
+        if (a == "--") {
+            files.insert(files.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            break;
+        }
+        // --name VALUE or --name=VALUE
+        const std::size_t equals = a.find('=');
+        const std::string name = a.substr(0, equals);
+        auto value = [&]() -> std::optional<std::string> {
+            if (equals != std::string::npos)
+                return a.substr(equals + 1);
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            errors += "mirvak: Für die Option „" + name + "“ fehlt der Wert.\n";
+            return std::nullopt;
+        };
+        auto noValue = [&] {
+            if (equals == std::string::npos)
+                return true;
+            errors += "mirvak: Die Option „" + name + "“ nimmt keinen Wert.\n";
+            return false;
+        };
+
+        if (name == "--help" || name == "-h") {
+            help = noValue() || help;
+        } else if (name == "--help-all") {
+            helpAll = noValue() || helpAll;
+        } else if (name == "--version" || name == "-v") {
+            version = noValue() || version;
+        } else if (name == "--insert" || name == "--remove") {
+            if (const std::optional<std::string> list = value()) {
+                const auto kind = name == "--insert" ? CommandLineStep::Kind::insert : CommandLineStep::Kind::remove;
+                plan.steps.push_back({kind, ParseKeys(*list, errors), {}, false});
+            }
+        } else if (name == "--save") {
+            if (const std::optional<std::string> path = value())
+                plan.steps.push_back({CommandLineStep::Kind::save, {}, *path, false});
+        } else if (name == "--export") {
+            if (const std::optional<std::string> path = value()) {
+                if (!HasImageExtension(*path))
+                    errors += "mirvak: Unbekanntes Bildformat „" + *path +
+                              "“: erlaubt sind die Endungen .png, .svg und .pdf.\n";
+                plan.steps.push_back({CommandLineStep::Kind::exportDrawing, {}, *path, false});
+            }
+        } else if (name == "--list") {
+            if (const std::optional<std::string> order = value()) {
+                if (*order != "levelorder" && *order != "inorder")
+                    errors += "mirvak: Unbekannte Reihenfolge „" + *order +
+                              "“: erlaubt sind levelorder und inorder.\n";
+                plan.steps.push_back({CommandLineStep::Kind::list, {}, {}, *order == "levelorder"});
+            }
+        } else {
+            errors += "mirvak: Unbekannte Option „" + name + "“.\n";
+        }
+    }
+
+    if (!errors.empty())
+        return result;
+    if (helpAll || help || version) {
+        plan.action = helpAll ? CommandLinePlan::Action::helpAll
+                      : help  ? CommandLinePlan::Action::help
+                              : CommandLinePlan::Action::version;
+        result.plan = std::move(plan);
+        return result;
+    }
+    if (files.size() > 1) {
+        errors += "mirvak: Nur eine Datei kann geöffnet werden, nicht auch „" + files[1] + "“.\n";
+        return result;
+    }
+    const bool output = std::any_of(plan.steps.begin(), plan.steps.end(), [](const CommandLineStep& s) {
+        return s.kind != CommandLineStep::Kind::insert && s.kind != CommandLineStep::Kind::remove;
+    });
+    if (!output) {
+        // Nothing to put out: show how to ask for it.
+        errors += CommandLineHelp(false);
+        return result;
+    }
+    if (!files.empty())
+        plan.file = files.front();
+    result.plan = std::move(plan);
+    return result;
+}
+
+std::string CommandLineHelp(bool all)
+{
+    std::string text =
+        "Aufruf: mirvak [Optionen] [datei]\n"
+        "B-Baum-Testprogramm.\n"
+        "\n"
+        "Mit dem Fenster: ohne Optionen, mit einer B-Baum-Datei, die geöffnet wird, oder zum\n"
+        "Drucken einer Datei ohne Fenster mit --print oder --print-to.\n"
+        "Ohne Fenster: öffnet eine B-Baum-Datei, fügt Schlüssel ein, löscht sie, speichert\n"
+        "den Baum, zeichnet und gibt ihn aus. Die Optionen wirken in der angegebenen\n"
+        "Reihenfolge und dürfen mehrfach stehen; SCHLÜSSEL ist eine durch Kommas getrennte\n"
+        "Liste ganzer Zahlen von 0 bis 65535.\n"
+        "\n"
+        "Optionen:\n"
+        "  -h, --help                  Zeigt diese Hilfe an.\n"
+        "  --help-all                  Zeigt diese Hilfe und die Optionen von Qt an.\n"
+        "  -v, --version               Zeigt die Version an.\n"
+        "  --insert <SCHLÜSSEL>        Fügt die SCHLÜSSEL ein.\n"
+        "  --remove <SCHLÜSSEL>        Löscht die SCHLÜSSEL.\n"
+        "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n"
+        "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
+        "                              oder PDF nach der Endung.\n"
+        "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
+        "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
+        "                              (inorder).\n"
+        "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n"
+        "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n"
+        "\n"
+        "Argumente:\n"
+        "  datei                       Die B-Baum-Datei, die zuerst geöffnet wird.\n"
+        "\n"
+        "Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht geöffnet oder gespeichert\n"
+        "werden konnte oder die Ausgabe fehlschlug, 2 bei einem Fehler im Aufruf.\n";
+    if (all)
+        text +=
+            "\n"
+            "Optionen von Qt, für das Fenster:\n"
+            "  -platform <NAME>            Die Plattform, etwa xcb, wayland oder offscreen.\n"
+            "  -display <ANZEIGE>          Der X-Server, an dem das Fenster erscheint.\n"
+            "  -style <STIL>               Der Stil der Bedienelemente, etwa Fusion.\n"
+            "  -stylesheet <DATEI>         Ein Qt-Stylesheet für das Fenster.\n"
+            "  -geometry <GEOMETRIE>       Größe und Lage des Hauptfensters, etwa 800x600+0+0.\n"
+            "  -qwindowgeometry <GEOMETRIE>  Dasselbe.\n"
+            "  -reverse                    Ordnet das Fenster von rechts nach links an.\n"
+            "  -qwindowtitle <TITEL>       Der Titel des ersten Fensters.\n"
+            "  -qwindowicon <DATEI>        Das Symbol des Fensters.\n"
+            "  -session <SITZUNG>          Stellt eine Sitzung der Sitzungsverwaltung wieder her.\n";
+    return text;
+}

@@ -1,0 +1,65 @@
+// The program's command line, read into a plan before anything is done.
+//
+// Without options, with a file name, or with the print switches --print FILE
+// and --print-to PRINTER FILE the program opens its window (the framework
+// reads those itself). Any other option asks for the run without a window:
+// a file named is opened first, then the steps are carried out in the order
+// given (see CommandLineRun.h).
+//
+// Arguments are kept as the bytes the system gives: a file name that is not
+// UTF-8 names exactly that file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One step of the run without a window.
+struct CommandLineStep {
+    enum class Kind {
+        insert,         // insert `keys`, in order
+        remove,         // remove `keys`, in order; a missing key is reported
+        save,           // save the keys to the file `path`
+        exportDrawing,  // draw the tree into the picture `path`
+        list,           // print every key, in level order or in order
+    };
+
+    Kind kind;
+    std::vector<std::uint16_t> keys;
+    std::string path;
+    bool levelOrder = false;
+};
+
+struct CommandLinePlan {
+    enum class Action {
+        run,      // open `file` if any, then carry out `steps`
+        help,     // print the options
+        helpAll,  // print the options and Qt's own
+        version,  // print the name and version
+    };
+
+    Action action = Action::run;
+    std::optional<std::string> file;  // the file opened first
+    std::vector<CommandLineStep> steps;
+
+    // Whether some step draws, which needs a QApplication.
+    bool NeedsDrawing() const;
+};
+
+// A plan, or the messages of a usage error (each line beginning with
+// "mirvak: ", ready for standard error).
+struct ParsedCommandLine {
+    std::optional<CommandLinePlan> plan;
+    std::string errors;
+};
+
+// Whether `arguments` (the program's name first) ask for the run without a
+// window.
+bool IsCommandLineRun(const std::vector<std::string>& arguments);
+
+// Reads `arguments` (the program's name first) of a run without a window.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The help text: every option; with `all` also Qt's options for the window.
+std::string CommandLineHelp(bool all);

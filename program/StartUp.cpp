@@ -1,0 +1,85 @@
+#include "program/StartUp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/WinApp.h"
+#include "framework/core/Resources.h"
+#include "program/CommandLine.h"
+#include "program/CommandLineRun.h"
+#include "res/Resources.h"
+
+namespace {
+
+bool HasScreen()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+bool Prints(const std::vector<std::string>& arguments)
+{
+    for (const std::string& a : arguments) {
+        if (a == "--print" || a == "--print-to")
+            return true;
+    }
+    return false;
+}
+
+// The run without a window, on Qt's offscreen platform when it draws.
+int RunWithoutWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.plan) {
+        std::fputs(parsed.errors.c_str(), stderr);
+        return kExitUsageError;
+    }
+    std::unique_ptr<QCoreApplication> app;
+    if (parsed.plan->NeedsDrawing()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    AfxInstallTexts();
+    return RunCommandLine(*parsed.plan);
+}
+
+// The window; or, for the print switches without a screen, printing on the
+// offscreen platform.
+int RunWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
+{
+    if (!HasScreen()) {
+        if (!Prints(arguments)) {
+            std::fputs("mirvak: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). "
+                       "Ohne Fenster arbeitet das Programm mit den Optionen von --help.\n",
+                       stderr);
+            return kExitFailure;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return AfxWinMain(argc, argv);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char* argv[])
+{
+    // A file size limit makes a write fail, which the program reports, rather
+    // than end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    AfxSetResources(MirvakResources());
+    QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
+
+    const std::vector<std::string> arguments(argv, argv + argc);
+    if (IsCommandLineRun(arguments))
+        return RunWithoutWindow(argc, argv, arguments);
+    return RunWindow(argc, argv, arguments);
+}
