@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/MirvakDoc.h"
+#include "framework/core/Exception.h"
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
@@ -27,7 +27,8 @@ public:
         if (std::fflush(stdout) == EOF && m_outError == 0)
             m_outError = errno != 0 ? errno : EIO;
         if (m_outError != 0)
-            Err(std::string("mirvak: Die Ausgabe kann nicht geschrieben werden: ") + std::strerror(m_outError) + ".\n");
+            Err("mirvak: Die Ausgabe kann nicht geschrieben werden: " +
+                CFileException(CFileException::OsErrorToException(m_outError), m_outError).GetErrorMessage() + '\n');
         if (std::fflush(stderr) == EOF && m_errError == 0)
             m_errError = errno != 0 ? errno : EIO;
         return m_outError == 0 && m_errError == 0;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,26 @@ Result RunMirvak(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
+    Result r;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = process.exitCode();
+    r.out = process.readAllStandardOutput().toStdString();
+    r.err = process.readAllStandardError().toStdString();
+    return r;
+}
+
+// Runs `script` with bash, the program's path in $M, in `folder`: for what
+// QProcess cannot set up, such as a closed standard output or file names
+// that are not UTF-8.
+Result RunShell(const QString& script, const QString& folder = QDir::tempPath())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("M"), QStringLiteral(MIRVAK_EXECUTABLE));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
     Result r;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return r;
@@ -165,6 +186,30 @@ TEST_F(CommandLineFiles, FileThatCannotBeOpenedEndsTheRun)
     }
 }
 
+TEST_F(CommandLineFiles, EverySaveIsWritten)
+{
+    const Result r = RunMirvak({"--insert", "3", "--save", Path("x.mvk"), "--insert", "4", "--save", Path("y.mvk")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read(Path("x.mvk")), QByteArray::fromHex("010000000300"));
+    EXPECT_EQ(Read(Path("y.mvk")), QByteArray::fromHex("0200000003000400"));
+}
+
+// A name is the bytes the system gives: one that is not UTF-8 is neither
+// changed nor mistaken for the name its bytes would read as.
+TEST_F(CommandLineFiles, FileNamesThatAreNotUtf8AreKeptAsTheyAre)
+{
+    const QByteArray replacement = "\xef\xbf\xbd\xef\xbf\xbd_b.mvk";  // U+FFFD twice
+    Write(folder.filePath(QFile::decodeName(replacement)), "precious");
+    const Result saved = RunShell(QStringLiteral("\"$M\" --insert 9 --save $'\\xff\\xfe_b.mvk'"), folder.path());
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(Read(folder.filePath(QFile::decodeName(replacement))), "precious");
+    const Result opened = RunShell(QStringLiteral("\"$M\" $'\\xff\\xfe_b.mvk' --list inorder"), folder.path());
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, "1: 9 (0)\n");
+    // Qt's own file functions cannot name it either, so the shell removes it.
+    RunShell(QStringLiteral("rm -f $'\\xff\\xfe_b.mvk'"), folder.path());
+}
+
 TEST_F(CommandLineFiles, FailedSaveIsReportedAndKeepsTheOldFile)
 {
     Write(Path("alt.MVK"), kEightKeyFile);
@@ -180,12 +225,61 @@ TEST_F(CommandLineFiles, FailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.MVK"});
 }
 
+TEST(CommandLine, StepsRunInTheOrderGivenAndRepeatedOutputsAllHappen)
+{
+    const Result r = RunMirvak({"--insert", "2", "--list", "inorder", "--insert", "1", "--list", "levelorder"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1: 2 (0)\n1: 1 (0)\n2: 2 (0)\n");
+
+    // Each --list is checked, not only the last.
+    const Result bad = RunMirvak({"--list", "bogus", "--list", "inorder"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("„bogus“"), std::string::npos) << bad.err;
+}
+
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure)
+{
+    struct Case {
+        const char* name;
+        QString script;
+    };
+    const std::vector<Case> cases = {
+        {"full device", QStringLiteral("\"$M\" --insert 1 --list inorder > /dev/full")},
+        {"closed standard output", QStringLiteral("\"$M\" --insert 1 --list inorder >&-")},
+        {"help to a full device", QStringLiteral("\"$M\" --help > /dev/full")},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunShell(c.script);
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_NE(r.err.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << c.name << ": " << r.err;
+    }
+}
+
+TEST(CommandLine, QtOptionsArePassedOver)
+{
+    const Result r = RunMirvak({"-style", "Fusion", "--insert", "3,1,2", "-reverse", "--platform=offscreen", "--list",
+                                "inorder"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1: 1 (0)\n2: 2 (0)\n3: 3 (0)\n");
+}
+
 TEST(CommandLine, HelpVersionAndUsage)
 {
     const Result help = RunMirvak({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--insert"), std::string::npos);
     EXPECT_NE(help.out.find("Optionen"), std::string::npos) << "Qt's own texts in German";
+
+    for (const char* option : {"--print", "--print-to", "--save", "--export", "--list", "--remove"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.out.find("-stylesheet"), std::string::npos);
+    const Result all = RunMirvak({"--help-all"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err, "");
+    EXPECT_NE(all.out.find("--insert"), std::string::npos);
+    for (const char* option : {"-style", "-platform", "-geometry", "-reverse", "-stylesheet", "-display"})
+        EXPECT_NE(all.out.find(option), std::string::npos) << option;
 
     const Result version = RunMirvak({"--version"});
     EXPECT_EQ(version.status, 0);
