@@ -2,10 +2,12 @@
 // the commands' states; see FrameWnd.h.
 #include "framework/FrameWnd.h"
 
+#include <new>
 #include <set>
 
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/core/UserPrompts.h"
 
 bool CFrameWnd::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)
 {
@@ -24,7 +26,13 @@ void CFrameWnd::ExecuteCommand(unsigned id)
     state.DoUpdate(this, true);
     if (!state.m_bEnabled)
         return;
-    OnCmdMsg(id, AfxSig::command, nullptr);
+    try {
+        OnCmdMsg(id, AfxSig::command, nullptr);
+    } catch (const std::bad_alloc&) {
+        // The command is given up; what it changed it has undone on the
+        // way out, and the program goes on.
+        AfxMessageBox(kAfxOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    }
 }
 
 void CFrameWnd::AddCommandAction(unsigned id, QAction* action) { m_actions.emplace(id, action); }

@@ -2,9 +2,12 @@
 // and the menu items' states.
 #include "framework/FrameWnd.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include "framework/CommandPrompts.h"
 #include "framework/core/Resources.h"
@@ -43,6 +46,22 @@ QKeySequence KeyOf(const AcceleratorResource& a)
         modifiers |= Qt::ALT;
     return QKeySequence(key | modifiers);
 }
+
+// The style of the frame's menus: the application's, except that a greyed
+// item can be selected too, with the mouse or the keys, so that it shows
+// its prompt; choosing it still does nothing.
+class MenuStyle final : public QProxyStyle {
+public:
+    MenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 }  // namespace
 
@@ -85,12 +104,15 @@ void CMenuCmdUI::SetItemList(const std::vector<std::pair<std::string, std::strin
 void CFrameWnd::BuildMenu(const MenuResource& resource)
 {
     QMainWindow* window = GetMainWindow();
+    auto* style = new MenuStyle;
+    style->setParent(window);
     std::vector<QMenu*> open;
     for (const MenuItemResource& item : resource.items) {
         const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
         switch (item.kind) {
         case MenuKind::popup: {
             QMenu* menu = open.empty() ? window->menuBar()->addMenu(text) : open.back()->addMenu(text);
+            menu->setStyle(style);
             QObject::connect(menu, &QMenu::aboutToShow, window, [this, menu] { UpdateMenu(menu); });
             open.push_back(menu);
             break;

@@ -1,6 +1,8 @@
 #include "framework/WinApp.h"
 
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QSettings>
 
@@ -129,7 +131,16 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&GetPrinter(), m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr);
+    // The print dialog as the set-up of the printer: which printer, its
+    // paper and orientation, kept for the prints and previews that follow;
+    // nothing is printed now.
+    QPrintDialog dialog(&GetPrinter(), m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr);
+    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     AfxRunModal(dialog);
 }
 

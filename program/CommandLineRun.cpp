@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "app/MirvakDoc.h"
@@ -117,8 +118,14 @@ int RunCommandLine(const CommandLinePlan& plan)
     case CommandLinePlan::Action::run: {
         CStandardErrorPrompts prompts("mirvak: ");
         const PromptsInstalled installed(prompts);
-        if (!CarryOut(plan, output))
+        try {
+            if (!CarryOut(plan, output))
+                status = kExitFailure;
+        } catch (const std::bad_alloc&) {
+            // Every file is as it was: a save writes beside its target.
+            output.Err(std::string("mirvak: ") + kAfxOutOfMemoryText + '\n');
             status = kExitFailure;
+        }
         if (prompts.WriteFailed())
             status = kExitFailure;
         break;

@@ -6,11 +6,13 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "framework/WinApp.h"
 #include "framework/core/Resources.h"
+#include "framework/core/UserPrompts.h"
 #include "program/CommandLine.h"
 #include "program/CommandLineRun.h"
 #include "res/Resources.h"
@@ -67,9 +69,9 @@ int RunWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
     return AfxWinMain(argc, argv);
 }
 
-}  // namespace
-
-int RunProgram(int argc, char* argv[])
+// Everything of a run: the common set-up, then the window or the command
+// line.
+int Run(int argc, char* argv[])
 {
     // A file size limit makes a write fail, which the program reports, rather
     // than end the program.
@@ -82,4 +84,18 @@ int RunProgram(int argc, char* argv[])
     if (IsCommandLineRun(arguments))
         return RunWithoutWindow(argc, argv, arguments);
     return RunWindow(argc, argv, arguments);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char* argv[])
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Outside a command: before the run began or after it ended,
+        // nothing was changed.
+        std::fputs((std::string("mirvak: ") + kAfxOutOfMemoryText + '\n').c_str(), stderr);
+        return kExitFailure;
+    }
 }

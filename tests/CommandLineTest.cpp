@@ -210,6 +210,47 @@ TEST_F(CommandLineFiles, FileNamesThatAreNotUtf8AreKeptAsTheyAre)
     RunShell(QStringLiteral("rm -f $'\\xff\\xfe_b.mvk'"), folder.path());
 }
 
+// Memory that runs out while the tree grows: the run says so and ends with
+// status 1, and the file it was to replace stays as it was. The limit is
+// found on this machine: the least address space in which the program
+// starts and reads the same command line, then a little more, so that the
+// start succeeds and the keys do not fit.
+TEST_F(CommandLineFiles, OutOfMemoryIsReportedAndLeavesTheFilesAsTheyWere)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+#else
+    Write(Path("o.mvk"), kEightKeyFile);
+    const QString allKeys = QStringLiteral(
+        "args=(); for s in $(seq 0 8192 65535); do args+=(--insert $(seq -s, $s $((s + 8191)))); done; ");
+    auto runWithin = [&](long kib, const QString& what) {
+        return RunShell(QStringLiteral("%1(ulimit -v %2; exec \"$M\" %3)").arg(allKeys).arg(kib).arg(what), folder.path());
+    };
+    long low = 10000;
+    long high = 4000000;
+    while (high - low > 100) {
+        const long middle = (low + high) / 2;
+        (runWithin(middle, QStringLiteral("--version \"${args[@]}\"")).status == 0 ? high : low) = middle;
+    }
+    bool reported = false;
+    for (long extra : {0L, 64L, 128L, 256L, 512L, 1024L, 2048L, 4096L}) {
+        SCOPED_TRACE(high + extra);
+        const Result r = runWithin(high + extra, QStringLiteral("\"${args[@]}\" --save o.mvk --list inorder"));
+        ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << ": " << r.err;
+        if (r.status == 1) {
+            EXPECT_NE(r.err.find("Nicht genug Arbeitsspeicher"), std::string::npos) << r.err;
+            EXPECT_EQ(Read(Path("o.mvk")), kEightKeyFile);
+            reported = true;
+        } else {
+            EXPECT_EQ(Read(Path("o.mvk")).size(), 4 + 2 * 65536);
+            Write(Path("o.mvk"), kEightKeyFile);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"o.mvk"});
+    }
+    EXPECT_TRUE(reported) << "no limit between starting and fitting the keys was found";
+#endif
+}
+
 TEST_F(CommandLineFiles, FailedSaveIsReportedAndKeepsTheOldFile)
 {
     Write(Path("alt.MVK"), kEightKeyFile);

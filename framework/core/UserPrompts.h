@@ -58,6 +58,10 @@ private:
     bool m_writeFailed = false;
 };
 
+// What the user is told when memory ran out and a command or a file was
+// given up.
+inline constexpr char kAfxOutOfMemoryText[] = "Nicht genug Arbeitsspeicher, um den Vorgang auszuführen.";
+
 // Installs the prompts to use, not owned; null brings back the default ones.
 void AfxSetUserPrompts(CUserPrompts* prompts);
 CUserPrompts& AfxGetUserPrompts();

@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <new>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -30,6 +33,7 @@
 #include "framework/core/AfxRes.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/Resources.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 #include "tests/window/ProgramUnderTest.h"
 
@@ -180,7 +184,7 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"&Datei", "Speichern &unter...", "Speichern unter", "QFileDialog"},
         {"&Datei", "&Drucken...\tStrg+P", "Drucken", "QPrintDialog"},
         {"&Datei", "Sei&tenansicht", {}, "QPrintPreviewDialog"},
-        {"&Datei", "Drucker&einrichtung...", {}, "QPageSetupDialog"},
+        {"&Datei", "Drucker&einrichtung...", "Druckereinrichtung", "QPrintDialog"},
         {"Ak&tionen", "&Einfügen...\tF3", "Eingabe in B-Baum", {}},
         {"Ak&tionen", "&Löschen...\tF4", "Löschen aus B-Baum", {}},
         {"Ak&tionen", "Anzeige mit &BFS (Levelorder)...", "Inhalt des B-Baums", {}},
@@ -630,6 +634,119 @@ TEST_F(MainWindow, MenuItemUnderTheMouseShowsItsPromptUntilTheMenuCloses)
     ASSERT_FALSE(panes.isEmpty());
     EXPECT_EQ(panes[0]->text(), "Bereit");
     EXPECT_TRUE(panes[0]->isVisible());
+}
+
+// A frame whose one command runs out of memory, and prompts that write down
+// what they are told.
+class OutOfMemoryFrame final : public CFrameWnd {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    static constexpr unsigned kCommand = 40001;
+    void OnCommand()
+    {
+        ++calls;
+        throw std::bad_alloc();
+    }
+    int calls = 0;
+};
+
+BEGIN_MESSAGE_MAP(OutOfMemoryFrame, CFrameWnd)
+    ON_COMMAND(OutOfMemoryFrame::kCommand, &OutOfMemoryFrame::OnCommand)
+END_MESSAGE_MAP()
+
+class RecordedPrompts final : public CUserPrompts {
+public:
+    int MessageBox(const std::string& text, unsigned type) override
+    {
+        messages.push_back(text);
+        types.push_back(type);
+        return IDOK;
+    }
+    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+
+    std::vector<std::string> messages;
+    std::vector<unsigned> types;
+};
+
+// A command that runs out of memory is given up with the framework's
+// message, and the program goes on.
+TEST_F(MainWindow, CommandThatRunsOutOfMemoryIsReportedAndTheProgramGoesOn)
+{
+    RecordedPrompts prompts;
+    AfxSetUserPrompts(&prompts);
+    OutOfMemoryFrame frame;
+    frame.ExecuteCommand(OutOfMemoryFrame::kCommand);
+    frame.ExecuteCommand(OutOfMemoryFrame::kCommand);
+    AfxSetUserPrompts(nullptr);
+    EXPECT_EQ(frame.calls, 2);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>(2, kAfxOutOfMemoryText));
+    ASSERT_EQ(prompts.types.size(), 2u);
+    EXPECT_EQ(prompts.types[0] & MB_ICONMASK, MB_ICONSTOP);
+}
+
+// Print set-up chooses the printer and its settings, on the printer that
+// printing and the preview use afterwards; it prints nothing itself.
+TEST_F(MainWindow, PrintSetupChoosesThePrinterForTheFollowingPrints)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    QPrinter* shared = &program.App().GetPrinter();
+
+    ModalScript script;
+    script.Then("print set-up", [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Druckereinrichtung");
+        EXPECT_EQ(dialog->printer(), shared);
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        QStringList buttons;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons << WithoutMnemonic(button->text());
+        EXPECT_TRUE(buttons.contains("OK")) << buttons.join(", ").toStdString();
+        EXPECT_FALSE(buttons.contains("Drucken")) << buttons.join(", ").toStdString();
+        dialog->accept();
+    });
+    script.Then("print dialog", [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->printer(), shared);
+        dialog->reject();
+    });
+    ASSERT_TRUE(program.Choose("&Datei", "Drucker&einrichtung..."));
+    ASSERT_TRUE(program.Choose("&Datei", "&Drucken...\tStrg+P"));
+    ExpectAllAnswered(script);
+}
+
+// A greyed item shows its prompt too, under the mouse and when the keys
+// move onto it; choosing it does nothing.
+TEST_F(MainWindow, GreyedMenuItemShowsItsPrompt)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    QStatusBar* bar = program.StatusBar();
+
+    QMenu* menu = program.OpenMenu("Ak&tionen");
+    ASSERT_NE(menu, nullptr);
+    QAction* remove = ProgramUnderTest::Item(menu, "&Löschen...\tF4");
+    ASSERT_NE(remove, nullptr);
+    ASSERT_FALSE(remove->isEnabled()) << "the tree is empty";
+    QTest::mouseMove(menu->windowHandle(), menu->actionGeometry(remove).center());
+    EXPECT_EQ(bar->currentMessage(), kDeletePrompt);
+
+    // From the first item down to it with the arrow keys.
+    QTest::mouseMove(menu->windowHandle(), menu->actionGeometry(menu->actions().constFirst()).center());
+    EXPECT_EQ(bar->currentMessage(), kInsertPrompt);
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), remove);
+    EXPECT_EQ(bar->currentMessage(), kDeletePrompt);
+    QTest::keyClick(menu, Qt::Key_Return);
+    ProgramUnderTest::Idle();
+    EXPECT_FALSE(menu->isVisible() && menu->activeAction() != remove);
+    ProgramUnderTest::CloseMenu(menu);
+    EXPECT_EQ(KeysOf(*program.Document()), Keys({}));
 }
 
 TEST_F(MainWindow, ToolBarButtonUnderTheMouseShowsItsPrompt)
