@@ -30,10 +30,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        if (m_frame->OnClose())
+        if (m_frame->OnClose()) {
+            m_frame->SavePlacement();
             event->accept();
-        else
+        } else {
             event->ignore();
+        }
     }
 
 private:
@@ -93,6 +95,7 @@ bool CFrameWnd::LoadFrame(unsigned id, unsigned style, CWnd*, CCreateContext* co
         m_views.clear();
         return false;
     }
+    RestorePlacement();
 
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, window,
                      [this] { OnIdle(); });

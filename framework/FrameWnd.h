@@ -24,7 +24,8 @@
 // bar's lock-key indicators up to date.
 //
 // The frame's code is split by concern: FrameWnd.cpp makes the window, its
-// view and its bars' places; FrameMenus.cpp builds the menu and the keys
+// view and its bars' places; FramePlacement.cpp keeps the window's size
+// and place in the profile; FrameMenus.cpp builds the menu and the keys
 // from the resources; FrameCommands.cpp is the route above.
 #pragma once
 
@@ -119,6 +120,12 @@ public:
     // The window is asked to close: a modified document is offered for saving
     // first. False when the user chose to stay.
     virtual bool OnClose();
+
+    // The window's size, place and bars as the profile keeps them: put back
+    // as the window is made, always wholly on a screen that is there; kept
+    // as it closes.
+    void RestorePlacement();
+    void SavePlacement() const;
 
     QMainWindow* GetMainWindow() const;
 

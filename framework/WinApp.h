@@ -60,6 +60,8 @@ public:
     CDocTemplate* GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     QPrinter& GetPrinter();
+    // The profile: the recent files, the window's place and its bars.
+    std::unique_ptr<QSettings> Profile() const;
 
     // The arguments the program was started with, its name first.
     std::vector<std::string> m_arguments;
@@ -68,7 +70,6 @@ public:
     int m_nExitCode = 0;         // the program's exit status
 
 protected:
-    std::unique_ptr<QSettings> Profile() const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

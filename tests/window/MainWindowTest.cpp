@@ -11,9 +11,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -634,6 +636,66 @@ TEST_F(MainWindow, MenuItemUnderTheMouseShowsItsPromptUntilTheMenuCloses)
     ASSERT_FALSE(panes.isEmpty());
     EXPECT_EQ(panes[0]->text(), "Bereit");
     EXPECT_TRUE(panes[0]->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// The window's size and place
+
+// The area a window may take on the screen it is on.
+QRect AvailableArea(const QWidget* window)
+{
+    QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    return (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+TEST_F(MainWindow, FirstStartFitsTheScreen)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    EXPECT_TRUE(AvailableArea(program.Window()).contains(program.Window()->geometry()))
+        << program.Window()->geometry().width() << "x" << program.Window()->geometry().height();
+}
+
+TEST_F(MainWindow, SizePlaceAndBarsAreKeptAcrossStarts)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect place(area.left() + 30, area.top() + 20, area.width() / 2, area.height() / 2);
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Started());
+        program.Window()->setGeometry(place);
+        program.Window()->addToolBar(Qt::LeftToolBarArea, program.ToolBar());
+        ASSERT_TRUE(program.Choose("&Ansicht", "S&tatusleiste"));
+        ASSERT_TRUE(program.Window()->close());
+    }
+    ProgramUnderTest again;
+    ASSERT_TRUE(again.Started());
+    EXPECT_EQ(again.Window()->geometry(), place);
+    EXPECT_EQ(again.Window()->toolBarArea(again.ToolBar()), Qt::LeftToolBarArea);
+    EXPECT_TRUE(again.StatusBar()->isHidden());
+    ASSERT_TRUE(again.Choose("&Ansicht", "S&tatusleiste"));
+    EXPECT_FALSE(again.StatusBar()->isHidden());
+}
+
+// A place kept from a screen that is gone, or a size larger than the screen,
+// is brought back onto the screen.
+TEST_F(MainWindow, KeptPlaceOffTheScreenComesBackOntoIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRect kept : {QRect(area.right() + 2000, area.bottom() + 1500, 500, 400),
+                             QRect(area.left(), area.top(), area.width() * 2, area.height() * 3),
+                             QRect(area.left() - 3000, area.top() - 2000, 600, 450)}) {
+        SCOPED_TRACE(std::to_string(kept.x()) + "," + std::to_string(kept.y()));
+        {
+            ProgramUnderTest program;
+            ASSERT_TRUE(program.Started());
+            program.Window()->setGeometry(kept);
+            ASSERT_TRUE(program.Window()->close());
+        }
+        ProgramUnderTest again;
+        ASSERT_TRUE(again.Started());
+        EXPECT_TRUE(AvailableArea(again.Window()).contains(again.Window()->geometry()));
+    }
 }
 
 // A frame whose one command runs out of memory, and prompts that write down
