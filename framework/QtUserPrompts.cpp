@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -105,13 +106,14 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, bool open, const std::
     if (!open && defaultExt.size() > 1 && defaultExt.front() == '.')
         dialog.setDefaultSuffix(QString::fromStdString(defaultExt.substr(1)));
     if (!fileName.empty()) {
-        const QFileInfo proposal(QString::fromStdString(fileName));
+        const QFileInfo proposal(QFile::decodeName(QByteArray::fromStdString(fileName)));
         if (proposal.isAbsolute())
             dialog.setDirectory(proposal.absolutePath());
         dialog.selectFile(proposal.fileName());
     }
     if (AfxRunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = dialog.selectedFiles().constFirst().toStdString();
+    // The name as the system spells it, which need not be UTF-8.
+    fileName = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     return true;
 }

@@ -3,6 +3,9 @@
 // the file named on the command line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -378,6 +381,30 @@ TEST_F(WindowFiles, ChoosingAnEntryOpensItsFile)
     EXPECT_EQ(program.Window()->windowTitle(), "Ulme.MVK" + kCaptionEnd);
     EXPECT_EQ(RecentFilesInProfile(), QStringList({File("Ulme.MVK"), File("Esche.MVK")}));
     ExpectAllAnswered(script);
+}
+
+// A name that is not UTF-8 is listed and opened again as the bytes it is.
+TEST_F(WindowFiles, EntryOfAFileWhoseNameIsNotUtf8OpensThatFile)
+{
+    const std::string name = QFile::encodeName(folder.path()).toStdString() + "/\xff\xfe.MVK";
+    {
+        std::ofstream out(name, std::ios::binary);
+        out.write("\x02\x00\x00\x00\x05\x00\x07\x00", 8);
+    }
+    {
+        ProgramUnderTest program(std::vector<std::string>{name});
+        ASSERT_TRUE(program.Started());
+        EXPECT_EQ(KeysOf(*program.Document()), Keys({5, 7}));
+    }
+    ProgramUnderTest again;
+    ASSERT_TRUE(again.Started());
+    ASSERT_TRUE(again.Activate());
+    const QStringList items = again.RecentFileItems();
+    ASSERT_EQ(items.size(), 1);
+    ASSERT_TRUE(again.Choose("&Datei", items.constFirst()));
+    EXPECT_EQ(KeysOf(*again.Document()), Keys({5, 7}));
+    // Qt's own file functions cannot name it, so the temporary folder would keep it.
+    std::filesystem::remove(name);
 }
 
 TEST_F(WindowFiles, EntryOfAFileGoneMeanwhileIsReportedAndDropped)

@@ -293,11 +293,24 @@ ModalScript::Step PressEscape(SeenWindow* seen)
     };
 }
 
-ProgramUnderTest::ProgramUnderTest(const QStringList& arguments)
+namespace {
+
+std::vector<std::string> Bytes(const QStringList& arguments)
+{
+    std::vector<std::string> bytes;
+    for (const QString& a : arguments)
+        bytes.push_back(a.toLocal8Bit().toStdString());
+    return bytes;
+}
+
+}  // namespace
+
+ProgramUnderTest::ProgramUnderTest(const QStringList& arguments) : ProgramUnderTest(Bytes(arguments)) {}
+
+ProgramUnderTest::ProgramUnderTest(const std::vector<std::string>& rawArguments)
 {
     m_arguments.emplace_back("mirvak");
-    for (const QString& a : arguments)
-        m_arguments.push_back(a.toLocal8Bit().toStdString());
+    m_arguments.insert(m_arguments.end(), rawArguments.begin(), rawArguments.end());
     for (std::string& a : m_arguments)
         m_argv.push_back(a.data());
     m_argv.push_back(nullptr);

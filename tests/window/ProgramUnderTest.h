@@ -132,6 +132,9 @@ class ProgramUnderTest {
 public:
     // `arguments`: what follows the program name on the command line.
     explicit ProgramUnderTest(const QStringList& arguments = {});
+    // With arguments as the bytes the system hands a program, which need
+    // not be UTF-8.
+    explicit ProgramUnderTest(const std::vector<std::string>& rawArguments);
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
