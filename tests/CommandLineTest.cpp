@@ -23,10 +23,9 @@ struct Result {
     std::string err;
 };
 
-Result RunMirvak(const QStringList& arguments)
+// Waits for `process`, started, and takes what it left.
+Result Finished(QProcess& process)
 {
-    QProcess process;
-    process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
     Result r;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return r;
@@ -34,6 +33,13 @@ Result RunMirvak(const QStringList& arguments)
     r.out = process.readAllStandardOutput().toStdString();
     r.err = process.readAllStandardError().toStdString();
     return r;
+}
+
+Result RunMirvak(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
+    return Finished(process);
 }
 
 // Runs `script` with bash, the program's path in $M, in `folder`: for what
@@ -47,13 +53,7 @@ Result RunShell(const QString& script, const QString& folder = QDir::tempPath())
     environment.insert(QStringLiteral("M"), QStringLiteral(MIRVAK_EXECUTABLE));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-    Result r;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.status = process.exitCode();
-    r.out = process.readAllStandardOutput().toStdString();
-    r.err = process.readAllStandardError().toStdString();
-    return r;
+    return Finished(process);
 }
 
 const QString kEight = QStringLiteral("10,20,30,40,50,60,70,80");
