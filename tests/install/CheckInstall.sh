@@ -120,27 +120,47 @@ check_appstream() {
         fail "appstreamcli validate"
 }
 
+# The options a help text lists: its lines that start with two spaces and a
+# dash, up to the first argument or description.
+options_of() {
+    grep -oE '^  -[-a-zA-Z]+(, +--?[-a-zA-Z]+)*' | grep -oE -- '--?[a-zA-Z][-a-zA-Z]*' || true
+}
+
 # The page renders without a warning and describes every option that --help
-# lists, and the two print options, which act only in the window's run.
+# lists, the two print options, which act only in the window's run, and every
+# option that --help-all adds once it prints on standard output (Qt's own,
+# which Qt accepts with one dash or two).
 check_manual() {
     need groff groff-base
     local page=$1/share/man/man1/mirvak.1 warnings
     warnings=$(groff -k -man -ww -z "$page" 2>&1) || fail "groff: $warnings"
     [ -z "$warnings" ] || fail "groff warns: $warnings"
 
-    local options tags option pattern missing=()
-    options=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --help |
-        grep -oE '^ +-[-a-zA-Z]+(, +--?[-a-zA-Z]+)*' | grep -oE -- '--?[a-zA-Z][-a-zA-Z]*')
-    [ -n "$options" ] || fail "mirvak --help lists no options"
-    # The tags of the paragraphs under OPTIONEN: the lines that follow .TP.
+    local help own qt=
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --help) || fail "mirvak --help failed"
+    own=$(options_of <<<"$help")
+    [ -n "$own" ] || fail "mirvak --help lists no options"
+    if help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --help-all 2>/dev/null); then
+        qt=$(options_of <<<"$help" | grep -vxF -f <(echo "$own") || true)
+    fi
+
+    # The tags of the paragraphs under OPTIONEN: the lines that follow .TP or .TQ.
+    local tags
     tags=$(awk '/^\.SH OPTIONEN/ { inside = 1; next } /^\.SH / { inside = 0 }
-                inside && previous == ".TP" { print } { previous = $0 }' "$page")
-    for option in $options --print --print-to; do
-        # As groff source: every - escaped, and not the start of a longer name.
+                inside && (previous == ".TP" || previous == ".TQ") { print } { previous = $0 }' "$page")
+    # As groff source every - is escaped; the name must not be the start of a
+    # longer one.
+    local option name pattern missing=()
+    for option in $own --print --print-to; do
         pattern=$(sed 's/-/\\\\-/g' <<<"$option")
         grep -qE "${pattern}([^-a-zA-Z\\]|\$)" <<<"$tags" || missing+=("$option")
     done
+    for option in $qt; do
+        name=$(sed 's/^-*//; s/-/\\\\-/g' <<<"$option")
+        grep -qE "(^|[^-a-zA-Z\\])(\\\\-){1,2}${name}([^-a-zA-Z\\]|\$)" <<<"$tags" || missing+=("$option")
+    done
     [ ${#missing[@]} -eq 0 ] || fail "the manual page's OPTIONEN do not describe: ${missing[*]}"
+
     local heading
     for heading in 'ÜBERSICHT' 'BESCHREIBUNG' 'OPTIONEN' 'DATEIFORMAT' 'EXIT\-STATUS' 'BEISPIELE'; do
         grep -qxF ".SH $heading" "$page" || fail "the manual page has no section $heading"
