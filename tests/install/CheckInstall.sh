@@ -86,12 +86,23 @@ check_files() {
     grep -q "<mediatype>$MIME_TYPE</mediatype>" "$metainfo" || fail "the AppStream data does not name $MIME_TYPE"
 }
 
-# The installed program runs from the prefix without a screen.
+# The installed program runs from the prefix without a screen, and the
+# AppStream data's newest release and the manual page carry its version.
 check_run() {
     local prefix=$1 out
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --insert 3,1,2 --list inorder) ||
         fail "the installed program failed"
     [ "$out" = $'1: 1 (0)\n2: 2 (0)\n3: 3 (0)' ] || fail "the installed program printed: $out"
+
+    local version release
+    version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --version) ||
+        fail "mirvak --version failed"
+    version=${version#mirvak }
+    release=$(grep -oE '<release version="[^"]*"' "$prefix/share/metainfo/$APP_ID.metainfo.xml" | head -n 1)
+    [ "$release" = "<release version=\"$version\"" ] ||
+        fail "the newest AppStream release is '$release', the program's version $version"
+    grep -qE "^\.TH MIRVAK 1 [0-9-]+ \"Mirvak $version\"" "$prefix/share/man/man1/mirvak.1" ||
+        fail "the manual page's .TH does not name version $version"
 }
 
 check_desktop() {
