@@ -37,17 +37,17 @@ check_files() {
     local prefix=$1
     local expected=(
         bin/mirvak
-        share/applications/$APP_ID.desktop
-        share/metainfo/$APP_ID.metainfo.xml
-        share/mime/packages/$APP_ID.xml
+        "share/applications/$APP_ID.desktop"
+        "share/metainfo/$APP_ID.metainfo.xml"
+        "share/mime/packages/$APP_ID.xml"
         share/man/man1/mirvak.1
-        share/icons/hicolor/scalable/apps/$APP_ID.svg
-        share/icons/hicolor/scalable/mimetypes/$MIME_ICON.svg
+        "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+        "share/icons/hicolor/scalable/mimetypes/$MIME_ICON.svg"
     )
     local size
     for size in "${ICON_SIZES[@]}"; do
-        expected+=(share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
-                   share/icons/hicolor/${size}x${size}/mimetypes/$MIME_ICON.png)
+        expected+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
+                   "share/icons/hicolor/${size}x${size}/mimetypes/$MIME_ICON.png")
     done
     local want have
     want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -61,7 +61,7 @@ check_files() {
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     local png dims
     for size in "${ICON_SIZES[@]}"; do
-        for png in "$prefix"/share/icons/hicolor/${size}x${size}/*/*.png; do
+        for png in "$prefix/share/icons/hicolor/${size}x${size}"/*/*.png; do
             [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
             dims=$(od -An -j16 -N8 -tu1 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
             [ "$dims" = "${size}x${size}" ] || fail "$png is $dims, not ${size}x${size}"
