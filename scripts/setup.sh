@@ -22,7 +22,12 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb-xkb-dev
     libqt6svg6 fonts-dejavu-core)
-# What the tests and benchmarks need besides.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev xvfb xauth xdotool imagemagick)
+# What the tests and benchmarks need besides; the last five check the
+# installed desktop entry, AppStream data, manual page and file type.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev xvfb xauth xdotool imagemagick
+    desktop-file-utils appstream groff-base libxml2-utils shared-mime-info)
+# What making the Debian package needs besides building: dpkg-shlibdeps
+# finds the libraries' packages, and CPack uses file to find the programs.
+PACKAGE_PACKAGES=(dpkg-dev file)
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
