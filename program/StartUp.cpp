@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -66,6 +67,8 @@ int RunWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The desktop matches the window to its menu entry and icon by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
     return AfxWinMain(argc, argv);
 }
 
