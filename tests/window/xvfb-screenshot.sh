@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server (Xvfb, no window manager): started with
-# a saved tree file, its window photographed, then ended through its File
-# menu with the keyboard.
+# a saved tree file and Qt's options for the style and the window's size,
+# its window photographed, then ended through its File menu with the
+# keyboard.
 #
 #   xvfb-screenshot.sh MIRVAK_EXECUTABLE SCREENSHOT.png
 #
@@ -43,7 +44,7 @@ mkdir -p "$XDG_CONFIG_HOME"
 tree=$work/Baum.MVK
 "$mirvak" --insert 50,10,90,30,70,20,40,60,80,5,15,25,35,45,55,65,75,85,95,1,2,3 --save "$tree"
 
-"$mirvak" "$tree" >"$work/out.txt" 2>&1 &
+"$mirvak" -style Fusion -geometry 820x600+20+30 "$tree" >"$work/out.txt" 2>&1 &
 program=$!
 
 # The window, under the file's name; a guard against a program that never
@@ -54,7 +55,12 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Baum\.MVK - BBa
     exit 1
 }
 echo "window $window: $(xdotool getwindowname "$window")"
-xdotool getwindowgeometry "$window"
+geometry=$(xdotool getwindowgeometry "$window")
+echo "$geometry"
+if ! grep -q "Geometry: 820x600" <<<"$geometry"; then
+    echo "the window did not take the size -geometry asked for" >&2
+    exit 1
+fi
 
 # Without a window manager nobody gives the window the focus.
 xdotool windowfocus --sync "$window"
