@@ -161,10 +161,11 @@ std::string TemporaryName()
 
 // --- The signals that end a program while it saves --------------------------
 //
-// While a new file has a name, SIGTERM, SIGHUP and SIGINT (when the program
+// While a save is under way, SIGTERM, SIGHUP and SIGINT (when the program
 // leaves them to their default action, which ends it) go to a handler that
-// removes every such name and then ends the program as the signal would.
-// The names are kept where the handler can reach them without taking a lock.
+// removes the hidden name of every new file and then ends the program as the
+// signal would. The names are kept where the handler can reach them without
+// taking a lock; an unnamed file's is chosen in Open, before it is given.
 
 constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 constexpr std::size_t kSlots = 16;
@@ -184,6 +185,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void RemoveTemporariesAndEnd(int sig)
 {
+    const int savedErrno = errno;
     for (NamedTemporary& t : g_named) {
         const int folderFd = t.folderFd.load();
         if (folderFd >= 0)
@@ -194,6 +196,7 @@ extern "C" void RemoveTemporariesAndEnd(int sig)
     sigemptyset(&original.sa_mask);
     ::sigaction(sig, &original, nullptr);
     ::raise(sig);  // delivered, with its default action, once this handler returns
+    errno = savedErrno;
 }
 
 sigset_t EndingSignals()
