@@ -5,6 +5,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -87,7 +88,11 @@ protected:
 TEST_F(CommandLineFileSafety, SaveToWhatIsNoRegularFileIsRefused)
 {
     ASSERT_EQ(::mkfifo(Native("fifo").constData(), 0644), 0);
-    ASSERT_EQ(::symlink("/dev/null", Native("null").constData()), 0);
+    // A device node of the test's own behind a link: should the save go
+    // wrong, it must not replace a device of the system. Making one needs
+    // privileges; without them the row is left out.
+    const bool device = ::mknod(Native("geraet").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                        ::symlink("geraet", Native("zum-geraet").constData()) == 0;
     ASSERT_EQ(::symlink("kreis-b", Native("kreis-a").constData()), 0);
     ASSERT_EQ(::symlink("kreis-a", Native("kreis-b").constData()), 0);
     ASSERT_EQ(::symlink("fehlt/neu.MVK", Native("ins-leere").constData()), 0);
@@ -104,7 +109,7 @@ TEST_F(CommandLineFileSafety, SaveToWhatIsNoRegularFileIsRefused)
     };
     const std::vector<Case> cases = {
         {"fifo", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei."},
-        {"null", "Das ist ein Gerät, keine gewöhnliche Datei."},
+        {"zum-geraet", "Das ist ein Gerät, keine gewöhnliche Datei."},
         {"sock", "Das ist ein Socket, keine gewöhnliche Datei."},
         {"kreis-a", "im Kreis"},
         {"ins-leere", "Ordner, den es nicht gibt"},
@@ -113,6 +118,8 @@ TEST_F(CommandLineFileSafety, SaveToWhatIsNoRegularFileIsRefused)
     const QStringList listing = Listing();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.name == "zum-geraet" && !device)
+            continue;
         const std::string before = Look(Path(c.name));
         const Outcome r = RunMirvak({"--insert", "1,2", "--save", Path(c.name)});
         EXPECT_EQ(r.status, 1);
@@ -124,9 +131,6 @@ TEST_F(CommandLineFileSafety, SaveToWhatIsNoRegularFileIsRefused)
         EXPECT_EQ(Listing(), listing);
     }
     ::close(s);
-    struct stat devNull {};
-    ASSERT_EQ(::stat("/dev/null", &devNull), 0);
-    EXPECT_TRUE(S_ISCHR(devNull.st_mode));
 }
 
 TEST_F(CommandLineFileSafety, OpeningWhatIsNoRegularFileEndsTheRunWithoutWaiting)

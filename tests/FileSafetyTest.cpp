@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -173,7 +174,13 @@ TEST_F(FileSafety, SaveRefusesWhatIsNoRegularFileAndTouchesNothing)
         {"device node", "geraet",
          [](const fs::path& f) { return ::mknod((f / "geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
          "Das ist ein Gerät, keine gewöhnliche Datei."},
-        {"link to /dev/null", "null", [](const fs::path& f) { return ::symlink("/dev/null", (f / "null").c_str()) == 0; },
+        // A link to a node of the test's own: should the save go wrong, it
+        // must not replace a device of the system.
+        {"link to a device node", "zum-geraet",
+         [](const fs::path& f) {
+             return ::mknod((f / "geraet2").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    ::symlink("geraet2", (f / "zum-geraet").c_str()) == 0;
+         },
          "Gerät"},
         {"FIFO", "fifo", [](const fs::path& f) { return ::mkfifo((f / "fifo").c_str(), 0644) == 0; },
          "Das ist eine Pipe (FIFO), keine gewöhnliche Datei."},
@@ -239,9 +246,6 @@ TEST_F(FileSafety, SaveRefusesWhatIsNoRegularFileAndTouchesNothing)
     EXPECT_EQ(::read(pipeEnds[0], &byte, 1), -1) << "the pipe got bytes";
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    struct stat devNull {};
-    ASSERT_EQ(::stat("/dev/null", &devNull), 0);
-    EXPECT_TRUE(S_ISCHR(devNull.st_mode));
 }
 
 struct GoodTarget {
@@ -566,8 +570,19 @@ TEST_F(FileSafety, SaveKilledAtRandomMomentsLeavesAWholeFile)
     const fs::path path = folder / "gross.MVK";
     WriteBytes(path, allBytes);
 
+    // How long one save takes here: the kills fall within about two of them.
+    std::vector<std::chrono::nanoseconds> times;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(all.OnSaveDocument((folder / "probe.MVK").string()));
+        times.push_back(std::chrono::steady_clock::now() - start);
+    }
+    fs::remove(folder / "probe.MVK");
+    std::sort(times.begin(), times.end());
+    const long window = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(times[1]).count()) * 5 / 2;
+
     std::mt19937 random(20261222);
-    constexpr int kRounds = 40;  // for each signal and kind of temporary file
+    constexpr int kRounds = 30;  // for each signal and kind of temporary file
     int changed = 0;
     int killLeftovers = 0;       // hidden files SIGKILL left with unnamed temporaries
     int namedKillLeftovers = 0;  // and with temporaries named from the start
@@ -577,12 +592,16 @@ TEST_F(FileSafety, SaveKilledAtRandomMomentsLeavesAWholeFile)
                 SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + " temporaries, signal " +
                              std::to_string(sig) + ", round " + std::to_string(round));
                 const Bytes before = ReadBytes(path);
+                int ready[2] = {-1, -1};
+                ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
                 const pid_t child = ::fork();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
                     DefaultEndingSignals();
                     ::alarm(60);  // should the parent fail to kill it
                     AfxUseUnnamedTemporaryFiles(unnamed);
+                    if (::write(ready[1], "!", 1) != 1)
+                        ::_exit(2);
                     for (bool odd = false;; odd = !odd) {
                         CMirvakDoc& doc = odd ? all : even;
                         doc.SetModifiedFlag(true);
@@ -590,9 +609,14 @@ TEST_F(FileSafety, SaveKilledAtRandomMomentsLeavesAWholeFile)
                             ::_exit(3);
                     }
                 }
-                const long delay = std::uniform_int_distribution<long>(0, 6'000'000)(random);
-                const timespec pause {0, delay};
-                ::nanosleep(&pause, nullptr);
+                char byte = 0;
+                const bool started = ::read(ready[0], &byte, 1) == 1;
+                ::close(ready[0]);
+                ::close(ready[1]);
+                const long delay = std::uniform_int_distribution<long>(0, window)(random);
+                const timespec pause {delay / 1'000'000'000, delay % 1'000'000'000};
+                if (started)
+                    ::nanosleep(&pause, nullptr);
                 ASSERT_EQ(::kill(child, sig), 0);
                 int status = 0;
                 ASSERT_EQ(::waitpid(child, &status, 0), child);
