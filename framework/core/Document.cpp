@@ -39,6 +39,39 @@ bool HasExtension(const std::string& path)
     return dot != std::string::npos && dot > 0;
 }
 
+// A file being opened, with its first byte read ahead: whether a file has
+// any bytes shows only by reading it, since some report a size of 0 that
+// still have contents (those under /proc).
+class ReadAhead final : public CFile {
+public:
+    explicit ReadAhead(CFile& file) : m_file(file)
+    {
+        m_strFileName = file.GetFilePath();
+        m_ahead = m_file.Read(&m_byte, 1);
+    }
+
+    bool HasBytes() const { return m_ahead != 0; }
+
+    std::size_t Read(void* buffer, std::size_t count) override
+    {
+        auto* out = static_cast<unsigned char*>(buffer);
+        std::size_t done = 0;
+        if (m_ahead != 0 && count != 0) {
+            *out = m_byte;
+            m_ahead = 0;
+            done = 1;
+        }
+        return done + (done < count ? m_file.Read(out + done, count - done) : 0);
+    }
+
+    std::uint64_t GetLength() const override { return m_file.GetLength(); }
+
+private:
+    CFile& m_file;
+    unsigned char m_byte = 0;  // the byte read ahead
+    std::size_t m_ahead = 0;   // 1 while that byte is still to be handed out
+};
+
 }  // namespace
 
 void CDocument::SetPathName(const std::string& pathName, bool addToRecent)
@@ -68,8 +101,9 @@ bool CDocument::OnOpenDocument(const std::string& pathName)
 
     DeleteContents();
     try {
-        CArchive ar(file, CArchive::load);
-        if (file->GetLength() != 0)  // a file of no bytes is an empty document
+        ReadAhead ahead(*file);
+        CArchive ar(&ahead, CArchive::load);
+        if (ahead.HasBytes())  // a file of no bytes is an empty document
             Serialize(ar);
         ar.Close();
     } catch (const CException& e) {
@@ -182,9 +216,11 @@ void CDocument::ReleaseFile(CFile* file, bool abort)
 void CDocument::ReportSaveLoadException(const std::string& pathName, const CException& e, bool saving)
 {
     std::string text = "Die Datei „" + pathName + (saving ? "“ kann nicht gespeichert werden." : "“ kann nicht geöffnet werden.");
-    text += "\n" + e.GetErrorMessage();
+    text += "\n" + AfxFileErrorReason(e);
+    // Whatever is there under that name, a file, a link or a device, stays.
     std::error_code ec;
-    if (saving && std::filesystem::is_regular_file(pathName, ec))
+    const std::filesystem::file_status there = std::filesystem::symlink_status(pathName, ec);
+    if (saving && std::filesystem::exists(there) && !std::filesystem::is_directory(pathName, ec))
         text += "\nDie vorhandene Datei bleibt unverändert.";
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,14 +1,36 @@
 // Files for archives: CFile over the operating system and CMemFile over a
 // byte buffer.
 //
-// A CFile opened with modeCreate never damages the file it replaces: it
-// writes a new file beside it (hidden, in the same folder) and renames it
-// over the old one in Close, only after every byte was written and synced to
-// the disk. Abort, a failed Close and the destructor of a file not closed
-// discard the new file and leave the old one as it was.
+// Only regular files are read and replaced. Open refuses devices, FIFOs,
+// sockets and folders before it reads or writes a byte, and never waits for
+// a writer at the other end of a FIFO. A symbolic link is followed to the
+// regular file it names, or, when that name is not there yet, to the new file
+// it will name, as long as its folder exists; the link itself stays. A chain
+// of links that runs in a circle is refused (ELOOP).
+//
+// A CFile opened with modeCreate never damages the file it replaces. The new
+// contents go into an unnamed file in the target's folder; in Close, once
+// every byte is written and synced to the disk, that file gets a short hidden
+// name of its own (not made from the target's, so targets of the longest
+// names the system allows can be saved) and is renamed over the target, and
+// the folder is synced. Where the file system has no unnamed files, the
+// short hidden name is there from the start. Abort, a failed Close and the
+// destructor of a file not closed discard the new file and leave the old one
+// as it was. The replacement keeps the permissions of the file it replaces,
+// and its owner and group as far as the system lets the user set them; it is
+// a new file, so a hard link to the old one keeps the old contents.
+//
+// A process ended by SIGTERM, SIGHUP or SIGINT while it saves leaves no
+// hidden name behind: the signal waits for the rename, or the name is
+// removed before the process ends. SIGKILL cannot be caught: the unnamed file
+// then vanishes with the process, and only a kill between giving the file its
+// name and the rename, two system calls in a row, can leave the hidden name
+// (with the whole new contents) behind.
 //
 // Errors throw CFileException, which names the cause, the errno and the
-// path; Open reports through its out-parameter instead.
+// path; Open reports through its out-parameter instead. Files of a kind the
+// file layer refuses are reported with the cause invalidFile; their German
+// reason comes from AfxFileErrorReason.
 #pragma once
 
 #include <cstddef>
@@ -33,8 +55,8 @@ public:
     CFile& operator=(const CFile&) = delete;
     virtual ~CFile();
 
-    // Opens `path` (UTF-8). On failure returns false and, when given, fills
-    // `error` with the cause.
+    // Opens `path` (the system's bytes). On failure returns false and, when
+    // given, fills `error` with the cause.
     virtual bool Open(const std::string& path, unsigned flags, CFileException* error = nullptr);
 
     // Reads up to `count` bytes; fewer only at the end of the file.
@@ -49,6 +71,8 @@ public:
     // Closes without throwing; a file opened with modeCreate is discarded.
     virtual void Abort();
 
+    // The size the system reports. Some regular files (those under /proc)
+    // report 0 and still have contents: read to the end to know.
     virtual std::uint64_t GetLength() const;
     const std::string& GetFilePath() const { return m_strFileName; }
     bool IsOpen() const { return m_fd >= 0; }
@@ -58,9 +82,38 @@ protected:
 
     int m_fd = -1;               // the open descriptor, -1 when closed
     std::string m_strFileName;   // the path as given to Open
-    std::string m_target;        // modeCreate: the file that Close replaces
-    std::string m_tempName;      // modeCreate: the new file being written beside it
+    int m_folderFd = -1;         // modeCreate: the target's folder (O_PATH), -1 otherwise
+    std::string m_targetName;    // modeCreate: the name in that folder that Close replaces
+    std::string m_tempName;      // modeCreate: the short hidden name the new file has or will get
+    bool m_tempNamed = false;    // modeCreate: the new file has that name on the disk now
+    bool m_creating = false;     // opened with modeCreate and not yet closed or aborted
+    int m_signalSlot = -1;       // modeCreate: where a signal finds m_tempName to remove it, -1 for none
 };
+
+// Why the file layer refused a file of the wrong kind: the m_lOsError of a
+// CFileException whose cause is invalidFile, each the errno closest to it.
+enum FileRefusal : int {
+    refusedDevice = ENODEV,        // a character or block device
+    refusedFifo = ESPIPE,          // a FIFO (named pipe)
+    refusedSocket = ENXIO,         // a socket
+    refusedOtherKind = EINVAL,     // none of these and still no regular file
+    refusedDanglingLink = ENOENT,  // a symbolic link to a name whose folder does not exist
+};
+
+// The reason for `e` as a German sentence: the file layer's own for the files
+// it refuses, otherwise e.GetErrorMessage().
+std::string AfxFileErrorReason(const CException& e);
+
+// Replaces or creates the file `path` with the `count` bytes at `bytes`, as a
+// CFile opened with modeCreate does, with the same checks. Returns false and
+// sets `error` to a German sentence naming the file and the reason when that
+// failed; the file that was there is then as it was.
+bool AfxWriteWholeFile(const std::string& path, const void* bytes, std::size_t count, std::string& error);
+
+// Whether saves write into unnamed files where the file system has them
+// (the default); false names the new file from the start, as on file
+// systems without them.
+void AfxUseUnnamedTemporaryFiles(bool use);
 
 // A file in memory: reads from the bytes it was made with, or collects what
 // is written.
