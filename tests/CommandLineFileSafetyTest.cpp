@@ -133,6 +133,29 @@ TEST_F(CommandLineFileSafety, SaveToWhatIsNoRegularFileIsRefused)
     ::close(s);
 }
 
+// The drawing goes through the same checks as a save.
+TEST_F(CommandLineFileSafety, ExportToWhatIsNoRegularFileIsRefused)
+{
+    ASSERT_EQ(::mkfifo(Native("fifo.png").constData(), 0644), 0);
+    const bool device = ::mknod(Native("geraet").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                        ::symlink("geraet", Native("zum-geraet.svg").constData()) == 0;
+    ASSERT_EQ(::symlink("kreis-b.pdf", Native("kreis-a.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("kreis-a.pdf", Native("kreis-b.pdf").constData()), 0);
+    const QStringList listing = Listing();
+    for (const std::string name : {"fifo.png", "zum-geraet.svg", "kreis-a.pdf"}) {
+        SCOPED_TRACE(name);
+        if (name == "zum-geraet.svg" && !device)
+            continue;
+        const std::string before = Look(Path(name));
+        const Outcome r = RunMirvak({"--insert", "1,2", "--export", Path(name)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("„" + Path(name).toStdString() + "“ kann nicht geschrieben werden"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(Look(Path(name)), before);
+        EXPECT_EQ(Listing(), listing);
+    }
+}
+
 TEST_F(CommandLineFileSafety, OpeningWhatIsNoRegularFileEndsTheRunWithoutWaiting)
 {
     ASSERT_EQ(::mkfifo(Native("fifo").constData(), 0644), 0);  // no writer: an open that waits would hang

@@ -1,14 +1,16 @@
 #include "view/Export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
+#include "framework/core/File.h"
 #include "view/MirvakView.h"
 
 namespace {
@@ -51,9 +53,11 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     CMirvakView view;
     view.SetDocument(&document);
 
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // Drawn into memory first, then written in one piece as a save writes
+    // its file, so that a failed export leaves the file there as it was.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
 
     bool written = true;
     switch (format) {
@@ -92,13 +96,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     case ExportFormat::unknown:
         break;
     }
-    // A write that failed on the way shows in the file's error state.
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    if (!written)
+        return fail(QStringLiteral("Die Zeichnung konnte nicht erzeugt werden."));
+    return AfxWriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
 }
