@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,45 @@ protected:
         return file.release();
     }
 };
+
+// A document whose memory runs out in the middle of loading or storing.
+class MemoryLessDoc final : public CMirvakDoc {
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CMirvakDoc::Serialize(ar);
+        throw std::bad_alloc();
+    }
+};
+
+// Memory that runs out while a file is read or written is reported with the
+// file's name like any other failure: an opened document is left empty, a
+// saved one modified, and the file as it was.
+TEST_F(DocumentTest, OutOfMemoryWhileOpeningOrSavingIsReportedAndKeepsTheFile)
+{
+    const fs::path path = folder / "gross.MVK";
+    const Bytes file = {0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x14, 0x00};
+    WriteBytes(path, file);
+
+    MemoryLessDoc document;
+    EXPECT_FALSE(document.OnOpenDocument(path.string()));
+    EXPECT_EQ(treetext::Print(document.m_tree), "[]");
+    EXPECT_FALSE(document.IsModified());
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_NE(user.messages[0].find("„" + path.string() + "“ kann nicht geöffnet werden."), std::string::npos)
+        << user.messages[0];
+    EXPECT_NE(user.messages[0].find("Nicht genug Arbeitsspeicher"), std::string::npos) << user.messages[0];
+
+    document.m_tree.Insert(7);
+    document.SetModifiedFlag(true);
+    EXPECT_FALSE(document.OnSaveDocument(path.string()));
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_EQ(user.messages.size(), 2u);
+    EXPECT_NE(user.messages[1].find("kann nicht gespeichert werden."), std::string::npos) << user.messages[1];
+    EXPECT_NE(user.messages[1].find("Nicht genug Arbeitsspeicher"), std::string::npos) << user.messages[1];
+    EXPECT_EQ(ReadBytes(path), file);
+    EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"gross.MVK"});
+}
 
 // Every way a save can fail leaves the old file as it was, no new file
 // behind, the document modified, and one message naming file and reason.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "framework/core/AfxRes.h"
@@ -112,6 +113,13 @@ bool CDocument::OnOpenDocument(const std::string& pathName)
         SetModifiedFlag(false);
         ReportSaveLoadException(pathName, e, false);
         return false;
+    } catch (const std::bad_alloc&) {
+        // Like a file that cannot be read: the document is left empty.
+        ReleaseFile(file, true);
+        DeleteContents();
+        SetModifiedFlag(false);
+        ReportSaveLoadException(pathName, CMemoryException(), false);
+        return false;
     } catch (...) {
         ReleaseFile(file, true);
         DeleteContents();
@@ -139,6 +147,10 @@ bool CDocument::OnSaveDocument(const std::string& pathName)
     } catch (const CException& e) {
         ReleaseFile(file, true);
         ReportSaveLoadException(pathName, e, true);
+        return false;
+    } catch (const std::bad_alloc&) {
+        ReleaseFile(file, true);
+        ReportSaveLoadException(pathName, CMemoryException(), true);
         return false;
     } catch (...) {
         ReleaseFile(file, true);

@@ -1,5 +1,5 @@
-// The framework's exceptions: the base CException and the two that files and
-// archives raise. They are thrown by value and caught by reference.
+// The framework's exceptions: the base CException, the two that files and
+// archives raise, and the report of memory that ran out. They are thrown by value and caught by reference.
 //
 // Header-only and standard library only, like the archive that throws them.
 #pragma once
@@ -27,6 +27,16 @@ public:
 
 private:
     mutable std::string m_what;  // what() keeps its text alive here
+};
+
+// What the user is told when memory ran out and a command or a file was
+// given up.
+inline constexpr char kAfxOutOfMemoryText[] = "Nicht genug Arbeitsspeicher, um den Vorgang auszuführen.";
+
+// Memory ran out (std::bad_alloc), as the framework reports it.
+class CMemoryException : public CException {
+public:
+    std::string GetErrorMessage() const override { return kAfxOutOfMemoryText; }
 };
 
 // A file could not be opened, read, written or closed.

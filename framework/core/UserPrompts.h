@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/Exception.h"
+
 // Message box buttons and icons, and the answers.
 inline constexpr unsigned MB_OK = 0x00;
 inline constexpr unsigned MB_OKCANCEL = 0x01;
@@ -57,10 +59,6 @@ private:
     std::string m_prefix;
     bool m_writeFailed = false;
 };
-
-// What the user is told when memory ran out and a command or a file was
-// given up.
-inline constexpr char kAfxOutOfMemoryText[] = "Nicht genug Arbeitsspeicher, um den Vorgang auszuführen.";
 
 // Installs the prompts to use, not owned; null brings back the default ones.
 void AfxSetUserPrompts(CUserPrompts* prompts);
