@@ -18,10 +18,17 @@
 // - Pages are allocated one at a time with new and freed one at a time with
 //   delete, children left to right before their parent. A duplicate Insert
 //   and every Remove allocate nothing.
-// - A failed allocation throws std::bad_alloc out of Insert; nothing here
-//   catches it.
+// - Insert is all-or-nothing. It counts the full pages on its path and
+//   allocates every page the split cascade and the root's growth will need
+//   before it changes anything, so when an allocation throws std::bad_alloc,
+//   the tree holds the same pages with the same keys as before and nothing
+//   is left allocated. The exception passes on to the caller. A successful
+//   Insert allocates exactly as many pages as before: one per split and one
+//   for root growth.
 // - Serialize writes the key count and then the keys in ascending order, and
-//   reads such a list back by inserting each key; see Serialize.
+//   reads such a list back by inserting each key; a load that fails, for a
+//   file cut short or for lack of memory, keeps the keys inserted before the
+//   failure, in a tree that keeps every invariant; see Serialize.
 // - Key needs copying, default construction, the comparisons <, <=, >= and
 //   ==, and the archive's << and >>.
 //
@@ -89,17 +96,76 @@ public:
         return n;
     }
 
+    // The most levels a tree can reach: a tree of h levels holds at least
+    // 2 * 3^(h - 1) - 1 keys, more than any address space holds pages for
+    // when h is 40.
+    static constexpr int kMostLevels = 40;
+
     // Adds `key` unless it is present already; the caller is not told which.
     void Insert(const Key& key)
     {
-        Key risingKey{};
+        // Down: the page and the gap taken on every level, and how many full
+        // pages lie in a row directly above the leaf's gap (the leaf
+        // included); exactly those split.
+        Page* path[kMostLevels];
+        std::int16_t gaps[kMostLevels];
+        int depth = 0;
+        int fullRun = 0;
+        Page* page = root;
+        do {
+            std::int16_t r = 0;  // the gap after keys[r] is where the key belongs
+            if (page->count > 0) {
+                const Bisection b = Bisect(page, key);
+                if (b.l - b.r > 1)
+                    return;  // present: keys[b.r + 1] == key
+                r = b.r;
+            }
+            path[depth] = page;
+            gaps[depth] = r;
+            ++depth;
+            fullRun = page->count == kMaxKeys ? fullRun + 1 : 0;
+            page = page->children[r];
+        } while (page != nullptr);
+
+        // Every page the cascade needs, before anything changes: one per
+        // split and one more when the root splits too. They wait in a chain
+        // through their children[0].
+        Page* spares = nullptr;
+        const int needed = fullRun == depth ? fullRun + 1 : fullRun;
+        for (int i = 0; i < needed; ++i) {
+            Page* fresh = nullptr;
+            try {
+                fresh = new Page;
+            } catch (...) {
+                FreeSpares(spares);
+                throw;
+            }
+            fresh->children[0] = spares;
+            spares = fresh;
+        }
+
+        // Up: the item rises until a page has room for it.
+        Key risingKey = key;
         Page* risingPage = nullptr;
-        if (!InsertInto(root, key, risingKey, risingPage))
-            return;
+        for (int level = depth - 1; level >= 0; --level) {
+            page = path[level];
+            const std::int16_t r = gaps[level];
+            if (page->count < kMaxKeys) {
+                ++page->count;
+                for (std::int16_t j = page->count; j >= r + 2; --j) {
+                    page->keys[j] = page->keys[j - 1];
+                    page->children[j] = page->children[j - 1];
+                }
+                page->keys[r + 1] = risingKey;
+                page->children[r + 1] = risingPage;
+                return;
+            }
+            Split(page, risingKey, risingPage, r, TakeSpare(spares));
+        }
 
         // The root has split: its left half moves into a new page and the
         // root page, staying where it is, keeps the middle key alone.
-        Page* left = new Page;
+        Page* left = TakeSpare(spares);
         left->count = root->count;
         left->children[0] = root->children[0];
         for (std::int16_t i = 1; i <= root->count; ++i) {
@@ -131,7 +197,9 @@ public:
     // as it names into the tree as it is, so a repeated key is ignored and
     // the keys may come in any order; nothing after them is read. A file cut
     // short makes the archive throw after the keys before the cut have been
-    // inserted.
+    // inserted. Out of memory ends a load the same way: the key whose Insert
+    // failed is not in the tree, every key before it is, and the tree keeps
+    // every invariant.
     void Serialize(CArchive& ar) override;
 
 private:
@@ -165,49 +233,31 @@ private:
         delete page;
     }
 
-    // Inserts `key` below or into `page`. Returns true when an item rises out
-    // of `page`; risingKey and risingPage then hold it.
-    bool InsertInto(Page* page, const Key& key, Key& risingKey, Page*& risingPage)
+    // A page made by Insert for its cascade: as new, count 0 and every
+    // child null.
+    static Page* TakeSpare(Page*& spares)
     {
-        if (page == nullptr) {
-            risingKey = key;
-            risingPage = nullptr;
-            return true;
+        Page* page = spares;
+        spares = page->children[0];
+        page->children[0] = nullptr;
+        return page;
+    }
+
+    static void FreeSpares(Page* spares)
+    {
+        while (spares != nullptr) {
+            Page* next = spares->children[0];
+            delete spares;
+            spares = next;
         }
-
-        std::int16_t r = 0;  // the gap after keys[r] is where the key belongs
-        if (page->count > 0) {
-            const Bisection b = Bisect(page, key);
-            if (b.l - b.r > 1)
-                return false;  // present: keys[b.r + 1] == key
-            r = b.r;
-        }
-
-        if (!InsertInto(page->children[r], key, risingKey, risingPage))
-            return false;
-
-        if (page->count < kMaxKeys) {
-            ++page->count;
-            for (std::int16_t j = page->count; j >= r + 2; --j) {
-                page->keys[j] = page->keys[j - 1];
-                page->children[j] = page->children[j - 1];
-            }
-            page->keys[r + 1] = risingKey;
-            page->children[r + 1] = risingPage;
-            return false;
-        }
-
-        Split(page, risingKey, risingPage, r);
-        return true;
     }
 
     // Splits the full `page`, which has to take the item (risingKey,
-    // risingPage) in gap r, in place: the page keeps the two smallest keys, a
-    // new page takes the two greatest, and the middle key rises together with
-    // the new page. Each key and child moves at most once.
-    void Split(Page* page, Key& risingKey, Page*& risingPage, std::int16_t r)
+    // risingPage) in gap r, in place: the page keeps the two smallest keys,
+    // the new page `b` takes the two greatest, and the middle key rises
+    // together with b. Each key and child moves at most once.
+    static void Split(Page* page, Key& risingKey, Page*& risingPage, std::int16_t r, Page* b)
     {
-        Page* b = new Page;
         const Key u = risingKey;
         Page* const v = risingPage;
 
