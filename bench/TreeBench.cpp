@@ -12,6 +12,10 @@
 //   BM_WalkLevelOrder    every key of a full Mirvak breadth first; the
 //                        std::set in-order walk stands beside it for scale
 //
+// Mirvak runs once more as MirvakObserved, with an observer that does
+// nothing (not the tree's own NoStepObserver, so that the tree builds and
+// hands over every step): the two must stay within noise of each other.
+//
 // The random orders are fixed permutations (one for inserting, another for
 // removing), the same for every container. Building and emptying containers
 // happens outside the timed region except where it is what is measured.
@@ -30,6 +34,7 @@
 #include "bench/KeyOrders.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeCursor.h"
+#include "tree/TreeObserver.h"
 
 namespace {
 
@@ -95,6 +100,27 @@ struct MirvakTraits {
 
     static WalkResult WalkInOrder(const Container& c) { return WalkWith<InOrderCursor<Key>>(c); }
     static WalkResult WalkLevelOrder(const Container& c) { return WalkWith<LevelOrderCursor<Key>>(c); }
+};
+
+// Watched by an observer that drops every step.
+struct IdleObserver {
+    void Begin(TreeOperation, Key) {}
+    void Step(const TreeStep<Key>&) {}
+};
+
+struct MirvakObservedTraits : MirvakTraits {
+    static constexpr const char* kName = "MirvakObserved";
+
+    static void Insert(Container& c, Key k)
+    {
+        IdleObserver idle;
+        c.Insert(k, idle);
+    }
+    static bool Remove(Container& c, Key k)
+    {
+        IdleObserver idle;
+        return c.Remove(k, idle);
+    }
 };
 
 // The standard and the Abseil set share everything but the type.
@@ -228,10 +254,13 @@ void RegisterWalkInOrder()
 
 void RegisterAll()
 {
-    RegisterInsert<MirvakTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertRandom", &InsertOrder());
-    RegisterInsert<MirvakTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertAscending", &AscendingOrder());
-    RegisterInsert<MirvakTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertDescending", &DescendingOrder());
-    RegisterRemove<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
+    RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertRandom",
+                                                                                      &InsertOrder());
+    RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertAscending",
+                                                                                      &AscendingOrder());
+    RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertDescending",
+                                                                                      &DescendingOrder());
+    RegisterRemove<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>();
     RegisterWalkInOrder<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
 
     // Only Mirvak has a level order; the std::set in-order walk is the yardstick.

@@ -4,9 +4,9 @@
 // - Every page but the root holds 2 to 4 keys; the root holds 0 to 4. The
 //   keys of a page ascend strictly and so does the whole tree read in order:
 //   a key occurs at most once.
-// - Key slots are 1-based (keys[1..count]), child slots 0-based
+// - Key taken are 1-based (keys[1..count]), child taken 0-based
 //   (children[0..count]); counts and positions are signed 16-bit. Only those
-//   slots carry meaning; slots above count may hold stale keys and pointers,
+//   taken carry meaning; taken above count may hold stale keys and pointers,
 //   and nothing reads them.
 // - A leaf has children[0..count] all null, any other page all non-null; all
 //   leaves lie at the same depth.
@@ -18,20 +18,35 @@
 // - Pages are allocated one at a time with new and freed one at a time with
 //   delete, children left to right before their parent. A duplicate Insert
 //   and every Remove allocate nothing.
-// - A failed allocation throws std::bad_alloc out of Insert; nothing here
-//   catches it.
+// - Insert is all-or-nothing. It counts the full pages on its path and
+//   allocates every page the split cascade and the root's growth will need
+//   before it changes anything, so when an allocation throws std::bad_alloc,
+//   the tree holds the same pages with the same keys as before and nothing
+//   is left allocated. The exception passes on to the caller. A successful
+//   Insert allocates exactly as many pages as before: one per split and one
+//   for root growth.
 // - Serialize writes the key count and then the keys in ascending order, and
-//   reads such a list back by inserting each key; see Serialize.
+//   reads such a list back by inserting each key; a load that fails, for a
+//   file cut short or for lack of memory, keeps the keys inserted before the
+//   failure, in a tree that keeps every invariant; see Serialize.
+// - Insert and Remove take an optional observer (see TreeObserver.h) that is
+//   told every step they take; without one they do no reporting work at
+//   all. Observing changes nothing in what the tree does or allocates.
+// - Find reports the path of pages from the root to a key, or to the leaf
+//   where the search for it ends.
 // - Key needs copying, default construction, the comparisons <, <=, >= and
 //   ==, and the archive's << and >>.
 //
 // The tree is used from one thread at a time and is never copied.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "framework/core/Archive.h"
 #include "framework/core/Object.h"
+#include "tree/TreeObserver.h"
 
 template <class Key>
 class InOrderCursor;
@@ -89,17 +104,106 @@ public:
         return n;
     }
 
+    // The most levels a tree can reach (see kTreeMostLevels).
+    static constexpr int kMostLevels = kTreeMostLevels;
+
     // Adds `key` unless it is present already; the caller is not told which.
     void Insert(const Key& key)
     {
-        Key risingKey{};
+        NoStepObserver none;
+        Insert(key, none);
+    }
+
+    // The same, telling `observer` every step.
+    template <class Observer>
+    void Insert(const Key& key, Observer& observer)
+    {
+        observer.Begin(TreeOperation::Insert, key);
+
+        // Down: the page and the gap taken on every level, and how many full
+        // pages lie in a row directly above the leaf's gap (the leaf
+        // included); exactly those split.
+        Page* path[kMostLevels];
+        std::int16_t gaps[kMostLevels];
+        int depth = 0;
+        int fullRun = 0;
+        Page* page = root;
+        do {
+            std::int16_t r = 0;  // the gap after keys[r] is where the key belongs
+            if (page->count > 0) {
+                const Bisection b = Bisect(page, key);
+                if (b.l - b.r > 1) {
+                    // present: keys[b.r + 1] == key
+                    if constexpr (kWatched<Observer>) {
+                        TreeStep<Key> step = StepAt(TreeStepKind::Present, key, page, depth, gaps);
+                        step.slot = static_cast<std::int16_t>(b.r + 1);
+                        observer.Step(step);
+                    }
+                    return;
+                }
+                r = b.r;
+            }
+            path[depth] = page;
+            gaps[depth] = r;
+            ++depth;
+            fullRun = page->count == kMaxKeys ? fullRun + 1 : 0;
+            page = page->children[r];
+        } while (page != nullptr);
+
+        // Every page the cascade needs, before anything changes: one per
+        // split and one more when the root splits too. They wait in a chain
+        // through their children[0].
+        Page* spares = nullptr;
+        const int needed = fullRun == depth ? fullRun + 1 : fullRun;
+        for (int i = 0; i < needed; ++i) {
+            Page* fresh = nullptr;
+            try {
+                fresh = new Page;
+            } catch (...) {
+                FreeSpares(spares);
+                throw;
+            }
+            fresh->children[0] = spares;
+            spares = fresh;
+        }
+
+        // Up: the item rises until a page has room for it.
+        Key risingKey = key;
         Page* risingPage = nullptr;
-        if (!InsertInto(root, key, risingKey, risingPage))
-            return;
+        for (int level = depth - 1; level >= 0; --level) {
+            page = path[level];
+            const std::int16_t r = gaps[level];
+            if (page->count < kMaxKeys) {
+                if constexpr (kWatched<Observer>) {
+                    if (level == depth - 1) {
+                        TreeStep<Key> step = StepAt(TreeStepKind::Inserted, key, page, level, gaps);
+                        step.slot = static_cast<std::int16_t>(r + 1);
+                        observer.Step(step);
+                    }
+                }
+                ++page->count;
+                for (std::int16_t j = page->count; j >= r + 2; --j) {
+                    page->keys[j] = page->keys[j - 1];
+                    page->children[j] = page->children[j - 1];
+                }
+                page->keys[r + 1] = risingKey;
+                page->children[r + 1] = risingPage;
+                return;
+            }
+            Page* const b = TakeSpare(spares);
+            if constexpr (kWatched<Observer>)
+                observer.Step(SplitStep(page, level, gaps, r, risingKey, b));
+            Split(page, risingKey, risingPage, r, b);
+        }
 
         // The root has split: its left half moves into a new page and the
         // root page, staying where it is, keeps the middle key alone.
-        Page* left = new Page;
+        Page* left = TakeSpare(spares);
+        if constexpr (kWatched<Observer>) {
+            TreeStep<Key> step = StepAt(TreeStepKind::NewRoot, risingKey, root, 0, gaps);
+            step.second.id = left;
+            observer.Step(step);
+        }
         left->count = root->count;
         left->children[0] = root->children[0];
         for (std::int16_t i = 1; i <= root->count; ++i) {
@@ -116,14 +220,133 @@ public:
     // not there.
     bool Remove(const Key& key)
     {
+        NoStepObserver none;
+        return Remove(key, none);
+    }
+
+    // The same, telling `observer` every step.
+    //
+    // The recursion of the classic deletion runs here as two loops over the
+    // path: down to the key (and on along the rightmost pointers to its
+    // predecessor's leaf when the key sits in an inner page), then up again,
+    // repairing each page that has too few keys through its parent until a
+    // page needs no repair.
+    template <class Observer>
+    bool Remove(const Key& key, Observer& observer)
+    {
+        observer.Begin(TreeOperation::Remove, key);
+
+        Page* path[kMostLevels];
+        std::int16_t taken[kMostLevels];  // taken[d]: the child of path[d] taken to path[d + 1]
+        int depth = 0;
+        Page* p = root;
+        std::int16_t k = 0;
+        for (;;) {
+            k = Position(p, key);
+            if (k <= p->count && p->keys[k] == key)
+                break;
+            Page* const q = p->children[k - 1];
+            if (q == nullptr) {
+                if constexpr (kWatched<Observer>) {
+                    TreeStep<Key> step = StepAt(TreeStepKind::NotFound, key, p, depth, taken);
+                    step.slot = k;
+                    observer.Step(step);
+                }
+                return false;
+            }
+            path[depth] = p;
+            taken[depth] = static_cast<std::int16_t>(k - 1);
+            ++depth;
+            p = q;
+        }
+
         bool tooSmall = false;
-        const bool found = RemoveFrom(root, key, tooSmall);
+        path[depth] = p;
+        Page* q = p->children[k - 1];
+        if (q == nullptr) {
+            if constexpr (kWatched<Observer>) {
+                TreeStep<Key> step = StepAt(TreeStepKind::Removed, key, p, depth, taken);
+                step.slot = k;
+                observer.Step(step);
+            }
+            --p->count;
+            tooSmall = p->count < kHalfPage;
+            for (std::int16_t i = k; i <= p->count; ++i) {
+                p->keys[i] = p->keys[i + 1];
+                p->children[i] = p->children[i + 1];
+            }
+        } else {
+            // A key in an inner page gives way to its predecessor, the
+            // greatest key of the branch to its left.
+            taken[depth] = static_cast<std::int16_t>(k - 1);
+            const int inner = depth;
+            ++depth;
+            while (q->children[q->count] != nullptr) {
+                path[depth] = q;
+                taken[depth] = q->count;
+                ++depth;
+                q = q->children[q->count];
+            }
+            path[depth] = q;
+            if constexpr (kWatched<Observer>) {
+                TreeStep<Key> step = StepAt(TreeStepKind::Replaced, key, p, inner, taken);
+                step.other = q->keys[q->count];
+                step.slot = k;
+                step.second = PlaceOf(q, depth, taken);
+                step.secondKeys = KeysOf(q);
+                observer.Step(step);
+            }
+            p->keys[k] = q->keys[q->count];
+            --q->count;
+            tooSmall = q->count < kHalfPage;
+        }
+
+        for (int level = depth; tooSmall && level > 0; --level)
+            FixUnderflow(path[level - 1], path[level], taken[level - 1], tooSmall, observer, level, taken);
+
         if (tooSmall && root->count == 0 && root->children[0] != nullptr) {
             Page* old = root;
+            if constexpr (kWatched<Observer>) {
+                TreeStep<Key> step = StepAt(TreeStepKind::RootDropped, key, old, 0, taken);
+                step.key = Key{};
+                step.second = PlaceOf(old->children[0], 0, taken);
+                step.secondKeys = KeysOf(old->children[0]);
+                observer.Step(step);
+            }
             root = old->children[0];
             delete old;
         }
-        return found;
+        return true;
+    }
+
+    // The pages from the root down to the one holding a key, or to the leaf
+    // where the search for it ends.
+    struct FindResult {
+        bool found = false;
+        std::int16_t position = 0;  // found: the key's position in the last page
+        std::int16_t length = 0;    // pages on the path; the last one's level is length - 1
+        std::array<const Page*, kMostLevels> pages{};
+    };
+
+    // Searches for `key` as Insert does, changing nothing.
+    FindResult Find(const Key& key) const
+    {
+        FindResult result;
+        const Page* page = root;
+        while (page != nullptr) {
+            result.pages[static_cast<std::size_t>(result.length)] = page;
+            ++result.length;
+            if (page->count == 0)
+                break;
+            const Bisection b = Bisect(page, key);
+            if (b.l - b.r > 1) {
+                result.found = true;
+                result.position = static_cast<std::int16_t>(b.r + 1);
+                break;
+            }
+            page = page->children[b.r];
+        }
+        return result;
     }
 
     // Storing: the number of keys as an unsigned 32-bit value, then every key
@@ -131,7 +354,9 @@ public:
     // as it names into the tree as it is, so a repeated key is ignored and
     // the keys may come in any order; nothing after them is read. A file cut
     // short makes the archive throw after the keys before the cut have been
-    // inserted.
+    // inserted. Out of memory ends a load the same way: the key whose Insert
+    // failed is not in the tree, every key before it is, and the tree keeps
+    // every invariant.
     void Serialize(CArchive& ar) override;
 
 private:
@@ -165,49 +390,31 @@ private:
         delete page;
     }
 
-    // Inserts `key` below or into `page`. Returns true when an item rises out
-    // of `page`; risingKey and risingPage then hold it.
-    bool InsertInto(Page* page, const Key& key, Key& risingKey, Page*& risingPage)
+    // A page made by Insert for its cascade: as new, count 0 and every
+    // child null.
+    static Page* TakeSpare(Page*& spares)
     {
-        if (page == nullptr) {
-            risingKey = key;
-            risingPage = nullptr;
-            return true;
+        Page* page = spares;
+        spares = page->children[0];
+        page->children[0] = nullptr;
+        return page;
+    }
+
+    static void FreeSpares(Page* spares)
+    {
+        while (spares != nullptr) {
+            Page* next = spares->children[0];
+            delete spares;
+            spares = next;
         }
-
-        std::int16_t r = 0;  // the gap after keys[r] is where the key belongs
-        if (page->count > 0) {
-            const Bisection b = Bisect(page, key);
-            if (b.l - b.r > 1)
-                return false;  // present: keys[b.r + 1] == key
-            r = b.r;
-        }
-
-        if (!InsertInto(page->children[r], key, risingKey, risingPage))
-            return false;
-
-        if (page->count < kMaxKeys) {
-            ++page->count;
-            for (std::int16_t j = page->count; j >= r + 2; --j) {
-                page->keys[j] = page->keys[j - 1];
-                page->children[j] = page->children[j - 1];
-            }
-            page->keys[r + 1] = risingKey;
-            page->children[r + 1] = risingPage;
-            return false;
-        }
-
-        Split(page, risingKey, risingPage, r);
-        return true;
     }
 
     // Splits the full `page`, which has to take the item (risingKey,
-    // risingPage) in gap r, in place: the page keeps the two smallest keys, a
-    // new page takes the two greatest, and the middle key rises together with
-    // the new page. Each key and child moves at most once.
-    void Split(Page* page, Key& risingKey, Page*& risingPage, std::int16_t r)
+    // risingPage) in gap r, in place: the page keeps the two smallest keys,
+    // the new page `b` takes the two greatest, and the middle key rises
+    // together with b. Each key and child moves at most once.
+    static void Split(Page* page, Key& risingKey, Page*& risingPage, std::int16_t r, Page* b)
     {
-        Page* b = new Page;
         const Key u = risingKey;
         Page* const v = risingPage;
 
@@ -262,68 +469,95 @@ private:
         return k;
     }
 
-    // Removes `x` from the branch under `p`. tooSmall tells whether `p` is
-    // left with fewer than 2 keys.
-    bool RemoveFrom(Page* p, const Key& x, bool& tooSmall)
+    template <class Observer>
+    static constexpr bool kWatched = !std::is_same_v<Observer, NoStepObserver>;
+
+    static PageKeys<Key> KeysOf(const Page* page)
     {
-        if (p == nullptr) {
-            tooSmall = false;
-            return false;
-        }
-
-        const std::int16_t k = Position(p, x);
-        Page* q = p->children[k - 1];
-
-        if (k > p->count || !(p->keys[k] == x)) {
-            const bool found = RemoveFrom(q, x, tooSmall);
-            if (tooSmall)
-                FixUnderflow(p, q, static_cast<std::int16_t>(k - 1), tooSmall);
-            return found;
-        }
-
-        if (q == nullptr) {
-            --p->count;
-            tooSmall = p->count < kHalfPage;
-            for (std::int16_t i = k; i <= p->count; ++i) {
-                p->keys[i] = p->keys[i + 1];
-                p->children[i] = p->children[i + 1];
-            }
-            return true;
-        }
-
-        // A key in an inner page gives way to its predecessor.
-        TakeGreatest(q, p, k, tooSmall);
-        if (tooSmall)
-            FixUnderflow(p, q, static_cast<std::int16_t>(k - 1), tooSmall);
-        return true;
+        PageKeys<Key> out;
+        out.count = page->count;
+        for (std::int16_t i = 1; i <= page->count; ++i)
+            out.keys[static_cast<std::size_t>(i - 1)] = page->keys[i];
+        return out;
     }
 
-    // Moves the greatest key of the branch under `r` into p->keys[k].
-    // tooSmall tells whether `r` is left with fewer than 2 keys.
-    void TakeGreatest(Page* r, Page* p, std::int16_t k, bool& tooSmall)
+    // `page` at `level`, reached through taken[0..level - 1].
+    static PagePlace PlaceOf(const Page* page, int level, const std::int16_t* taken)
     {
-        Page* d = r->children[r->count];
-        if (d != nullptr) {
-            TakeGreatest(d, p, k, tooSmall);
-            if (tooSmall)
-                FixUnderflow(r, d, r->count, tooSmall);
-            return;
-        }
-        p->keys[k] = r->keys[r->count];
-        --r->count;
-        tooSmall = r->count < kHalfPage;
+        PagePlace place;
+        place.id = page;
+        place.level = static_cast<std::int16_t>(level);
+        for (int i = 0; i < level; ++i)
+            place.path[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(taken[i]);
+        return place;
+    }
+
+    static TreeStep<Key> StepAt(TreeStepKind kind, const Key& key, const Page* page, int level,
+                                const std::int16_t* taken)
+    {
+        TreeStep<Key> step;
+        step.kind = kind;
+        step.key = key;
+        step.page = PlaceOf(page, level, taken);
+        step.keys = KeysOf(page);
+        return step;
+    }
+
+    // The full `page` takes `placed` in gap r and splits into itself and b.
+    static TreeStep<Key> SplitStep(const Page* page, int level, const std::int16_t* gaps, std::int16_t r,
+                                   const Key& placed, const Page* b)
+    {
+        TreeStep<Key> step = StepAt(TreeStepKind::Split, placed, page, level, gaps);
+        step.other = placed;
+        step.slot = r;
+        step.second.id = b;
+        for (std::int16_t i = 0; i < r; ++i)
+            step.keys.keys[static_cast<std::size_t>(i)] = page->keys[i + 1];
+        step.keys.keys[static_cast<std::size_t>(r)] = placed;
+        for (std::int16_t i = static_cast<std::int16_t>(r + 1); i <= kMaxKeys; ++i)
+            step.keys.keys[static_cast<std::size_t>(i)] = page->keys[i];
+        step.keys.count = kMaxKeys + 1;
+        step.key = step.keys.keys[kHalfPage];
+        return step;
+    }
+
+    // The Borrowed or Merged step for a = c->children[s] at `level` and its
+    // neighbour b = c->children[t].
+    static TreeStep<Key> RepairStep(TreeStepKind kind, const Page* c, const Page* a, std::int16_t s, const Page* b,
+                                    std::int16_t t, const Key& down, int level, std::int16_t* taken)
+    {
+        TreeStep<Key> step = StepAt(kind, down, a, level, taken);
+        step.side = t > s ? TreeSide::Right : TreeSide::Left;
+        step.slot = s;
+        step.parent = c;
+        taken[level - 1] = t;
+        step.second = PlaceOf(b, level, taken);
+        taken[level - 1] = s;
+        step.secondKeys = KeysOf(b);
+        return step;
     }
 
     // Repairs a = c->children[s], which holds a single key, by borrowing
     // through c from a neighbour or by merging with it. The right neighbour
     // serves whenever there is one. tooSmall tells whether `c` is left with
-    // fewer than 2 keys.
-    void FixUnderflow(Page* c, Page* a, std::int16_t s, bool& tooSmall)
+    // fewer than 2 keys. `a` stands at `level`, reached through
+    // taken[0..level - 1].
+    template <class Observer>
+    static void FixUnderflow(Page* c, Page* a, std::int16_t s, bool& tooSmall, Observer& observer,
+                             [[maybe_unused]] int level, [[maybe_unused]] std::int16_t* taken)
     {
         if (s < c->count) {
             const std::int16_t t = static_cast<std::int16_t>(s + 1);
             Page* b = c->children[t];
             const std::int16_t k = static_cast<std::int16_t>((b->count - 1) / 2);
+
+            if constexpr (kWatched<Observer>) {
+                TreeStep<Key> step =
+                    RepairStep(k > 0 ? TreeStepKind::Borrowed : TreeStepKind::Merged, c, a, s, b, t, c->keys[t], level, taken);
+                if (k > 0)
+                    step.other = b->keys[k];
+                observer.Step(step);
+            }
 
             a->keys[2] = c->keys[t];
             a->children[2] = b->children[0];
@@ -362,6 +596,14 @@ private:
         Page* b = c->children[s - 1];
         const std::int16_t m = b->count;
         const std::int16_t k = static_cast<std::int16_t>((m - 1) / 2);
+
+        if constexpr (kWatched<Observer>) {
+            TreeStep<Key> step = RepairStep(k > 0 ? TreeStepKind::Borrowed : TreeStepKind::Merged, c, a, s, b,
+                                            static_cast<std::int16_t>(s - 1), c->keys[s], level, taken);
+            if (k > 0)
+                step.other = b->keys[m - k + 1];
+            observer.Step(step);
+        }
 
         if (k > 0) {
             a->keys[1 + k] = a->keys[1];

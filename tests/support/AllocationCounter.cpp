@@ -1,5 +1,7 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -8,14 +10,19 @@ namespace {
 
 std::atomic<std::int64_t> g_news{0};
 std::atomic<std::int64_t> g_live{0};
+std::atomic<std::int64_t> g_liveBytes{0};
+std::atomic<std::int64_t> g_failIn{0};  // the allocation that fails, counted from 1; 0: none
 
 void* Allocate(std::size_t size)
 {
+    if (g_failIn.load(std::memory_order_relaxed) > 0 && g_failIn.fetch_sub(1, std::memory_order_relaxed) == 1)
+        throw std::bad_alloc();
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr)
         throw std::bad_alloc();
     g_news.fetch_add(1, std::memory_order_relaxed);
     g_live.fetch_add(1, std::memory_order_relaxed);
+    g_liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
     return p;
 }
 
@@ -24,6 +31,7 @@ void Free(void* p) noexcept
     if (p == nullptr)
         return;
     g_live.fetch_sub(1, std::memory_order_relaxed);
+    g_liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
     std::free(p);
 }
 
@@ -33,6 +41,10 @@ namespace alloccount {
 
 std::int64_t News() { return g_news.load(std::memory_order_relaxed); }
 std::int64_t Live() { return g_live.load(std::memory_order_relaxed); }
+std::int64_t LiveBytes() { return g_liveBytes.load(std::memory_order_relaxed); }
+
+void FailAt(std::int64_t n) { g_failIn.store(n > 0 ? n : 0, std::memory_order_relaxed); }
+bool FailurePending() { return g_failIn.load(std::memory_order_relaxed) > 0; }
 
 }  // namespace alloccount
 

@@ -1,6 +1,7 @@
 // Counts the test binary's heap allocations through the global operator new
 // and delete, so that a test can tell what a piece of code allocated and
-// freed. Read the counters around code that makes no other allocation.
+// freed, and can make a chosen allocation fail. Read the counters around code
+// that makes no other allocation.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +12,13 @@ namespace alloccount {
 std::int64_t News();
 // Allocations not yet freed.
 std::int64_t Live();
+// Bytes of the allocations not yet freed, as the allocator sized them.
+std::int64_t LiveBytes();
+
+// Makes the n-th allocation from now (1: the next one) throw std::bad_alloc
+// instead, once; 0 disarms. The failed allocation is not counted.
+void FailAt(std::int64_t n);
+// Whether an armed failure has not happened yet.
+bool FailurePending();
 
 }  // namespace alloccount

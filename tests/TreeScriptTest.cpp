@@ -1,0 +1,190 @@
+// Steps files, random keys and fills: what the command line reads and
+// generates before it hands keys to the tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tree/TreeObserver.h"
+#include "tree/TreeSteps.h"
+
+namespace {
+
+using Ops = std::vector<ScriptOperation>;
+constexpr TreeOperation kIns = TreeOperation::Insert;
+constexpr TreeOperation kDel = TreeOperation::Remove;
+
+TEST(StepsFile, ReadsOperationsCommentsAndBlankLines)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        Ops operations;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", {}},
+        {"only comments and blanks", "# Beispiel\n\n   \n\t# noch einer\n", {}},
+        {"plain", "+ 47\n- 20\n", {{kIns, 47}, {kDel, 20}}},
+        {"no space after the sign", "+47\n-20", {{kIns, 47}, {kDel, 20}}},
+        {"spaces and tabs around", "  +   47  \n\t-\t20\t\n", {{kIns, 47}, {kDel, 20}}},
+        {"comment after the key", "+ 47 # fügt 47 ein\n- 20#weg\n", {{kIns, 47}, {kDel, 20}}},
+        {"CRLF line ends", "+ 1\r\n+ 2\r\n\r\n- 1\r\n", {{kIns, 1}, {kIns, 2}, {kDel, 1}}},
+        {"byte order mark", "\xEF\xBB\xBF+ 5\n", {{kIns, 5}}},
+        {"no newline at the end", "+ 5", {{kIns, 5}}},
+        {"extreme keys and leading zeros", "+ 0\n+ 65535\n- 00042\n", {{kIns, 0}, {kIns, 65535}, {kDel, 42}}},
+        {"umlauts in a comment", "# Schlüssel für Übungen\n+ 3\n", {{kIns, 3}}},
+        {"repeats kept as written", "+ 3\n+ 3\n- 9\n", {{kIns, 3}, {kIns, 3}, {kDel, 9}}},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse parsed = ParseScript(c.text);
+        EXPECT_FALSE(parsed.error.has_value()) << c.name << ": " << (parsed.error ? parsed.error->message : "");
+        EXPECT_EQ(parsed.operations, c.operations) << c.name;
+    }
+}
+
+TEST(StepsFile, BadLineNamesItsNumberAndReasonAndGivesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no sign", "+ 1\n47\n", 2,
+         "Zeile 2: „47“ ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen."},
+        {"other sign", "# a\n\n* 5\n", 3,
+         "Zeile 3: „* 5“ ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen."},
+        {"sign alone", "+ 1\n-\n", 2, "Zeile 2: nach „-“ fehlt der Schlüssel."},
+        {"sign and comment", "+ # nichts\n", 1, "Zeile 1: nach „+“ fehlt der Schlüssel."},
+        {"key too large", "+ 1\n+ 2\n+ 65536\n", 3, "Zeile 3: „65536“ ist als Schlüssel zu groß: erlaubt sind 0 bis 65535."},
+        {"key far too large", "- 99999999999999999999\n", 1,
+         "Zeile 1: „99999999999999999999“ ist als Schlüssel zu groß: erlaubt sind 0 bis 65535."},
+        {"negative key", "+ -5\n", 1,
+         "Zeile 1: „-5“ ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern."},
+        {"two keys", "+ 4 5\n", 1,
+         "Zeile 1: „4 5“ ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern."},
+        {"a word", "+ zehn\n", 1,
+         "Zeile 1: „zehn“ ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern."},
+        {"a fraction", "+ 4.5\n", 1,
+         "Zeile 1: „4.5“ ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern."},
+        {"doubled sign", "++ 4\n", 1,
+         "Zeile 1: „+ 4“ ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern."},
+        {"not UTF-8", "+ 1\n+ 2 # \xFF\xFE\n", 2, "Zeile 2: kein gültiger UTF-8-Text."},
+        {"overlong UTF-8", "+ 1 # \xC0\xAF\n", 1, "Zeile 1: kein gültiger UTF-8-Text."},
+        {"cut UTF-8 at the end", "+ 1 # \xC3", 1, "Zeile 1: kein gültiger UTF-8-Text."},
+        {"null byte", std::string("+ 1\0\n", 5), 1, "Zeile 1: enthält ein Nullzeichen."},
+        {"long line quoted short", "das ist eine sehr lange Zeile, die gar kein Schritt ist\n", 1,
+         "Zeile 1: „das ist eine sehr lange Zeile, die gar k…“ ist kein Schritt: erwartet wird „+ Schlüssel“ zum "
+         "Einfügen oder „- Schlüssel“ zum Löschen."},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse parsed = ParseScript(c.text);
+        ASSERT_TRUE(parsed.error.has_value()) << c.name;
+        EXPECT_EQ(parsed.error->line, c.line) << c.name;
+        EXPECT_EQ(parsed.error->message, c.message) << c.name;
+        EXPECT_TRUE(parsed.operations.empty()) << c.name;
+    }
+}
+
+TEST(StepsFile, WrittenFileReadsBackAsTheSameOperations)
+{
+    const Ops operations = {{kIns, 47}, {kIns, 47}, {kDel, 20}, {kIns, 0}, {kDel, 65535}};
+    const std::string text = WriteScript(operations);
+    EXPECT_EQ(text, "+ 47\n+ 47\n- 20\n+ 0\n- 65535\n");
+    const ScriptParse parsed = ParseScript(text);
+    ASSERT_FALSE(parsed.error.has_value());
+    EXPECT_EQ(parsed.operations, operations);
+    EXPECT_EQ(WriteScript({}), "");
+}
+
+TEST(RandomKeys, DistinctInRangeAndFixedBySeed)
+{
+    for (std::uint32_t n : {1u, 2u, 100u, 65535u, 65536u}) {
+        const std::vector<std::uint16_t> keys = RandomKeys(n, 7);
+        ASSERT_EQ(keys.size(), n);
+        EXPECT_EQ(std::set<std::uint16_t>(keys.begin(), keys.end()).size(), n) << n << " keys";
+    }
+    EXPECT_TRUE(RandomKeys(0, 7).empty());
+    EXPECT_TRUE(RandomKeys(65537, 7).empty());
+
+    // A shorter run is the start of a longer one with the same seed.
+    const std::vector<std::uint16_t> many = RandomKeys(1000, 42);
+    const std::vector<std::uint16_t> few = RandomKeys(10, 42);
+    EXPECT_TRUE(std::equal(few.begin(), few.end(), many.begin()));
+    EXPECT_NE(RandomKeys(10, 43), few);
+
+    // The same keys on every machine: mt19937's sequence is fixed by the
+    // standard, and so is our mapping. These keys were worked out apart from
+    // this code, with a generator and a shuffle written anew.
+    EXPECT_EQ(RandomKeys(5, 1), (std::vector<std::uint16_t>{62501, 32820, 41054, 57477, 32543}));
+    EXPECT_EQ(RandomKeys(5, 196608), (std::vector<std::uint16_t>{59062, 25519, 18196, 38264, 1656}));
+}
+
+TEST(FillKeys, AscendingAndDescending)
+{
+    EXPECT_EQ(FillKeys(FillOrder::Ascending, 5), (std::vector<std::uint16_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(FillKeys(FillOrder::Descending, 5), (std::vector<std::uint16_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(FillKeys(FillOrder::Ascending, 1), (std::vector<std::uint16_t>{1}));
+    const std::vector<std::uint16_t> all = FillKeys(FillOrder::Descending, 65535);
+    ASSERT_EQ(all.size(), 65535u);
+    EXPECT_EQ(all.front(), 65535);
+    EXPECT_EQ(all.back(), 1);
+    EXPECT_TRUE(FillKeys(FillOrder::Ascending, 0).empty());
+    EXPECT_TRUE(FillKeys(FillOrder::Ascending, 65536).empty());
+}
+
+TEST(CommandLineSpecs, RandomAndFillArguments)
+{
+    struct RandomCase {
+        const char* text;
+        bool ok;
+        std::uint32_t count;
+        std::optional<std::uint32_t> seed;
+    };
+    for (const RandomCase& c : {RandomCase{"1", true, 1, std::nullopt}, RandomCase{"65536", true, 65536, std::nullopt},
+                                RandomCase{"100,7", true, 100, 7u}, RandomCase{"5,4294967295", true, 5, 4294967295u},
+                                RandomCase{"0", false, 0, std::nullopt}, RandomCase{"65537", false, 0, std::nullopt},
+                                RandomCase{"", false, 0, std::nullopt}, RandomCase{"10,", false, 0, std::nullopt},
+                                RandomCase{"10,x", false, 0, std::nullopt},
+                                RandomCase{"10,4294967296", false, 0, std::nullopt},
+                                RandomCase{"-3", false, 0, std::nullopt}, RandomCase{"1e3", false, 0, std::nullopt}}) {
+        const Parsed<RandomSpec> parsed = ParseRandomSpec(c.text);
+        EXPECT_EQ(parsed.value.has_value(), c.ok) << c.text;
+        if (c.ok && parsed.value) {
+            EXPECT_EQ(parsed.value->count, c.count) << c.text;
+            EXPECT_EQ(parsed.value->seed, c.seed) << c.text;
+        } else {
+            EXPECT_NE(parsed.error.find("erwartet wird N oder N,SEED"), std::string::npos) << parsed.error;
+        }
+    }
+
+    struct FillCase {
+        const char* text;
+        bool ok;
+        FillOrder order;
+        std::uint32_t count;
+    };
+    for (const FillCase& c : {FillCase{"asc,10", true, FillOrder::Ascending, 10},
+                              FillCase{"desc,65535", true, FillOrder::Descending, 65535},
+                              FillCase{"asc,0", false, FillOrder::Ascending, 0},
+                              FillCase{"asc,65536", false, FillOrder::Ascending, 0},
+                              FillCase{"up,10", false, FillOrder::Ascending, 0},
+                              FillCase{"asc", false, FillOrder::Ascending, 0},
+                              FillCase{"asc,", false, FillOrder::Ascending, 0},
+                              FillCase{"ASC,3", false, FillOrder::Ascending, 0}}) {
+        const Parsed<FillSpec> parsed = ParseFillSpec(c.text);
+        EXPECT_EQ(parsed.value.has_value(), c.ok) << c.text;
+        if (c.ok && parsed.value) {
+            EXPECT_EQ(parsed.value->order, c.order) << c.text;
+            EXPECT_EQ(parsed.value->count, c.count) << c.text;
+        } else {
+            EXPECT_NE(parsed.error.find("erwartet wird asc,N oder desc,N"), std::string::npos) << parsed.error;
+        }
+    }
+}
+
+}  // namespace
