@@ -1,7 +1,10 @@
 #include "program/CommandLine.h"
 
 #include <algorithm>
+#include <random>
 #include <string_view>
+
+#include "framework/core/File.h"
 
 namespace {
 
@@ -86,6 +89,28 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
         rest.remove_prefix(comma + 1);
     }
     return keys;
+}
+
+// The whole of the steps file `path`, or nothing after adding why to
+// `errors`.
+std::optional<std::string> ReadStepsFile(const std::string& path, std::string& errors)
+{
+    CFile file;
+    CFileException fe;
+    if (!file.Open(path, CFile::modeRead, &fe)) {
+        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht geöffnet werden: " + AfxFileErrorReason(fe) + '\n';
+        return std::nullopt;
+    }
+    std::string text;
+    try {
+        char buffer[65536];
+        while (const std::size_t n = file.Read(buffer, sizeof buffer))
+            text.append(buffer, n);
+    } catch (const CException& e) {
+        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht gelesen werden: " + AfxFileErrorReason(e) + '\n';
+        return std::nullopt;
+    }
+    return text;
 }
 
 bool HasImageExtension(const std::string& path)
@@ -176,32 +201,77 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (name == "--insert" || name == "--remove") {
             if (const std::optional<std::string> list = value()) {
                 const auto kind = name == "--insert" ? CommandLineStep::Kind::insert : CommandLineStep::Kind::remove;
-                plan.steps.push_back({kind, ParseKeys(*list, errors), {}, false});
+                plan.steps.push_back({kind, ParseKeys(*list, errors), {}, false, {}});
             }
+        } else if (name == "--explain") {
+            plan.explain = noValue() || plan.explain;
+        } else if (name == "--find") {
+            if (const std::optional<std::string> key = value()) {
+                std::vector<std::uint16_t> keys = ParseKeys(*key, errors);
+                if (keys.size() > 1)
+                    errors += "mirvak: --find sucht einen Schlüssel, nicht „" + *key + "“.\n";
+                plan.steps.push_back({CommandLineStep::Kind::find, std::move(keys), {}, false, {}});
+            }
+        } else if (name == "--script") {
+            if (const std::optional<std::string> path = value()) {
+                if (const std::optional<std::string> text = ReadStepsFile(*path, errors)) {
+                    ScriptParse script = ParseScript(*text);
+                    if (script.error)
+                        errors += "mirvak: Die Schrittdatei „" + *path + "“, " + script.error->message + '\n';
+                    plan.steps.push_back({CommandLineStep::Kind::script, {}, *path, false, std::move(script.operations)});
+                } else {
+                    result.status = 1;
+                }
+            }
+        } else if (name == "--random") {
+            if (const std::optional<std::string> text = value()) {
+                const Parsed<RandomSpec> spec = ParseRandomSpec(*text);
+                if (spec.value) {
+                    const std::uint32_t seed = spec.value->seed ? *spec.value->seed : std::random_device()();
+                    plan.steps.push_back({CommandLineStep::Kind::insert, RandomKeys(spec.value->count, seed), {}, false, {}});
+                } else {
+                    errors += "mirvak: --random: " + spec.error + '\n';
+                }
+            }
+        } else if (name == "--fill") {
+            if (const std::optional<std::string> text = value()) {
+                const Parsed<FillSpec> spec = ParseFillSpec(*text);
+                if (spec.value)
+                    plan.steps.push_back(
+                        {CommandLineStep::Kind::insert, FillKeys(spec.value->order, spec.value->count), {}, false, {}});
+                else
+                    errors += "mirvak: --fill: " + spec.error + '\n';
+            }
+        } else if (name == "--write-script") {
+            if (const std::optional<std::string> path = value())
+                plan.writeScript = *path;
         } else if (name == "--save") {
             if (const std::optional<std::string> path = value())
-                plan.steps.push_back({CommandLineStep::Kind::save, {}, *path, false});
+                plan.steps.push_back({CommandLineStep::Kind::save, {}, *path, false, {}});
         } else if (name == "--export") {
             if (const std::optional<std::string> path = value()) {
                 if (!HasImageExtension(*path))
                     errors += "mirvak: Unbekanntes Bildformat „" + *path +
                               "“: erlaubt sind die Endungen .png, .svg und .pdf.\n";
-                plan.steps.push_back({CommandLineStep::Kind::exportDrawing, {}, *path, false});
+                plan.steps.push_back({CommandLineStep::Kind::exportDrawing, {}, *path, false, {}});
             }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {
                 if (*order != "levelorder" && *order != "inorder")
                     errors += "mirvak: Unbekannte Reihenfolge „" + *order +
                               "“: erlaubt sind levelorder und inorder.\n";
-                plan.steps.push_back({CommandLineStep::Kind::list, {}, {}, *order == "levelorder"});
+                plan.steps.push_back({CommandLineStep::Kind::list, {}, {}, *order == "levelorder", {}});
             }
         } else {
             errors += "mirvak: Unbekannte Option „" + name + "“.\n";
         }
     }
 
-    if (!errors.empty())
+    if (!errors.empty()) {
+        if (result.status != 1)
+            result.status = 2;
         return result;
+    }
     if (helpAll || help || version) {
         plan.action = helpAll ? CommandLinePlan::Action::helpAll
                       : help  ? CommandLinePlan::Action::help
@@ -213,9 +283,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         errors += "mirvak: Nur eine Datei kann geöffnet werden, nicht auch „" + files[1] + "“.\n";
         return result;
     }
-    const bool output = std::any_of(plan.steps.begin(), plan.steps.end(), [](const CommandLineStep& s) {
-        return s.kind != CommandLineStep::Kind::insert && s.kind != CommandLineStep::Kind::remove;
-    });
+    const bool output = plan.explain || plan.writeScript ||
+                        std::any_of(plan.steps.begin(), plan.steps.end(), [](const CommandLineStep& s) {
+                            return s.kind != CommandLineStep::Kind::insert && s.kind != CommandLineStep::Kind::remove &&
+                                   s.kind != CommandLineStep::Kind::script;
+                        });
     if (!output) {
         // Nothing to put out: show how to ask for it.
         errors += CommandLineHelp(false);
@@ -252,6 +324,22 @@ std::string CommandLineHelp(bool all)
         "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
         "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
         "                              (inorder).\n"
+        "  --find <SCHLÜSSEL>          Zeigt den Weg zum SCHLÜSSEL: je Seite eine Zeile wie\n"
+        "                              „[30 60]“, dann „gefunden auf Ebene L“ oder „nicht\n"
+        "                              vorhanden“.\n"
+        "  --explain                   Erklärt jeden Einfüge- und Löschvorgang Schritt für\n"
+        "                              Schritt: „Einfügen 47“, dann Zeilen wie\n"
+        "                              „  Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45\n"
+        "                              steigt auf“.\n"
+        "  --script <DATEI>            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum\n"
+        "                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen\n"
+        "                              Kommentar. Eine falsche Zeile ist ein Fehler, und\n"
+        "                              nichts wird ausgeführt.\n"
+        "  --random <N[,SEED]>         Fügt N verschiedene zufällige Schlüssel ein (1 bis\n"
+        "                              65536); derselbe SEED gibt auf jedem Rechner dieselben.\n"
+        "  --fill <asc,N|desc,N>       Fügt die Schlüssel 1 bis N auf- oder absteigend ein.\n"
+        "  --write-script <DATEI>      Schreibt am Ende alle Einfüge- und Löschvorgänge des\n"
+        "                              Laufs als Schrittdatei nach DATEI.\n"
         "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n"
         "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n"
         "\n"

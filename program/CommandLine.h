@@ -15,11 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "tree/TreeSteps.h"
+
 // One step of the run without a window.
 struct CommandLineStep {
     enum class Kind {
-        insert,         // insert `keys`, in order
+        insert,         // insert `keys`, in order (--insert, --random, --fill)
         remove,         // remove `keys`, in order; a missing key is reported
+        script,         // carry out `operations`, in order (--script)
+        find,           // print the path to each of `keys` (--find)
         save,           // save the keys to the file `path`
         exportDrawing,  // draw the tree into the picture `path`
         list,           // print every key, in level order or in order
@@ -29,6 +33,7 @@ struct CommandLineStep {
     std::vector<std::uint16_t> keys;
     std::string path;
     bool levelOrder = false;
+    std::vector<ScriptOperation> operations;
 };
 
 struct CommandLinePlan {
@@ -42,23 +47,29 @@ struct CommandLinePlan {
     Action action = Action::run;
     std::optional<std::string> file;  // the file opened first
     std::vector<CommandLineStep> steps;
+    bool explain = false;                    // print the steps of every operation (--explain)
+    std::optional<std::string> writeScript;  // at the end, write the operations carried out here (--write-script)
 
     // Whether some step draws, which needs a QApplication.
     bool NeedsDrawing() const;
 };
 
-// A plan, or the messages of a usage error (each line beginning with
-// "mirvak: ", ready for standard error).
+// A plan, or the messages of why there is none (each line beginning with
+// "mirvak: ", ready for standard error) and the exit status that goes with
+// them: 2 for a usage error, 1 for a steps file that cannot be read.
 struct ParsedCommandLine {
     std::optional<CommandLinePlan> plan;
     std::string errors;
+    int status = 2;
 };
 
 // Whether `arguments` (the program's name first) ask for the run without a
 // window.
 bool IsCommandLineRun(const std::vector<std::string>& arguments);
 
-// Reads `arguments` (the program's name first) of a run without a window.
+// Reads `arguments` (the program's name first) of a run without a window;
+// a steps file named by --script is read now, so that a bad line stops the
+// run before anything is done.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The help text: every option; with `all` also Qt's options for the window.

@@ -7,9 +7,12 @@
 
 #include "app/MirvakDoc.h"
 #include "framework/core/Exception.h"
+#include "framework/core/File.h"
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
+#include "tree/TreeObserver.h"
+#include "tree/TreeSteps.h"
 #include "view/Export.h"
 
 namespace {
@@ -61,6 +64,65 @@ private:
     CUserPrompts* m_previous;
 };
 
+// Inserts and removes keys one at a time: explained step by step when asked
+// to, and written down for a steps file.
+class Operations {
+public:
+    Operations(Mirvak<std::uint16_t>& tree, Output& output, bool explain)
+        : m_tree(tree), m_output(output), m_explain(explain)
+    {
+    }
+
+    void Carry(TreeOperation operation, std::uint16_t key)
+    {
+        m_done.push_back({operation, key});
+        bool found = true;
+        if (m_explain) {
+            m_steps.Clear();
+            if (operation == TreeOperation::Insert)
+                m_tree.Insert(key, m_steps);
+            else
+                found = m_tree.Remove(key, m_steps);
+            std::string text = OperationHeader(operation, key) + '\n';
+            for (const TreeStep<std::uint16_t>& step : m_steps.steps)
+                text += StepLine(step) + '\n';
+            m_output.Out(text);
+        } else if (operation == TreeOperation::Insert) {
+            m_tree.Insert(key);
+        } else {
+            found = m_tree.Remove(key);
+        }
+        if (!found)
+            m_output.Err("mirvak: " + std::to_string(key) + ": " + kKeyNotPresentText + '\n');
+    }
+
+    // Every operation carried out so far, in order.
+    const std::vector<ScriptOperation>& Done() const { return m_done; }
+
+private:
+    Mirvak<std::uint16_t>& m_tree;
+    Output& m_output;
+    bool m_explain;
+    StepRecorder<std::uint16_t> m_steps;  // the steps of the operation being explained
+    std::vector<ScriptOperation> m_done;
+};
+
+// The pages from the root to `key`, one a line, and where the search ended.
+std::string PathText(const Mirvak<std::uint16_t>& tree, std::uint16_t key)
+{
+    const Mirvak<std::uint16_t>::FindResult found = tree.Find(key);
+    std::string text;
+    for (std::int16_t i = 0; i < found.length; ++i) {
+        const Mirvak<std::uint16_t>::Page* page = found.pages[static_cast<std::size_t>(i)];
+        text += '[';
+        for (std::int16_t k = 1; k <= page->count; ++k)
+            text += (k > 1 ? " " : "") + std::to_string(page->keys[k]);
+        text += "]\n";
+    }
+    text += found.found ? "gefunden auf Ebene " + std::to_string(found.length - 1) + '\n' : std::string("nicht vorhanden\n");
+    return text;
+}
+
 // Carries out the steps; false when one failed, after its message.
 bool CarryOut(const CommandLinePlan& plan, Output& output)
 {
@@ -69,17 +131,24 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         return false;
 
     Mirvak<std::uint16_t>& tree = document.m_tree;
+    Operations operations(tree, output, plan.explain);
     for (const CommandLineStep& step : plan.steps) {
         switch (step.kind) {
         case CommandLineStep::Kind::insert:
             for (std::uint16_t key : step.keys)
-                tree.Insert(key);
+                operations.Carry(TreeOperation::Insert, key);
             break;
         case CommandLineStep::Kind::remove:
-            for (std::uint16_t key : step.keys) {
-                if (!tree.Remove(key))
-                    output.Err("mirvak: " + std::to_string(key) + ": " + kKeyNotPresentText + '\n');
-            }
+            for (std::uint16_t key : step.keys)
+                operations.Carry(TreeOperation::Remove, key);
+            break;
+        case CommandLineStep::Kind::script:
+            for (const ScriptOperation& operation : step.operations)
+                operations.Carry(operation.operation, operation.key);
+            break;
+        case CommandLineStep::Kind::find:
+            for (std::uint16_t key : step.keys)
+                output.Out(PathText(tree, key));
             break;
         case CommandLineStep::Kind::save:
             if (!document.OnSaveDocument(step.path))
@@ -96,6 +165,14 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::list:
             ForEachContentsLine(tree, step.levelOrder, [&output](const std::string& line) { output.Out(line + '\n'); });
             break;
+        }
+    }
+    if (plan.writeScript) {
+        const std::string script = WriteScript(operations.Done());
+        std::string error;
+        if (!AfxWriteWholeFile(*plan.writeScript, script.data(), script.size(), error)) {
+            output.Err("mirvak: " + error + '\n');
+            return false;
         }
     }
     return true;

@@ -41,7 +41,7 @@ int RunWithoutWindow(int argc, char* argv[], const std::vector<std::string>& arg
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.plan) {
         std::fputs(parsed.errors.c_str(), stderr);
-        return kExitUsageError;
+        return parsed.status;
     }
     std::unique_ptr<QCoreApplication> app;
     if (parsed.plan->NeedsDrawing()) {

@@ -15,46 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
+
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Waits for `process`, started, and takes what it left.
-Result Finished(QProcess& process)
-{
-    Result r;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.status = process.exitCode();
-    r.out = process.readAllStandardOutput().toStdString();
-    r.err = process.readAllStandardError().toStdString();
-    return r;
-}
-
-Result RunMirvak(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
-    return Finished(process);
-}
-
-// Runs `script` with bash, the program's path in $M, in `folder`: for what
-// QProcess cannot set up, such as a closed standard output or file names
-// that are not UTF-8.
-Result RunShell(const QString& script, const QString& folder = QDir::tempPath())
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("M"), QStringLiteral(MIRVAK_EXECUTABLE));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-    return Finished(process);
-}
+using programrun::Result;
+using programrun::RunMirvak;
+using programrun::RunShell;
 
 const QString kEight = QStringLiteral("10,20,30,40,50,60,70,80");
 

@@ -1,0 +1,211 @@
+// The command line's teaching options, run as a user runs them: each step
+// explained, the path to a key, steps files read and written, random and
+// ordered fills.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using programrun::Result;
+
+Result RunProgram(const QStringList& arguments) { return programrun::RunMirvak(arguments); }
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class CommandLineSteps : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    void Write(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray Read(const char* name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+};
+
+// A split that grows the root, then a key into a leaf with room, a key
+// already there and one not there: the header of each operation, then its
+// steps, each named and with its keys as plain numbers.
+TEST(CommandLineExplain, InsertionsAndAbsentKeysStepByStep)
+{
+    const Result r = RunProgram({"--insert", "35,40,45,50", "--explain", "--insert", "47,10,47", "--remove", "99"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> expected = {
+        "Einfügen 35", "  Eingefügt: 35 → [35]",
+        "Einfügen 40", "  Eingefügt: 40 → [35 40]",
+        "Einfügen 45", "  Eingefügt: 45 → [35 40 45]",
+        "Einfügen 50", "  Eingefügt: 50 → [35 40 45 50]",
+        "Einfügen 47", "  Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45 steigt auf",
+        "  Neue Wurzel: [45], eine Ebene mehr",
+        "Einfügen 10", "  Eingefügt: 10 → [10 35 40]",
+        "Einfügen 47", "  Vorhanden: 47 steht schon in [47 50]",
+        "Löschen 99", "  Nicht gefunden: 99",
+    };
+    EXPECT_EQ(Lines(r.out), expected);
+    // The warning for the absent key stays on standard error.
+    EXPECT_NE(r.err.find("99: Dieser Schlüssel ist nicht vorhanden!"), std::string::npos) << r.err;
+}
+
+// Each kind of repair of a removal, as its line names it: the step's name,
+// a colon, and the keys concerned.
+TEST(CommandLineExplain, RemovalsStepByStep)
+{
+    struct Case {
+        const char* keys;    // inserted first, without explaining
+        const char* remove;  // removed with --explain
+        std::vector<std::string> words;  // each in some step line, in this order
+    };
+    const std::vector<Case> cases = {
+        {"10,20,30,40,50,60", "10", {"Entfernt: 10", "Ausgleich:", "rechten", "30 kommt herunter", "40 steigt auf"}},
+        {"10,20,30,40,50,5", "50", {"Entfernt: 50", "Ausgleich:", "linken", "30 kommt herunter", "20 steigt auf"}},
+        {"10,20,30,40,50", "50", {"Entfernt: 50", "Verschmelzung:", "linken", "30 kommt herunter",
+                                  "Wurzel entfällt:"}},
+        {"10,20,30,40,50", "20", {"Entfernt: 20", "Verschmelzung:", "rechten", "30 kommt herunter",
+                                  "Wurzel entfällt:"}},
+        {"10,20,30,40,50", "30", {"Ersetzt: 30 durch den Vorgänger 20", "Verschmelzung:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " - " + c.remove);
+        const Result r = RunProgram({"--insert", c.keys, "--explain", "--remove", c.remove});
+        EXPECT_EQ(r.status, 0) << r.err;
+        // Every operation is explained; the removal is the last.
+        const std::size_t header = r.out.find(std::string("Löschen ") + c.remove + "\n");
+        ASSERT_NE(header, std::string::npos) << r.out;
+        const std::string removal = r.out.substr(header);
+        std::size_t at = 0;
+        for (const std::string& word : c.words) {
+            const std::size_t found = removal.find(word, at);
+            EXPECT_NE(found, std::string::npos) << "„" << word << "“ missing in:\n" << removal;
+            if (found != std::string::npos)
+                at = found;
+        }
+        const std::vector<std::string> lines = Lines(removal);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind("  ", 0), 0u) << lines[i];
+    }
+}
+
+TEST(CommandLineFind, ShowsThePathAndWhereItEnded)
+{
+    const Result r = RunProgram({"--insert", "10,20,30,40,50,60,70,80", "--find", "70", "--find", "75", "--remove", "70",
+                          "--find", "70"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"[30 60]", "[70 80]", "gefunden auf Ebene 1", "[30 60]",
+                                                      "[70 80]", "nicht vorhanden", "[30]", "[40 50 60 80]",
+                                                      "nicht vorhanden"}));
+    EXPECT_EQ(RunProgram({"--find", "5"}).out, "[]\nnicht vorhanden\n");
+    EXPECT_EQ(RunProgram({"--find", "x"}).status, 2);
+}
+
+TEST_F(CommandLineSteps, ScriptIsCarriedOutLineByLine)
+{
+    Write("lehrer.txt", "# Beispiel der Stunde\n+ 10\n+20\n\n  +  30   # drei Schlüssel\r\n- 10\n-99\n");
+    const Result r = RunProgram({"--script", Path("lehrer.txt"), "--list", "inorder"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1: 20 (0)\n2: 30 (0)\n");
+    EXPECT_NE(r.err.find("99: Dieser Schlüssel ist nicht vorhanden!"), std::string::npos) << r.err;
+}
+
+// A bad line stops the run before anything is done, naming the file and the
+// line; a file that cannot be read is reported too.
+TEST_F(CommandLineSteps, BadScriptAppliesNothing)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* line;  // as the message names it
+    };
+    const std::vector<Case> cases = {
+        {"zeichen.txt", "+ 1\n* 2\n", "Zeile 2"},
+        {"ohne.txt", "+ 1\n+ 2\n-\n", "Zeile 3"},
+        {"gross.txt", "+ 65536\n", "Zeile 1"},
+        {"buchstaben.txt", "+ 1\n+ zwei\n", "Zeile 2"},
+        {"kein-utf8.txt", "+ 1\n# \xff\xfe\n", "Zeile 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.name, c.text);
+        const Result r = RunProgram({"--insert", "5", "--script", Path(c.name), "--save", Path("aus.MVK"), "--list", "inorder"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("„" + Path(c.name).toStdString() + "“"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+        EXPECT_FALSE(QFile::exists(Path("aus.MVK")));
+    }
+    const Result missing = RunProgram({"--script", Path("fehlt.txt"), "--list", "inorder"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("fehlt.txt"), std::string::npos) << missing.err;
+}
+
+// What a run did, duplicates and absent keys included, written as a steps
+// file: played back, it gives the same tree in the same shape, which a key
+// file cannot.
+TEST_F(CommandLineSteps, WrittenScriptGivesTheSameShapeAgain)
+{
+    const Result first = RunProgram({"--fill", "desc,12", "--insert", "3", "--remove", "5,99", "--write-script",
+                              Path("stunde.txt"), "--list", "levelorder"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    const QByteArray script = Read("stunde.txt");
+    EXPECT_TRUE(script.startsWith("+ 12\n+ 11\n")) << script.toStdString();
+    EXPECT_TRUE(script.endsWith("+ 1\n+ 3\n- 5\n- 99\n")) << script.toStdString();
+
+    const Result again = RunProgram({"--script", Path("stunde.txt"), "--list", "levelorder"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
+
+    // Through a key file the keys come back ascending, in another shape.
+    ASSERT_EQ(RunProgram({"--script", Path("stunde.txt"), "--save", Path("baum.MVK")}).status, 0);
+    EXPECT_NE(RunProgram({Path("baum.MVK"), "--list", "levelorder"}).out, first.out);
+}
+
+TEST(CommandLineFill, RandomKeysFollowTheSeedAndFillsTheirOrder)
+{
+    const Result a = RunProgram({"--random", "300,7", "--list", "levelorder"});
+    const Result b = RunProgram({"--random", "300,7", "--list", "levelorder"});
+    const Result c = RunProgram({"--random", "300,8", "--list", "levelorder"});
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out);
+    EXPECT_EQ(Lines(a.out).size(), 300u);  // distinct keys
+    EXPECT_EQ(Lines(RunProgram({"--random", "65536", "--list", "inorder"}).out).size(), 65536u);
+
+    EXPECT_EQ(RunProgram({"--fill", "asc,3", "--list", "inorder"}).out, "1: 1 (0)\n2: 2 (0)\n3: 3 (0)\n");
+    const Result descending = RunProgram({"--fill", "desc,5", "--explain"});
+    EXPECT_EQ(Lines(descending.out).front(), "Einfügen 5");
+
+    for (const char* bad : {"0", "65537", "10,x", "-1", ""})
+        EXPECT_EQ(RunProgram({"--random", bad, "--list", "inorder"}).status, 2) << bad;
+    for (const char* bad : {"asc", "up,3", "asc,0", "desc,65536", "asc,-2"})
+        EXPECT_EQ(RunProgram({"--fill", bad, "--list", "inorder"}).status, 2) << bad;
+}
+
+}  // namespace
