@@ -137,7 +137,7 @@ TEST(FillKeys, AscendingAndDescending)
     EXPECT_TRUE(FillKeys(FillOrder::Ascending, 65536).empty());
 }
 
-TEST(CommandLineSpecs, RandomAndFillArguments)
+TEST(CommandLineArguments, RandomAndFillArguments)
 {
     struct RandomCase {
         const char* text;
@@ -152,7 +152,7 @@ TEST(CommandLineSpecs, RandomAndFillArguments)
                                 RandomCase{"10,x", false, 0, std::nullopt},
                                 RandomCase{"10,4294967296", false, 0, std::nullopt},
                                 RandomCase{"-3", false, 0, std::nullopt}, RandomCase{"1e3", false, 0, std::nullopt}}) {
-        const Parsed<RandomSpec> parsed = ParseRandomSpec(c.text);
+        const Parsed<RandomArgument> parsed = ParseRandomArgument(c.text);
         EXPECT_EQ(parsed.value.has_value(), c.ok) << c.text;
         if (c.ok && parsed.value) {
             EXPECT_EQ(parsed.value->count, c.count) << c.text;
@@ -176,7 +176,7 @@ TEST(CommandLineSpecs, RandomAndFillArguments)
                               FillCase{"asc", false, FillOrder::Ascending, 0},
                               FillCase{"asc,", false, FillOrder::Ascending, 0},
                               FillCase{"ASC,3", false, FillOrder::Ascending, 0}}) {
-        const Parsed<FillSpec> parsed = ParseFillSpec(c.text);
+        const Parsed<FillArgument> parsed = ParseFillArgument(c.text);
         EXPECT_EQ(parsed.value.has_value(), c.ok) << c.text;
         if (c.ok && parsed.value) {
             EXPECT_EQ(parsed.value->order, c.order) << c.text;

@@ -4,9 +4,9 @@
 // - Every page but the root holds 2 to 4 keys; the root holds 0 to 4. The
 //   keys of a page ascend strictly and so does the whole tree read in order:
 //   a key occurs at most once.
-// - Key taken are 1-based (keys[1..count]), child taken 0-based
+// - Key slots are 1-based (keys[1..count]), child slots 0-based
 //   (children[0..count]); counts and positions are signed 16-bit. Only those
-//   taken carry meaning; taken above count may hold stale keys and pointers,
+//   slots carry meaning; slots above count may hold stale keys and pointers,
 //   and nothing reads them.
 // - A leaf has children[0..count] all null, any other page all non-null; all
 //   leaves lie at the same depth.
@@ -50,6 +50,19 @@
 
 template <class Key>
 class InOrderCursor;
+
+// Asks the processor to bring both cache lines of a page ahead of its use:
+// with glibc's heap a page starts 48 bytes into a line, its count and keys
+// in that line and its children in the next. Only a hint: it changes
+// nothing, and compilers without it do without.
+template <class Page>
+inline void PrefetchPage([[maybe_unused]] const Page* page)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(page);
+    __builtin_prefetch(reinterpret_cast<const char*>(page) + sizeof(Page) - 1);
+#endif
+}
 
 template <class Key>
 class Mirvak : public CObject {
@@ -127,28 +140,32 @@ public:
         std::int16_t gaps[kMostLevels];
         int depth = 0;
         int fullRun = 0;
+        const Key wanted = key;  // a copy the stores into path and gaps cannot alias
         Page* page = root;
-        do {
-            std::int16_t r = 0;  // the gap after keys[r] is where the key belongs
-            if (page->count > 0) {
-                const Bisection b = Bisect(page, key);
-                if (b.l - b.r > 1) {
-                    // present: keys[b.r + 1] == key
-                    if constexpr (kWatched<Observer>) {
-                        TreeStep<Key> step = StepAt(TreeStepKind::Present, key, page, depth, gaps);
-                        step.slot = static_cast<std::int16_t>(b.r + 1);
-                        observer.Step(step);
-                    }
-                    return;
+        if (page->count == 0) {
+            // The empty tree: its root is the leaf.
+            path[0] = page;
+            gaps[0] = 0;
+            depth = 1;
+            page = nullptr;
+        }
+        while (page != nullptr) {
+            const Bisection b = Bisect(page, wanted);
+            if (b.found) {
+                // present: keys[b.r + 1] == key
+                if constexpr (kWatched<Observer>) {
+                    TreeStep<Key> step = StepAt(TreeStepKind::Present, key, page, depth, gaps);
+                    step.slot = static_cast<std::int16_t>(b.r + 1);
+                    observer.Step(step);
                 }
-                r = b.r;
+                return;
             }
             path[depth] = page;
-            gaps[depth] = r;
+            gaps[depth] = b.r;  // the gap after keys[r] is where the key belongs
             ++depth;
             fullRun = page->count == kMaxKeys ? fullRun + 1 : 0;
-            page = page->children[r];
-        } while (page != nullptr);
+            page = page->children[b.r];
+        }
 
         // Every page the cascade needs, before anything changes: one per
         // split and one more when the root splits too. They wait in a chain
@@ -242,8 +259,17 @@ public:
         Page* p = root;
         std::int16_t k = 0;
         for (;;) {
-            k = Position(p, key);
-            if (k <= p->count && p->keys[k] == key)
+            // k: the position (1..count + 1) of the first key not smaller
+            // than `key`; the branch that can hold it is children[k - 1].
+            bool found = false;
+            if (p->count > 0) {
+                const Bisection b = BisectByCount(p, key);
+                k = static_cast<std::int16_t>(b.r + 1);
+                found = b.found;
+            } else {
+                k = 1;
+            }
+            if (found)
                 break;
             Page* const q = p->children[k - 1];
             if (q == nullptr) {
@@ -339,7 +365,7 @@ public:
             if (page->count == 0)
                 break;
             const Bisection b = Bisect(page, key);
-            if (b.l - b.r > 1) {
+            if (b.found) {
                 result.found = true;
                 result.position = static_cast<std::int16_t>(b.r + 1);
                 break;
@@ -360,25 +386,99 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    // The bounds left by bisecting `page` (count > 0) for `key`, and the last
-    // index probed.
+    // What bisecting a page (count > 0) for a key finds: the gap r where
+    // the key belongs (keys[1..r] are smaller, keys[r + 1..count] greater),
+    // or that it is keys[r + 1].
     struct Bisection {
-        std::int16_t l;
         std::int16_t r;
-        std::int16_t m;
+        bool found;
     };
 
-    static Bisection Bisect(const Page* page, const Key& key)
+    // The bisection of keys[1..count] that halves the range [l, r] around
+    // m = (l + r) / 2 until it is empty, unrolled: at most three probes, the
+    // first at (1 + count) / 2. Insert and Find use this form: with the
+    // first index computed rather than chosen by a branch on the count,
+    // ascending and descending runs take branches the processor foretells
+    // (measured against the loop and against BisectByCount below).
+    [[gnu::always_inline]] static Bisection Bisect(const Page* page, const Key& key)
     {
-        Bisection b{1, page->count, 1};
-        do {
-            b.m = static_cast<std::int16_t>((b.l + b.r) / 2);
-            if (page->keys[b.m] >= key)
-                b.r = static_cast<std::int16_t>(b.m - 1);
-            if (page->keys[b.m] <= key)
-                b.l = static_cast<std::int16_t>(b.m + 1);
-        } while (b.r >= b.l);
-        return b;
+        const Key* k = page->keys;
+        const int c = page->count;
+        const int m = (1 + c) >> 1;
+        if (key < k[m]) {
+            if (m > 1)
+                return LastProbe(k, 1, key);
+            return Bisection{0, false};
+        }
+        if (k[m] < key) {
+            if (m >= c)
+                return Bisection{static_cast<std::int16_t>(m), false};
+            const int n = (m + 1 + c) >> 1;
+            if (key < k[n])
+                return Bisection{static_cast<std::int16_t>(n - 1), false};
+            if (k[n] < key) {
+                if (n >= c)
+                    return Bisection{static_cast<std::int16_t>(n), false};
+                return LastProbe(k, static_cast<std::int16_t>(n + 1), key);
+            }
+            return Bisection{static_cast<std::int16_t>(n - 1), true};
+        }
+        return Bisection{static_cast<std::int16_t>(m - 1), true};
+    }
+
+    // The same bisection, the same keys probed in the same order, written as
+    // one decision tree per count: keys[2] first for three and four keys,
+    // keys[1] for one and two. Remove uses this form: with keys in no
+    // order, the probes at fixed places come out faster.
+    [[gnu::always_inline]] static Bisection BisectByCount(const Page* page, const Key& key)
+    {
+        const Key* k = page->keys;
+        const std::int16_t c = page->count;
+        if (c >= 3) {
+            if (key < k[2])
+                return LastProbe(k, 1, key);
+            if (k[2] < key) {
+                if (c == 3)
+                    return LastProbe(k, 3, key);
+                if (key < k[3])
+                    return Bisection{2, false};
+                if (k[3] < key)
+                    return LastProbe(k, 4, key);
+                return Bisection{2, true};
+            }
+            return Bisection{1, true};
+        }
+        if (key < k[1])
+            return Bisection{0, false};
+        if (k[1] < key)
+            return c == 2 ? LastProbe(k, 2, key) : Bisection{1, false};
+        return Bisection{0, true};
+    }
+
+    // The probe of keys[i] when it is all that is left of the range. Both
+    // outcomes stay jumps (see KeepBranch).
+    [[gnu::always_inline]] static Bisection LastProbe(const Key* k, std::int16_t i, const Key& key)
+    {
+        if (key < k[i]) {
+            KeepBranch();
+            return Bisection{static_cast<std::int16_t>(i - 1), false};
+        }
+        if (k[i] < key) {
+            KeepBranch();
+            return Bisection{i, false};
+        }
+        return Bisection{static_cast<std::int16_t>(i - 1), true};
+    }
+
+    // An empty statement the compiler may not move, which keeps it from
+    // merging the two sides of a probe into a computed result: that would
+    // make the page below wait for the comparison, where a jump lets the
+    // processor fetch it ahead on its guess.
+    [[gnu::always_inline]] static void KeepBranch()
+    {
+#if defined(__GNUC__)
+        asm("");
+#endif
     }
 
     void FreeBranch(Page* page)
@@ -455,18 +555,6 @@ private:
         page->count = kHalfPage;
         b->children[0] = risingPage;
         risingPage = b;
-    }
-
-    // The position (1..count + 1) of the first key of `p` not smaller than
-    // `x`; the branch that can hold `x` is children[position - 1].
-    static std::int16_t Position(const Page* p, const Key& x)
-    {
-        if (p->count == 0)
-            return 1;
-        std::int16_t k = Bisect(p, x).m;
-        if (p->keys[k] < x)
-            ++k;
-        return k;
     }
 
     template <class Observer>

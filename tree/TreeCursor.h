@@ -146,22 +146,24 @@ public:
         if (e == nullptr)
             return;
 
-        if (e->index == 0)
-            e->index = 1;
-        ++e->index;
-        const std::int16_t i = e->index;
-        const std::int16_t c = e->page->count;
-        const std::int16_t below = static_cast<std::int16_t>(e->level + 1);
+        const std::int16_t i = static_cast<std::int16_t>((e->index == 0 ? 1 : e->index) + 1);
+        e->index = i;
+        const Page* page = e->page;
+        const std::int16_t c = page->count;
 
         if (i <= c) {
-            // The branch between the key just handed out and keys[i].
-            PushLeftSpine(e->page, static_cast<std::int16_t>(i - 1), below);
+            // The branch between the key just handed out and keys[i]; none
+            // in a leaf, where the next key is keys[i] itself.
+            if (const Page* branch = page->children[i - 1])
+                PushSpineFrom(branch, static_cast<std::int16_t>(e->level + 1));
             return;
         }
-        if (i == c + 1 && e->page->children[c] != nullptr) {
-            // The branch right of the last key; e stays below it.
-            PushLeftSpine(e->page, c, below);
-            return;
+        if (i == c + 1) {
+            if (const Page* branch = page->children[c]) {
+                // The branch right of the last key; e stays below it.
+                PushSpineFrom(branch, static_cast<std::int16_t>(e->level + 1));
+                return;
+            }
         }
 
         // Done with this page: drop it and every ancestor whose last branch
@@ -178,16 +180,31 @@ protected:
     // it down to a leaf, the leaf ending on top.
     void PushLeftSpine(const Page* page, std::int16_t index, std::int16_t level)
     {
-        while (page != nullptr && page->count > 0) {
-            const Page* child = page->children[index];
-            if (child == nullptr)
-                return;
+        if (page == nullptr || page->count <= 0)
+            return;
+        if (const Page* child = page->children[index])
+            PushSpineFrom(child, level);
+    }
+
+    // Pushes `child` at `level` and then children[0] of every page below it
+    // down to a leaf.
+    void PushSpineFrom(const Page* child, std::int16_t level)
+    {
+        for (;;) {
             Entry* pushed = new Entry(child, level);
             pushed->next = this->head;
             this->head = pushed;
+            if (child->count <= 0)
+                return;
+            const Page* below = child->children[0];
+            if (below == nullptr)
+                return;
+            // The branches right of `below` are walked next, one after the
+            // other: their pages are fetched ahead.
+            for (std::int16_t i = 1; i <= child->count; ++i)
+                PrefetchPage(child->children[i]);
+            child = below;
             ++level;
-            index = 0;
-            page = child;
         }
     }
 };

@@ -15,8 +15,8 @@
 //   with "#" comments and blank lines; a bad line gives its number and the
 //   reason, and no operation at all. WriteScript writes such a file.
 // - RandomKeys: N distinct keys from a seed, the same on every machine;
-//   FillKeys: 1..N ascending or descending; ParseRandomSpec and
-//   ParseFillSpec read the "N[,SEED]" and "asc,N" / "desc,N" arguments.
+//   FillKeys: 1..N ascending or descending; ParseRandomArgument and
+//   ParseFillArgument read the "N[,SEED]" and "asc,N" / "desc,N" arguments.
 #pragma once
 
 #include <algorithm>
@@ -667,12 +667,12 @@ inline std::vector<std::uint16_t> FillKeys(FillOrder order, std::uint32_t n)
     return keys;
 }
 
-struct RandomSpec {
+struct RandomArgument {
     std::uint32_t count = 0;
     std::optional<std::uint32_t> seed;  // none given
 };
 
-struct FillSpec {
+struct FillArgument {
     FillOrder order = FillOrder::Ascending;
     std::uint32_t count = 0;
 };
@@ -685,7 +685,7 @@ struct Parsed {
 };
 
 // "N" or "N,SEED": 1 <= N <= 65536, 0 <= SEED <= 4294967295, decimal.
-inline Parsed<RandomSpec> ParseRandomSpec(std::string_view text)
+inline Parsed<RandomArgument> ParseRandomArgument(std::string_view text)
 {
     using namespace treesteps_detail;
     const std::string expected =
@@ -695,36 +695,36 @@ inline Parsed<RandomSpec> ParseRandomSpec(std::string_view text)
     const std::optional<std::uint32_t> count = Digits(countText, kKeyRange);
     if (!count || *count == 0)
         return {std::nullopt, Quote(text) + " ist keine gültige Anzahl:" + expected};
-    RandomSpec spec;
-    spec.count = *count;
+    RandomArgument argument;
+    argument.count = *count;
     if (comma != std::string_view::npos) {
         const std::optional<std::uint32_t> seed = Digits(text.substr(comma + 1), 4294967295u);
         if (!seed)
             return {std::nullopt, Quote(text) + " enthält keinen gültigen Startwert:" + expected};
-        spec.seed = *seed;
+        argument.seed = *seed;
     }
-    return {spec, {}};
+    return {argument, {}};
 }
 
 // "asc,N" or "desc,N" with 1 <= N <= 65535.
-inline Parsed<FillSpec> ParseFillSpec(std::string_view text)
+inline Parsed<FillArgument> ParseFillArgument(std::string_view text)
 {
     using namespace treesteps_detail;
     const std::string expected = " erwartet wird asc,N oder desc,N mit N von 1 bis 65535.";
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos)
         return {std::nullopt, Quote(text) + " ist keine gültige Füllung:" + expected};
-    FillSpec spec;
+    FillArgument argument;
     const std::string_view order = text.substr(0, comma);
     if (order == "asc")
-        spec.order = FillOrder::Ascending;
+        argument.order = FillOrder::Ascending;
     else if (order == "desc")
-        spec.order = FillOrder::Descending;
+        argument.order = FillOrder::Descending;
     else
         return {std::nullopt, Quote(text) + " nennt keine gültige Reihenfolge:" + expected};
     const std::optional<std::uint32_t> count = Digits(text.substr(comma + 1), kKeyRange - 1);
     if (!count || *count == 0)
         return {std::nullopt, Quote(text) + " nennt keine gültige Anzahl:" + expected};
-    spec.count = *count;
-    return {spec, {}};
+    argument.count = *count;
+    return {argument, {}};
 }

@@ -1,6 +1,8 @@
 // A program of its own that uses the key tree as an outside caller does.
 #include "tree/Mirvak.h"
 #include "tree/TreeCursor.h"
+#include "tree/TreeObserver.h"
+#include "tree/TreeSteps.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +31,14 @@ int main()
     level.Start();
     if (n != 8 || level.CurrentKey() != 30 || level.CurrentLevel() != 0)
         return 3;
+
+    // Watched: 90 and 85 find room in the last leaf.
+    StepRecorder<std::uint16_t> recorder;
+    t.Insert(90, recorder);
+    t.Insert(85, recorder);
+    if (recorder.steps.size() != 2 || StepLine(recorder.steps[0]) != "  Eingefügt: 90 → [70 80 90]" ||
+        !t.Find(85).found || ParseScript("+ 1\n- 2\n").operations.size() != 2 || RandomKeys(3, 1).size() != 3)
+        return 5;
 
     t.Clear();
     std::printf("%d\n", t.CountKeys(t.root));
