@@ -225,7 +225,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             }
         } else if (name == "--random") {
             if (const std::optional<std::string> text = value()) {
-                const Parsed<RandomSpec> spec = ParseRandomSpec(*text);
+                const Parsed<RandomArgument> spec = ParseRandomArgument(*text);
                 if (spec.value) {
                     const std::uint32_t seed = spec.value->seed ? *spec.value->seed : std::random_device()();
                     plan.steps.push_back({CommandLineStep::Kind::insert, RandomKeys(spec.value->count, seed), {}, false, {}});
@@ -235,7 +235,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             }
         } else if (name == "--fill") {
             if (const std::optional<std::string> text = value()) {
-                const Parsed<FillSpec> spec = ParseFillSpec(*text);
+                const Parsed<FillArgument> spec = ParseFillArgument(*text);
                 if (spec.value)
                     plan.steps.push_back(
                         {CommandLineStep::Kind::insert, FillKeys(spec.value->order, spec.value->count), {}, false, {}});
