@@ -42,6 +42,9 @@ struct CommandLinePlan {
     Action action = Action::run;
     std::optional<std::string> file;  // the file opened first
     std::vector<CommandLineStep> steps;
+    // How every --export draws: the layout and the size in percent.
+    bool tidyLayout = false;
+    int zoom = 100;
 
     // Whether some step draws, which needs a QApplication.
     bool NeedsDrawing() const;
