@@ -107,6 +107,14 @@ void CScrollView::ScrollToPosition(CPoint position)
     }
 }
 
+CSize CScrollView::GetClientSizeWithoutBars() const
+{
+    // The viewport and the bars share the scroll area's contents.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data()))
+        return CSize{area->contentsRect().width(), area->contentsRect().height()};
+    return CSize{};
+}
+
 CPoint CScrollView::GetScrollPosition() const
 {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data()))

@@ -21,6 +21,8 @@ public:
     CPoint GetScrollPosition() const;
 
     CSize GetTotalSize() const { return m_totalLog; }
+    // The client area as large as it is without scroll bars.
+    CSize GetClientSizeWithoutBars() const;
     CSize GetPageSize() const { return m_pageDev; }
     CSize GetLineSize() const { return m_lineDev; }
 

@@ -629,15 +629,14 @@ void CMirvakView::OnZoomReset() { SetZoom(100); }
 
 void CMirvakView::OnZoomFit()
 {
-    CRect client;
-    GetClientRect(&client);
+    // The window as large as it is once the whole tree needs no scroll bars.
+    const CSize client = GetClientSizeWithoutBars();
     const CSize canvas = ScreenCanvasSize();
-    if (canvas.cx <= 0 || canvas.cy <= 0 || client.Width() <= 0 || client.Height() <= 0) {
+    if (canvas.cx <= 0 || canvas.cy <= 0 || client.cx <= 0 || client.cy <= 0) {
         SetZoom(100);
         return;
     }
-    const double fit = std::min(static_cast<double>(client.Width()) / canvas.cx,
-                                static_cast<double>(client.Height()) / canvas.cy);
+    const double fit = std::min(static_cast<double>(client.cx) / canvas.cx, static_cast<double>(client.cy) / canvas.cy);
     SetZoom(static_cast<int>(std::floor(fit * 100)));
     ScrollToPosition(CPoint{0, 0});
 }

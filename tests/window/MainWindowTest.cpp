@@ -641,7 +641,7 @@ TEST_F(MainWindow, MenuItemUnderTheMouseShowsItsPromptUntilTheMenuCloses)
     program.Edit({1});  // every item of the Aktionen menu enabled
     QStatusBar* bar = program.StatusBar();
 
-    for (const QString title : {"&Datei", "&Ansicht", "Ak&tionen", "&?"}) {
+    for (const QString title : {"&Datei", "&Ansicht", "Ak&tionen", "E&xtras", "&?"}) {
         QMenu* menu = program.OpenMenu(title);
         ASSERT_NE(menu, nullptr) << title.toStdString();
         for (QAction* item : menu->actions()) {
