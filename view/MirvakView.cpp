@@ -242,16 +242,15 @@ bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
     if ((flags & MK_CONTROL) == 0)
         return false;
     // One step a notch; a fine wheel's small turns add up to a notch.
-    static int pending = 0;
-    pending += delta;
+    m_wheelTurned += delta;
     int percent = m_zoom;
-    while (pending >= 120) {
+    while (m_wheelTurned >= 120) {
         percent = ZoomStep(percent, true);
-        pending -= 120;
+        m_wheelTurned -= 120;
     }
-    while (pending <= -120) {
+    while (m_wheelTurned <= -120) {
         percent = ZoomStep(percent, false);
-        pending += 120;
+        m_wheelTurned += 120;
     }
     if (percent != m_zoom)
         SetZoom(percent, point);

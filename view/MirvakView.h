@@ -159,6 +159,7 @@ private:
     TreeLayout m_layout = TreeLayout::fixed;
     int m_zoom = 100;
     bool m_profileRead = false;
+    int m_wheelTurned = 0;  // the wheel's turn with Ctrl not yet a whole notch
     Highlight m_highlight;
 
     TidyLayout m_tidy;

@@ -18,6 +18,7 @@
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
+#include "framework/Print.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/RecordingDC.h"
 #include "tests/support/TreeCheck.h"
@@ -495,6 +496,49 @@ TEST(PartialRepaint, DrawsOnlyWhatMeetsTheAreaAndTheSamePixelsAsTheWhole)
         // A strip below the lowest row, as scrolling down uncovers it: no box.
         QImage below;
         EXPECT_EQ(PaintPart(view, QRect(middle - 500, 700, 1000, 70), below), 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+TEST(TidyPrinting, WholeTreeFitsThePageKeepingItsProportions)
+{
+    CMirvakDoc doc;
+    for (unsigned i = 0; i < 300; ++i)
+        doc.m_tree.Insert(static_cast<std::uint16_t>((i * 7919u) % 65536u));
+    CMirvakView view;
+    view.SetDocument(&doc);
+    view.SetLayout(TreeLayout::tidy);
+    // Pages upright and across, as a printer's paint rectangle gives them.
+    for (const QSize page : {QSize(1240, 1754), QSize(1754, 1240)}) {
+        SCOPED_TRACE(testing::Message() << page.width() << " x " << page.height());
+        QImage paper(page, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        CDC dc(&painter, &paper, true);
+        const CSize canvas = view.GetCanvasSize(&dc);
+        CPrintInfo info;
+        info.m_rectDraw = CRect{0, 0, page.width(), page.height()};
+        view.OnPrepareDC(&dc, &info);
+        view.OnDraw(&dc);
+        painter.end();
+
+        QRect drawn;
+        for (int y = 0; y < paper.height(); ++y) {
+            for (int x = 0; x < paper.width(); ++x) {
+                if (qGray(paper.pixel(x, y)) < 128)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        // On the page, as wide as the page (the tree is far wider than
+        // high), scaled alike both ways.
+        EXPECT_TRUE(QRect(QPoint(0, 0), page).contains(drawn));
+        EXPECT_GT(drawn.width(), page.width() * 95 / 100);
+        const double scale = static_cast<double>(page.width()) / canvas.cx;
+        EXPECT_NEAR(dc.GetScale(), scale, 1e-9);
+        EXPECT_LE(drawn.bottom(), canvas.cy * scale + 2);
     }
 }
 
