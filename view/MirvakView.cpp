@@ -202,9 +202,11 @@ int CMirvakView::ZoomStep(int percent, bool in)
 
 void CMirvakView::SetZoom(int percent)
 {
+    // Around the window's middle; a view at the top, where the root is,
+    // stays at the top.
     CRect client;
     GetClientRect(&client);
-    SetZoom(percent, CPoint{client.Width() / 2, client.Height() / 2});
+    SetZoom(percent, CPoint{client.Width() / 2, GetScrollPosition().y == 0 ? 0 : client.Height() / 2});
 }
 
 void CMirvakView::SetZoom(int percent, CPoint anchor)

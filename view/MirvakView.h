@@ -88,8 +88,9 @@ public:
     TreeLayout GetLayout() const { return m_layout; }
     void SetLayout(TreeLayout layout);
     // The zoom in percent, kept within its bounds; a change keeps the point
-    // `anchor` of the client area over the same part of the drawing (the
-    // middle of the window when not given).
+    // `anchor` of the client area over the same part of the drawing (when
+    // not given, the middle of the window, or of its top edge while the
+    // view is scrolled to the top).
     int GetZoom() const { return m_zoom; }
     void SetZoom(int percent);
     void SetZoom(int percent, CPoint anchor);

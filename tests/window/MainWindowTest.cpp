@@ -210,6 +210,7 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"Ak&tionen", "&Löschen...\tF4", "Löschen aus B-Baum", {}},
         {"Ak&tionen", "Anzeige mit &BFS (Levelorder)...", "Inhalt des B-Baums", {}},
         {"Ak&tionen", "Anzeige mit &DFS (Inorder)...", "Inhalt des B-Baums", {}},
+        {"E&xtras", "&Exportieren...", "Exportieren", "QFileDialog"},
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 
