@@ -6,8 +6,8 @@
 //                            template, OnInitDialog walks the tree with a
 //                            cursor and appends 65,536 lines to the list
 //                            box, the dialog is shown, and a zero-time
-//                            single-shot timer ends it as soon as its event
-//                            loop runs
+//                            single-shot timer paints it with its list and
+//                            ends it as soon as its event loop runs
 //   BM_FormatLines/1, /0     the same cursor and FormatContentsLine, the
 //                            lines collected in a std::vector<std::string>:
 //                            what the listing costs without any window
@@ -15,13 +15,18 @@
 // The tree is built once, untimed, by inserting 0 up to 65535, as opening a
 // file the program saved does. The dialogs run on Qt's offscreen platform,
 // set in main before the QApplication is made. Rates are lines per second.
+// After the table the program prints the medians and the ratio dialog /
+// formatting for each order (goal: at most 3).
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -60,6 +65,10 @@ void BM_ListingDialog(benchmark::State& state)
         CContentsDialog dialog(&tree, levelOrder);
         long lines = -1;
         QTimer::singleShot(0, [&dialog, &lines] {
+            // Shown means painted: the dialog and its list, as far as the
+            // list shows lines.
+            if (QWidget* widget = dialog.GetSafeHwnd())
+                widget->repaint();
             lines = dialog.SendDlgItemMessage(static_cast<int>(IDC_CONTENTS_LIST), LB_GETCOUNT, 0, nullptr);
             dialog.EndDialog(IDOK);
         });
@@ -103,6 +112,43 @@ void BM_FormatLines(benchmark::State& state)
 }
 BENCHMARK(BM_FormatLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The console table, then the medians and the ratios dialog / formatting.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (!median && !single)
+                continue;
+            double& ms = m_ms[run.run_name.args][run.run_name.function_name];
+            if (median || ms == 0)
+                ms = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-12s %14s %16s %18s\n", "order", "dialog (ms)", "formatting (ms)", "dialog / formatting");
+        for (const auto& [order, byName] : m_ms) {
+            const auto dialog = byName.find("BM_ListingDialog");
+            const auto format = byName.find("BM_FormatLines");
+            if (dialog == byName.end() || format == byName.end() || format->second <= 0)
+                continue;
+            std::printf("%-12s %14.3f %16.3f %18.2f\n", order == "1" ? "level order" : "in order", dialog->second,
+                        format->second, dialog->second / format->second);
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> m_ms;  // by the order's argument, then by benchmark
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,7 +159,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    bool console = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).starts_with("--benchmark_format=") && std::string(argv[i]) != "--benchmark_format=console")
+            console = false;
+    }
+    if (console) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -146,6 +146,46 @@ CPoint CDC::SetViewportOrg(int x, int y)
     if (m_painter != nullptr) {
         m_painter->resetTransform();
         m_painter->translate(x, y);
+        if (m_scale != 1.0)
+            m_painter->scale(m_scale, m_scale);
     }
     return previous;
+}
+
+void CDC::SetScale(double scale)
+{
+    m_scale = scale > 0 ? scale : 1.0;
+    SetViewportOrg(m_viewportOrg.x, m_viewportOrg.y);
+}
+
+unsigned CDC::SetBrushColor(unsigned rgb)
+{
+    const unsigned previous = m_brush;
+    m_brush = rgb;
+    if (m_painter != nullptr)
+        m_painter->setBrush(QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                                   static_cast<int>((rgb >> 16) & 0xFF)));
+    return previous;
+}
+
+int CDC::SetPenWidth(int width)
+{
+    const int previous = m_penWidth;
+    m_penWidth = width;
+    if (m_painter != nullptr) {
+        QPen pen = m_painter->pen();
+        pen.setWidth(width > 1 ? width : 0);
+        m_painter->setPen(pen);
+    }
+    return previous;
+}
+
+CRect CDC::GetClipBox() const
+{
+    if (m_painter == nullptr) {
+        constexpr int kFar = 1 << 29;
+        return CRect{-kFar, -kFar, kFar, kFar};
+    }
+    const QRect logical = m_painter->transform().inverted().mapRect(QRectF(PaintedArea())).toAlignedRect();
+    return CRect{logical.left(), logical.top(), logical.right() + 1, logical.bottom() + 1};
 }

@@ -54,11 +54,25 @@ public:
     virtual bool LineTo(int x, int y);
     virtual unsigned SetTextAlign(unsigned flags);
     virtual bool TextOut(int x, int y, const char* text, int length);
+    // The brush that fills rectangles, as 0x00BBGGRR; returns the previous.
+    virtual unsigned SetBrushColor(unsigned rgb);
+    // The pen's width in logical units (0 and 1: one device unit); returns
+    // the previous.
+    virtual int SetPenWidth(int width);
+
+    // The part of the drawing that the device will show, in logical
+    // units: the painted area, or its clip. A context without a device
+    // reports an area that contains every coordinate.
+    CRect GetClipBox() const;
 
     int SetMapMode(int mode);
     int GetMapMode() const { return m_nMapMode; }
     CPoint SetViewportOrg(int x, int y);
     CPoint GetViewportOrg() const { return m_viewportOrg; }
+    // Logical units are this many device units: the viewport origin moves
+    // in device units, and everything drawn after it is scaled.
+    void SetScale(double scale);
+    double GetScale() const { return m_scale; }
     bool IsPrinting() const { return m_bPrinting; }
 
     QPainter* GetPainter() const { return m_painter; }
@@ -83,6 +97,9 @@ private:
     bool m_bPrinting = false;               // drawing for a printer or a preview
     int m_nMapMode = MM_TEXT;
     CPoint m_viewportOrg;                   // where logical (0, 0) lies on the device
+    double m_scale = 1.0;                   // device units per logical unit
+    unsigned m_brush = 0x00FFFFFF;          // the brush's colour, 0x00BBGGRR
+    int m_penWidth = 0;                     // the pen's width, 0 for one device unit
     CPoint m_current;                       // MoveTo's current position
     unsigned m_textAlign = TA_LEFT | TA_TOP;
     mutable QFont m_metricsFont;                     // the font m_metrics measures

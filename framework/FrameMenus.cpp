@@ -20,22 +20,27 @@ const char* const kListEntry = "mirvakListEntry";  // set on the items that SetI
 QKeySequence KeyOf(const AcceleratorResource& a)
 {
     int key = 0;
-    switch (a.key) {
-    case VK_BACK:
-        key = Qt::Key_Backspace;
-        break;
-    case VK_INSERT:
-        key = Qt::Key_Insert;
-        break;
-    case VK_DELETE:
-        key = Qt::Key_Delete;
-        break;
-    default:
-        if (a.key >= VK_F1 && a.key < VK_F1 + 24)
-            key = Qt::Key_F1 + static_cast<int>(a.key - VK_F1);
-        else
-            key = static_cast<int>(a.key);  // letters and digits share their codes
-        break;
+    // Without FVIRTKEY the key is the character typed.
+    if ((a.flags & FVIRTKEY) == 0)
+        key = static_cast<int>(a.key);
+    else {
+        switch (a.key) {
+        case VK_BACK:
+            key = Qt::Key_Backspace;
+            break;
+        case VK_INSERT:
+            key = Qt::Key_Insert;
+            break;
+        case VK_DELETE:
+            key = Qt::Key_Delete;
+            break;
+        default:
+            if (a.key >= VK_F1 && a.key < VK_F1 + 24)
+                key = Qt::Key_F1 + static_cast<int>(a.key - VK_F1);
+            else
+                key = static_cast<int>(a.key);  // letters and digits share their codes
+            break;
+        }
     }
     int modifiers = 0;
     if ((a.flags & FSHIFT) != 0)

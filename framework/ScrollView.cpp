@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include "framework/DC.h"
 
@@ -38,7 +41,24 @@ protected:
         m_view->SendSize(SIZE_RESTORED, event->size().width(), event->size().height());
     }
 
-    void scrollContentsBy(int, int) override { viewport()->update(); }
+    // The pixels still shown move; only the strip uncovered is painted.
+    void scrollContentsBy(int dx, int dy) override { viewport()->scroll(dx, dy); }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        unsigned flags = 0;
+        if ((event->modifiers() & Qt::ControlModifier) != 0)
+            flags |= MK_CONTROL;
+        if ((event->modifiers() & Qt::ShiftModifier) != 0)
+            flags |= MK_SHIFT;
+        const QPoint at = event->position().toPoint();
+        const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+        if (delta != 0 && m_view->OnMouseWheel(flags, static_cast<short>(std::clamp(delta, -32768, 32767)), CPoint{at.x(), at.y()})) {
+            event->accept();
+            return;
+        }
+        QAbstractScrollArea::wheelEvent(event);
+    }
 
 private:
     CScrollView* m_view;
@@ -87,6 +107,14 @@ void CScrollView::ScrollToPosition(CPoint position)
     }
 }
 
+CSize CScrollView::GetClientSizeWithoutBars() const
+{
+    // The viewport and the bars share the scroll area's contents.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data()))
+        return CSize{area->contentsRect().width(), area->contentsRect().height()};
+    return CSize{};
+}
+
 CPoint CScrollView::GetScrollPosition() const
 {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data()))
@@ -105,3 +133,5 @@ void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 }
 
 void CScrollView::OnSize(unsigned, int, int) { UpdateBars(); }
+
+bool CScrollView::OnMouseWheel(unsigned, short, CPoint) { return false; }

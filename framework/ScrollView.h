@@ -21,6 +21,8 @@ public:
     CPoint GetScrollPosition() const;
 
     CSize GetTotalSize() const { return m_totalLog; }
+    // The client area as large as it is without scroll bars.
+    CSize GetClientSizeWithoutBars() const;
     CSize GetPageSize() const { return m_pageDev; }
     CSize GetLineSize() const { return m_lineDev; }
 
@@ -28,6 +30,12 @@ public:
 
     // The scroll bars follow the window's new size.
     void OnSize(unsigned type, int cx, int cy);
+
+    // The mouse wheel turned by `delta` (120 a notch, positive away from the
+    // user) with the mouse at `point` of the client area; `flags` holds
+    // MK_CONTROL and MK_SHIFT for the keys held. True when the view used
+    // it; otherwise the wheel scrolls.
+    virtual bool OnMouseWheel(unsigned flags, short delta, CPoint point);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

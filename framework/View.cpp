@@ -84,6 +84,9 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 void CView::Paint(QPainter& painter, const QRect& area)
 {
     painter.fillRect(area, Qt::white);
+    // Only the area asked for is drawn: the drawing can leave out what lies
+    // wholly outside it.
+    painter.setClipRect(area);
     CDC dc(&painter);
     OnPrepareDC(&dc, nullptr);
     OnDraw(&dc);

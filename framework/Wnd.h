@@ -47,6 +47,10 @@ inline constexpr unsigned FWS_ADDTOTITLE = 0x00008000;
 // The kinds of WM_SIZE.
 inline constexpr unsigned SIZE_RESTORED = 0;
 
+// Keys held with a mouse message.
+inline constexpr unsigned MK_SHIFT = 0x0004;
+inline constexpr unsigned MK_CONTROL = 0x0008;
+
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 

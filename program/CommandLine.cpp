@@ -255,6 +255,23 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                               "“: erlaubt sind die Endungen .png, .svg und .pdf.\n";
                 plan.steps.push_back({CommandLineStep::Kind::exportDrawing, {}, *path, false, {}});
             }
+        } else if (name == "--layout") {
+            if (const std::optional<std::string> layout = value()) {
+                if (*layout != "fixed" && *layout != "tidy")
+                    errors += "mirvak: Unbekannte Anordnung „" + *layout + "“: erlaubt sind fixed und tidy.\n";
+                plan.tidyLayout = *layout == "tidy";
+            }
+        } else if (name == "--zoom") {
+            if (const std::optional<std::string> percent = value()) {
+                const bool digits = !percent->empty() && percent->size() <= 4 &&
+                                    std::all_of(percent->begin(), percent->end(), [](char c) { return c >= '0' && c <= '9'; });
+                const int zoom = digits ? std::stoi(*percent) : 0;
+                if (zoom < 10 || zoom > 400)
+                    errors += "mirvak: Ungültige Vergrößerung „" + *percent +
+                              "“: erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).\n";
+                else
+                    plan.zoom = zoom;
+            }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {
                 if (*order != "levelorder" && *order != "inorder")
@@ -321,6 +338,11 @@ std::string CommandLineHelp(bool all)
         "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n"
         "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
         "                              oder PDF nach der Endung.\n"
+        "  --layout <ANORDNUNG>        Zeichnet für --export in der festen Anordnung (fixed,\n"
+        "                              so ist es voreingestellt) oder übersichtlich ohne\n"
+        "                              Überschneidung (tidy).\n"
+        "  --zoom <PROZENT>            Zeichnet für --export in dieser Größe, 10 bis 400;\n"
+        "                              voreingestellt 100.\n"
         "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
         "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
         "                              (inorder).\n"

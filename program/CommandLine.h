@@ -49,6 +49,9 @@ struct CommandLinePlan {
     std::vector<CommandLineStep> steps;
     bool explain = false;                    // print the steps of every operation (--explain)
     std::optional<std::string> writeScript;  // at the end, write the operations carried out here (--write-script)
+    // How every --export draws: the layout and the size in percent.
+    bool tidyLayout = false;
+    int zoom = 100;
 
     // Whether some step draws, which needs a QApplication.
     bool NeedsDrawing() const;

@@ -156,7 +156,10 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             break;
         case CommandLineStep::Kind::exportDrawing: {
             std::string error;
-            if (!ExportDrawing(document, step.path, error)) {
+            ExportOptions options;
+            options.layout = plan.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
+            options.scale = plan.zoom / 100.0;
+            if (!ExportDrawing(document, step.path, error, options)) {
                 output.Err("mirvak: " + error + '\n');
                 return false;
             }

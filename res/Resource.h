@@ -20,3 +20,11 @@ inline constexpr unsigned ID_DELETE_KEY = 32773;
 inline constexpr unsigned ID_SHOW_LEVELORDER = 32776;
 inline constexpr unsigned ID_SHOW_INORDER = 32777;
 inline constexpr unsigned ID_INSERT_KEY = 32778;
+
+// The drawing: its layout, its zoom, the drawing as a picture file.
+inline constexpr unsigned ID_VIEW_TIDY_LAYOUT = 32790;
+inline constexpr unsigned ID_VIEW_ZOOM_IN = 32791;
+inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32792;
+inline constexpr unsigned ID_VIEW_ZOOM_RESET = 32793;
+inline constexpr unsigned ID_VIEW_ZOOM_FIT = 32794;
+inline constexpr unsigned ID_FILE_EXPORT_DRAWING = 32795;

@@ -21,6 +21,12 @@ const StringResource kStrings[] = {
     {ID_DELETE_KEY, "Löschen von Schlüsseln aus dem B-Baum\nLöschen"},
     {ID_SHOW_LEVELORDER, "Anzeige aller Elemente des Baums in Levelorder-Reihenfolge (BFS)"},
     {ID_SHOW_INORDER, "Anzeige aller Elemente des Baums in Inorder-Reihenfolge (DFS)"},
+    {ID_VIEW_TIDY_LAYOUT, "Ordnet die Seiten ohne Überschneidung an: die Blätter nebeneinander, jede Seite über ihren Kindern\nÜbersichtliche Anordnung"},
+    {ID_VIEW_ZOOM_IN, "Vergrößert die Zeichnung\nVergrößern"},
+    {ID_VIEW_ZOOM_OUT, "Verkleinert die Zeichnung\nVerkleinern"},
+    {ID_VIEW_ZOOM_RESET, "Zeigt die Zeichnung in Originalgröße (100 %)\nOriginalgröße"},
+    {ID_VIEW_ZOOM_FIT, "Passt den ganzen Baum in das Fenster ein\nGanzer Baum"},
+    {ID_FILE_EXPORT_DRAWING, "Speichert die Zeichnung als PNG-, SVG- oder PDF-Datei\nExportieren"},
 
     // The framework's commands.
     {ID_FILE_NEW, "Erstellt ein neues Dokument\nNeu"},
@@ -113,6 +119,15 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, "Anzeige mit &BFS (Levelorder)...", ID_SHOW_LEVELORDER},
     {MenuKind::item, "Anzeige mit &DFS (Inorder)...", ID_SHOW_INORDER},
     {MenuKind::end},
+    {MenuKind::popup, "E&xtras"},
+    {MenuKind::separator},
+    {MenuKind::item, "Übersichtliche &Anordnung", ID_VIEW_TIDY_LAYOUT},
+    {MenuKind::item, "Ver&größern\tStrg++", ID_VIEW_ZOOM_IN},
+    {MenuKind::item, "Ver&kleinern\tStrg+-", ID_VIEW_ZOOM_OUT},
+    {MenuKind::item, "&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET},
+    {MenuKind::item, "Ganzer &Baum", ID_VIEW_ZOOM_FIT},
+    {MenuKind::item, "&Exportieren...", ID_FILE_EXPORT_DRAWING},
+    {MenuKind::end},
     {MenuKind::popup, "&?"},
     {MenuKind::item, "Inf&o über Mirvak...", ID_APP_ABOUT},
     {MenuKind::end},
@@ -137,6 +152,11 @@ const AcceleratorResource kKeys[] = {
     {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
     {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
+    // The zoom: characters, wherever the keyboard has them.
+    {FCONTROL, '+', ID_VIEW_ZOOM_IN},
+    {FCONTROL, '=', ID_VIEW_ZOOM_IN},
+    {FCONTROL, '-', ID_VIEW_ZOOM_OUT},
+    {FVIRTKEY | FCONTROL, '0', ID_VIEW_ZOOM_RESET},
 };
 
 const AcceleratorTableResource kAccelerators[] = {{IDR_MAINFRAME, kKeys}};

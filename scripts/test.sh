@@ -47,4 +47,5 @@ build/release/bench/tree_bench --benchmark_min_time=0.001 >/dev/null
 build/release/bench/file_bench --benchmark_min_time=0.001 >/dev/null
 build/release/bench/paint_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
 build/release/bench/listing_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
+build/release/bench/view_paint_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
 echo "All tests passed."

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ProgramRun.h"
@@ -298,6 +299,99 @@ TEST(CommandLine, HelpVersionAndUsage)
     EXPECT_EQ(noOutput.status, 2);
     EXPECT_EQ(noOutput.out, "");
     EXPECT_NE(noOutput.err.find("--list"), std::string::npos);
+}
+
+// The width and height a PNG file's header gives; 0 x 0 for anything else.
+std::pair<int, int> PngSize(const QByteArray& bytes)
+{
+    if (bytes.size() < 24 || !bytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
+        return {0, 0};
+    auto number = [&bytes](int at) {
+        int n = 0;
+        for (int i = 0; i < 4; ++i)
+            n = n * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return n;
+    };
+    return {number(16), number(20)};
+}
+
+// 300 keys in a scattered order: a tree of four levels.
+QString ThreeHundredKeys()
+{
+    QStringList keys;
+    for (int i = 0; i < 300; ++i)
+        keys << QString::number((i * 7919) % 65536);
+    return keys.join(u',');
+}
+
+TEST_F(CommandLineFiles, ExportDrawsInTheLayoutAndSizeAsked)
+{
+    const QString keys = ThreeHundredKeys();
+    const Result r = RunMirvak({"--insert", keys, "--layout", "tidy", "--export", Path("tidy.png")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto [tidyWidth, tidyHeight] = PngSize(Read(Path("tidy.png")));
+    EXPECT_GT(tidyWidth, 1000);   // leaves side by side need more than the fixed canvas
+    EXPECT_LT(tidyHeight, 1000);  // and only as much height as the rows
+
+    const Result fixed = RunMirvak({"--insert", keys, "--export", Path("fest.png")});
+    ASSERT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(PngSize(Read(Path("fest.png"))), std::make_pair(1000, 1000));
+
+    const struct {
+        QStringList options;
+        int width, height;
+    } cases[] = {
+        {{"--zoom", "50"}, 500, 500},
+        {{"--zoom=200"}, 2000, 2000},
+        {{"--zoom", "10"}, 100, 100},
+        {{"--layout", "tidy", "--zoom", "200"}, 2 * tidyWidth, 2 * tidyHeight},
+        {{"--layout=tidy", "--zoom", "50"}, (tidyWidth + 1) / 2, (tidyHeight + 1) / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        QFile::remove(Path("z.png"));
+        const Result zoomed = RunMirvak(QStringList{"--insert", keys} + c.options + QStringList{"--export", Path("z.png")});
+        ASSERT_EQ(zoomed.status, 0) << zoomed.err;
+        const auto [width, height] = PngSize(Read(Path("z.png")));
+        EXPECT_NEAR(width, c.width, 1);
+        EXPECT_NEAR(height, c.height, 1);
+    }
+
+    // SVG and PDF in the tidy layout too.
+    const Result vector = RunMirvak({"--insert", keys, "--layout", "tidy", "--export", Path("tidy.svg"), "--export",
+                                     Path("tidy.pdf")});
+    ASSERT_EQ(vector.status, 0) << vector.err;
+    EXPECT_TRUE(Read(Path("tidy.svg")).contains("<svg"));
+    EXPECT_TRUE(Read(Path("tidy.pdf")).startsWith("%PDF"));
+}
+
+TEST_F(CommandLineFiles, BadLayoutOrZoomIsAUsageErrorAndNothingIsWritten)
+{
+    const struct {
+        QStringList options;
+        const char* named;  // what the message names
+    } cases[] = {
+        {{"--layout", "round"}, "„round“"},
+        {{"--layout"}, "--layout"},
+        {{"--zoom", "9"}, "„9“"},
+        {{"--zoom", "401"}, "„401“"},
+        {{"--zoom", "-50"}, "„-50“"},
+        {{"--zoom", "1e2"}, "„1e2“"},
+        {{"--zoom", "150%"}, "„150%“"},
+        {{"--zoom="}, "„“"},
+        {{"--zoom", "99999999999"}, "„99999999999“"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const Result r = RunMirvak(QStringList{"--insert", "5", "--export", Path("b.png")} + c.options);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_FALSE(QFile::exists(Path("b.png")));
+    }
+    const Result help = RunMirvak({"--help"});
+    EXPECT_NE(help.out.find("--layout"), std::string::npos);
+    EXPECT_NE(help.out.find("--zoom"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "view/Export.h"
 
+#include <cmath>
+#include <functional>
+
 #include <QBuffer>
-#include <QByteArray>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -11,18 +13,39 @@
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
 #include "framework/core/File.h"
-#include "view/MirvakView.h"
 
 namespace {
 
 constexpr int kScreenResolution = 96;  // SVG and PDF keep the screen's proportions of text to canvas
+constexpr double kLargestImage = 256.0 * 1024 * 1024;  // pixels of a PNG that we still make
 
-// Draws the document with `painter` on a white canvas.
-void Draw(CMirvakView& view, QPainter& painter)
+// Draws the document with `painter` on a white canvas of `size` device
+// units, `scale` of them to a canvas unit.
+void Draw(CMirvakView& view, QPainter& painter, QSize size, double scale)
 {
-    painter.fillRect(QRect(0, 0, CMirvakView::kCanvas, CMirvakView::kCanvas), Qt::white);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     CDC dc(&painter);
+    dc.SetScale(scale);
     view.OnDraw(&dc);
+}
+
+// Writes the bytes that `write` puts out into the file `path` as a whole, as
+// a save writes its file: drawn into memory first, then onto a regular file
+// only, in one piece. False with `reason` set when drawing failed, or with
+// `error` set to the whole sentence when writing failed; the file is then as
+// it was.
+bool WriteFileAtomically(const std::string& path, const std::function<bool(QIODevice&)>& write, QString& reason,
+                         std::string& error)
+{
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
+    if (!write(file)) {
+        if (reason.isEmpty())
+            reason = QStringLiteral("Die Zeichnung konnte nicht erzeugt werden.");
+        return false;
+    }
+    return AfxWriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
 }
 
 }  // namespace
@@ -39,7 +62,7 @@ ExportFormat ExportFormatOf(const std::string& path)
     return ExportFormat::unknown;
 }
 
-bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error)
+bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error, const ExportOptions& options)
 {
     const QString name = QString::fromStdString(path);
     auto fail = [&](const QString& reason) {
@@ -52,51 +75,69 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
 
     CMirvakView view;
     view.SetDocument(&document);
+    view.SetLayout(options.layout);
+    if (options.highlight != nullptr)
+        view.SetHighlight(*options.highlight);
 
-    // Drawn into memory first, then written in one piece as a save writes
-    // its file, so that a failed export leaves the file there as it was.
-    QByteArray bytes;
-    QBuffer file(&bytes);
-    file.open(QIODevice::WriteOnly);
+    // The canvas as the texts of a picture measure it.
+    CSize canvas;
+    {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter painter(&probe);
+        CDC dc(&painter);
+        canvas = view.GetCanvasSize(&dc);
+    }
+    const double scale = options.scale > 0 ? options.scale : 1.0;
+    const QSize size(std::max(1, static_cast<int>(std::ceil(canvas.cx * scale))),
+                     std::max(1, static_cast<int>(std::ceil(canvas.cy * scale))));
+    if (format == ExportFormat::png && static_cast<double>(size.width()) * size.height() > kLargestImage)
+        return fail(QStringLiteral("Die Zeichnung wäre mit %1 × %2 Bildpunkten zu groß für ein PNG-Bild; "
+                                   "SVG oder PDF oder eine kleinere Auflösung wählen.")
+                        .arg(size.width())
+                        .arg(size.height()));
 
-    bool written = true;
-    switch (format) {
-    case ExportFormat::png: {
-        QImage image(CMirvakView::kCanvas, CMirvakView::kCanvas, QImage::Format_RGB32);
-        QPainter painter(&image);
-        Draw(view, painter);
-        painter.end();
-        written = image.save(&file, "PNG");
-        break;
-    }
-    case ExportFormat::svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(CMirvakView::kCanvas, CMirvakView::kCanvas));
-        svg.setViewBox(QRect(0, 0, CMirvakView::kCanvas, CMirvakView::kCanvas));
-        svg.setResolution(kScreenResolution);
-        svg.setTitle(QStringLiteral("B-Baum"));
-        QPainter painter(&svg);
-        Draw(view, painter);
-        written = painter.end();
-        break;
-    }
-    case ExportFormat::pdf: {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(kScreenResolution);
-        const double side = CMirvakView::kCanvas * 72.0 / kScreenResolution;
-        pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("B-Baum"));
-        QPainter painter(&pdf);
-        Draw(view, painter);
-        written = painter.end();
-        break;
-    }
-    case ExportFormat::unknown:
-        break;
-    }
-    if (!written)
-        return fail(QStringLiteral("Die Zeichnung konnte nicht erzeugt werden."));
-    return AfxWriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
+    QString reason;
+    const bool done = WriteFileAtomically(path, [&](QIODevice& file) {
+        switch (format) {
+        case ExportFormat::png: {
+            QImage image(size, QImage::Format_RGB32);
+            if (image.isNull()) {
+                reason = QStringLiteral("Für das Bild ist nicht genug Speicher frei.");
+                return false;
+            }
+            QPainter painter(&image);
+            Draw(view, painter, size, scale);
+            painter.end();
+            return image.save(&file, "PNG");
+        }
+        case ExportFormat::svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setResolution(kScreenResolution);
+            svg.setTitle(QStringLiteral("B-Baum"));
+            QPainter painter(&svg);
+            Draw(view, painter, size, scale);
+            return painter.end();
+        }
+        case ExportFormat::pdf: {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(kScreenResolution);
+            pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kScreenResolution, size.height() * 72.0 / kScreenResolution),
+                                      QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setTitle(QStringLiteral("B-Baum"));
+            QPainter painter(&pdf);
+            Draw(view, painter, size, scale);
+            return painter.end();
+        }
+        case ExportFormat::unknown:
+            break;
+        }
+        return false;
+    }, reason, error);
+    if (!done && error.empty())
+        return fail(reason);
+    return done;
 }

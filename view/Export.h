@@ -1,10 +1,12 @@
 // The drawing of a document as a file: PNG, SVG or PDF, chosen by the
-// file's extension, drawn by the view's own OnDraw on the whole 1000 by 1000
-// canvas. The file is written beside and renamed into place, so a failed
-// export leaves an existing file as it was.
+// file's extension, drawn by the view's own OnDraw on the whole canvas of the
+// layout chosen. The file is written beside and renamed into place, so a
+// failed export leaves an existing file as it was.
 #pragma once
 
 #include <string>
+
+#include "view/MirvakView.h"
 
 class CMirvakDoc;
 
@@ -15,10 +17,20 @@ enum class ExportFormat {
     unknown,
 };
 
+// How the drawing is exported: its layout, its size (device units per
+// canvas unit: a PNG's pixels, an SVG's or PDF's units at 96 per inch) and
+// the pages and keys marked.
+struct ExportOptions {
+    TreeLayout layout = TreeLayout::fixed;
+    double scale = 1.0;
+    const CMirvakView::Highlight* highlight = nullptr;  // none when null
+};
+
 // The format that the extension of `path` names, in any case.
 ExportFormat ExportFormatOf(const std::string& path);
 
 // Writes the drawing of `document` to `path`; false with `error` set (a
 // German sentence naming the file and the reason) when that failed. Needs a
 // QApplication.
-bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error);
+bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error,
+                   const ExportOptions& options = {});

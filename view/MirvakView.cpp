@@ -1,15 +1,30 @@
 #include "view/MirvakView.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMainWindow>
+#include <QPainter>
+#include <QSettings>
+#include <QStatusBar>
+#include <QWidget>
 
 #include "app/MirvakDoc.h"
 #include "framework/core/AfxRes.h"
 #include "framework/DC.h"
 #include "framework/core/UserPrompts.h"
+#include "framework/WinApp.h"
 #include "res/Resource.h"
 #include "res/Texts.h"
 #include "view/ContentsDialog.h"
+#include "view/Export.h"
 #include "view/KeyDialog.h"
 
 IMPLEMENT_DYNCREATE(CMirvakView, CScrollView)
@@ -20,15 +35,81 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_DELETE_KEY, &CMirvakView::OnUpdateDeleteKey)
     ON_COMMAND(ID_SHOW_LEVELORDER, &CMirvakView::OnShowLevelOrder)
     ON_COMMAND(ID_SHOW_INORDER, &CMirvakView::OnShowInOrder)
+    ON_COMMAND(ID_VIEW_TIDY_LAYOUT, &CMirvakView::OnTidyLayout)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TIDY_LAYOUT, &CMirvakView::OnUpdateTidyLayout)
+    ON_COMMAND(ID_VIEW_ZOOM_IN, &CMirvakView::OnZoomIn)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_ZOOM_IN, &CMirvakView::OnUpdateZoomIn)
+    ON_COMMAND(ID_VIEW_ZOOM_OUT, &CMirvakView::OnZoomOut)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_ZOOM_OUT, &CMirvakView::OnUpdateZoomOut)
+    ON_COMMAND(ID_VIEW_ZOOM_RESET, &CMirvakView::OnZoomReset)
+    ON_COMMAND(ID_VIEW_ZOOM_FIT, &CMirvakView::OnZoomFit)
+    ON_COMMAND(ID_FILE_EXPORT_DRAWING, &CMirvakView::OnExportDrawing)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Where the profile keeps the layout chosen.
+const QString kTidyLayoutSetting = QStringLiteral("Ansicht/Uebersichtlich");
+
+// The zoom steps, in percent.
+constexpr std::array<int, 16> kZoomSteps = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+
+bool Meets(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The rectangle that a line from (x0, y0) to (x1, y1) covers.
+CRect LineBounds(int x0, int y0, int x1, int y1)
+{
+    return CRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
+}
+
+int TreeLevels(const CMirvakView::Page* page)
+{
+    int levels = 0;
+    for (; page != nullptr && page->count > 0; page = page->children[0])
+        ++levels;
+    return levels;
+}
+
+}  // namespace
+
 CMirvakDoc* CMirvakView::GetDocument() const { return static_cast<CMirvakDoc*>(CScrollView::GetDocument()); }
 
 bool CMirvakView::PreCreateWindow(CREATESTRUCT& cs) { return CScrollView::PreCreateWindow(cs); }
+
+// ---------------------------------------------------------------------------
+// Scrolling and zoom
+
+CSize CMirvakView::ScreenCanvasSize()
+{
+    if (m_layout == TreeLayout::fixed)
+        return CSize{kCanvas, kCanvas};
+    // Measured as the screen's paint measures: the client area's font on
+    // the client area.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
+    if (client != nullptr)
+        painter.setFont(client->font());
+    CDC dc(&painter, client);
+    return GetCanvasSize(&dc);
+}
+
+int CMirvakView::CanvasOffsetX()
+{
+    if (m_layout == TreeLayout::fixed && m_zoom == 100)
+        return 0;
+    CRect client;
+    GetClientRect(&client);
+    const int width = static_cast<int>(std::ceil(ScreenCanvasSize().cx * m_zoom / 100.0));
+    return std::max(0, (client.Width() - width) / 2);
+}
 
 void CMirvakView::SetCanvasScrollSizes()
 {
@@ -36,16 +117,43 @@ void CMirvakView::SetCanvasScrollSizes()
     GetClientRect(&client);
     const int w = client.Width();
     const int h = client.Height();
-    SetScrollSizes(MM_TEXT, CSize{kCanvas, kCanvas}, CSize{w, h}, CSize{w / 10, h / 10});
+    const CSize canvas = ScreenCanvasSize();
+    const CSize total{static_cast<int>(std::ceil(canvas.cx * m_zoom / 100.0)),
+                      static_cast<int>(std::ceil(canvas.cy * m_zoom / 100.0))};
+    SetScrollSizes(MM_TEXT, total, CSize{w, h}, CSize{w / 10, h / 10});
 }
 
 void CMirvakView::OnInitialUpdate()
 {
+    ReadLayoutFromProfile();
+    InvalidateLayout();
     SetCanvasScrollSizes();
     CRect client;
     GetClientRect(&client);
-    ScrollToPosition(CPoint{(kCanvas - client.Width()) / 2, 0});
+    if (m_layout == TreeLayout::fixed && m_zoom == 100) {
+        ScrollToPosition(CPoint{(kCanvas - client.Width()) / 2, 0});
+    } else {
+        // The root in the middle of the window.
+        const Page* root = GetDocument() != nullptr ? GetDocument()->m_tree.root : nullptr;
+        int rootX = ScreenCanvasSize().cx / 2;
+        if (m_layout == TreeLayout::tidy && root != nullptr && root->count > 0) {
+            QImage probe(1, 1, QImage::Format_RGB32);
+            QPainter painter(&probe);
+            painter.setFont(ClientWidget()->font());
+            CDC dc(&painter, ClientWidget());
+            rootX = GetTidyLayout(&dc).levels.front().front().centreX;
+        }
+        ScrollToPosition(CPoint{static_cast<int>(rootX * m_zoom / 100.0) - client.Width() / 2, 0});
+    }
     CScrollView::OnInitialUpdate();
+}
+
+void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
+{
+    InvalidateLayout();
+    if (GetSafeHwnd() != nullptr)
+        SetCanvasScrollSizes();
+    CScrollView::OnUpdate(sender, hint, hintObject);
 }
 
 void CMirvakView::OnSize(unsigned type, int cx, int cy)
@@ -54,13 +162,224 @@ void CMirvakView::OnSize(unsigned type, int cx, int cy)
     SetCanvasScrollSizes();
 }
 
+void CMirvakView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    CScrollView::OnPrepareDC(pDC, pInfo);
+    if (pDC->IsPrinting()) {
+        // The tidy layout fits the whole tree on the page, keeping its
+        // proportions.
+        if (m_layout == TreeLayout::tidy && pInfo != nullptr) {
+            const CSize canvas = GetCanvasSize(pDC);
+            const CRect& page = pInfo->m_rectDraw;
+            if (canvas.cx > 0 && canvas.cy > 0 && page.Width() > 0 && page.Height() > 0)
+                pDC->SetScale(std::min(static_cast<double>(page.Width()) / canvas.cx,
+                                       static_cast<double>(page.Height()) / canvas.cy));
+        }
+        return;
+    }
+    if (m_layout == TreeLayout::fixed && m_zoom == 100)
+        return;
+    const CPoint position = GetScrollPosition();
+    pDC->SetViewportOrg(-position.x + CanvasOffsetX(), -position.y);
+    pDC->SetScale(m_zoom / 100.0);
+}
+
+int CMirvakView::ZoomStep(int percent, bool in)
+{
+    if (in) {
+        for (const int step : kZoomSteps) {
+            if (step > percent)
+                return step;
+        }
+        return kMaxZoom;
+    }
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
+        if (*it < percent)
+            return *it;
+    }
+    return kMinZoom;
+}
+
+void CMirvakView::SetZoom(int percent)
+{
+    // Around the window's middle; a view at the top, where the root is,
+    // stays at the top.
+    CRect client;
+    GetClientRect(&client);
+    SetZoom(percent, CPoint{client.Width() / 2, GetScrollPosition().y == 0 ? 0 : client.Height() / 2});
+}
+
+void CMirvakView::SetZoom(int percent, CPoint anchor)
+{
+    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    if (GetSafeHwnd() == nullptr) {
+        m_zoom = percent;
+        return;
+    }
+    const double before = m_zoom / 100.0;
+    const CPoint position = GetScrollPosition();
+    const double x = (anchor.x + position.x - CanvasOffsetX()) / before;
+    const double y = (anchor.y + position.y) / before;
+    const bool changed = percent != m_zoom;
+    m_zoom = percent;
+    SetCanvasScrollSizes();
+    const double after = m_zoom / 100.0;
+    ScrollToPosition(CPoint{static_cast<int>(std::lround(x * after)) - anchor.x + CanvasOffsetX(),
+                            static_cast<int>(std::lround(y * after)) - anchor.y});
+    if (changed)
+        Invalidate(true);
+    ShowZoom();
+}
+
+void CMirvakView::ShowZoom()
+{
+    QWidget* widget = GetSafeHwnd();
+    auto* window = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
+    if (window != nullptr && window->statusBar() != nullptr)
+        window->statusBar()->showMessage(QStringLiteral("Zoom: %1 %").arg(m_zoom), 2000);
+}
+
+bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
+{
+    if ((flags & MK_CONTROL) == 0)
+        return false;
+    // One step a notch; a fine wheel's small turns add up to a notch.
+    m_wheelTurned += delta;
+    int percent = m_zoom;
+    while (m_wheelTurned >= 120) {
+        percent = ZoomStep(percent, true);
+        m_wheelTurned -= 120;
+    }
+    while (m_wheelTurned <= -120) {
+        percent = ZoomStep(percent, false);
+        m_wheelTurned += 120;
+    }
+    if (percent != m_zoom)
+        SetZoom(percent, point);
+    return true;
+}
+
+void CMirvakView::SetLayout(TreeLayout layout)
+{
+    if (layout == m_layout)
+        return;
+    m_layout = layout;
+    InvalidateLayout();
+    if (GetSafeHwnd() != nullptr) {
+        SetCanvasScrollSizes();
+        OnInitialUpdate();
+    }
+}
+
+void CMirvakView::SetHighlight(Highlight highlight)
+{
+    m_highlight = std::move(highlight);
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(true);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+CSize CMirvakView::GetCanvasSize(CDC* pDC)
+{
+    if (m_layout == TreeLayout::fixed)
+        return CSize{kCanvas, kCanvas};
+    return GetTidyLayout(pDC).canvas;
+}
+
+const CMirvakView::TidyLayout& CMirvakView::GetTidyLayout(CDC* pDC)
+{
+    const CSize extent = pDC->GetTextExtent("65535", 5);
+    const int slotWidth = extent.cx + 10;
+    const int lineHeight = extent.cy;
+    if (!m_tidyValid || slotWidth != m_tidy.slotWidth || lineHeight != m_tidy.lineHeight) {
+        const CMirvakDoc* document = GetDocument();
+        MakeTidyLayout(document != nullptr ? document->m_tree.root : nullptr, slotWidth, lineHeight, m_tidy);
+        m_tidyValid = true;
+    }
+    return m_tidy;
+}
+
+CRect CMirvakView::PageBox(int count, int centreX, int top, int slotWidth, int lineHeight)
+{
+    const int halfWidth = (slotWidth * count) / 2;
+    CRect box{centreX - halfWidth, top, centreX + halfWidth, top + lineHeight};
+    box.InflateRect(2, 1);
+    return box;
+}
+
+void CMirvakView::MakeTidyLayout(const Page* root, int slotWidth, int lineHeight, TidyLayout& layout)
+{
+    layout.slotWidth = slotWidth;
+    layout.lineHeight = lineHeight;
+    layout.levels.clear();
+    layout.canvas = CSize{};
+    if (root == nullptr || root->count == 0)
+        return;
+
+    // The pages level by level, each level from left to right.
+    layout.levels.push_back({LaidPage{root, 0, 0, -1}});
+    while (layout.levels.back().front().page->children[0] != nullptr) {
+        std::vector<LaidPage> next;
+        for (LaidPage& parent : layout.levels.back()) {
+            parent.firstChild = static_cast<int>(next.size());
+            for (std::int16_t i = 0; i <= parent.page->count; ++i)
+                next.push_back(LaidPage{parent.page->children[i], 0, 0, -1});
+        }
+        layout.levels.push_back(std::move(next));
+    }
+
+    // The leaves side by side, a gap between two, then each level above
+    // centred over its children.
+    const int gap = std::max(8, slotWidth / 2);
+    int x = gap;
+    for (LaidPage& leaf : layout.levels.back()) {
+        const int halfWidth = (slotWidth * leaf.page->count) / 2;
+        leaf.centreX = x + 2 + halfWidth;
+        x = leaf.centreX + halfWidth + 2 + gap;
+    }
+    for (std::size_t d = layout.levels.size() - 1; d-- > 0;) {
+        const std::vector<LaidPage>& children = layout.levels[d + 1];
+        for (LaidPage& parent : layout.levels[d]) {
+            const LaidPage& first = children[static_cast<std::size_t>(parent.firstChild)];
+            const LaidPage& last = children[static_cast<std::size_t>(parent.firstChild + parent.page->count)];
+            const int left = first.centreX - (slotWidth * first.page->count) / 2 - 2;
+            const int right = last.centreX + (slotWidth * last.page->count) / 2 + 2;
+            parent.centreX = (left + right) / 2;
+        }
+    }
+    // Each line leaves its parent at the gap between the keys around the
+    // child, or at the box's edge for the first and the last child.
+    for (std::size_t d = 0; d + 1 < layout.levels.size(); ++d) {
+        std::vector<LaidPage>& children = layout.levels[d + 1];
+        for (const LaidPage& parent : layout.levels[d]) {
+            const int slotsLeft = parent.centreX - (slotWidth * parent.page->count) / 2;
+            for (std::int16_t i = 0; i <= parent.page->count; ++i)
+                children[static_cast<std::size_t>(parent.firstChild + i)].parentX = slotsLeft + i * slotWidth;
+        }
+    }
+    layout.canvas = CSize{x, static_cast<int>(2 * layout.levels.size() + 1) * lineHeight};
+}
+
 void CMirvakView::OnDraw(CDC* pDC)
 {
     const CMirvakDoc* document = GetDocument();
     const Page* root = document != nullptr ? document->m_tree.root : nullptr;
     if (root == nullptr || root->count == 0)
         return;
+    if (m_layout == TreeLayout::tidy) {
+        DrawTidy(pDC);
+        return;
+    }
+    // A paint of part of the window leaves out the branches wholly outside
+    // that part; a drawing for a recording has no such part.
+    m_clip = pDC->GetClipBox();
+    m_levels = TreeLevels(root);
+    m_pruning = pDC->GetPainter() != nullptr;
     DrawPage(pDC, root, 0, kCanvas, 0, 1);
+    m_pruning = false;
+    m_clip = CRect{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
 }
 
 void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row)
@@ -80,23 +399,141 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
     CRect box{-halfWidth, 0, halfWidth, lineHeight};
     box.OffsetRect(centreX, top);
     box.InflateRect(2, 1);
-    pDC->Rectangle(box.left, box.top, box.right, box.bottom);
-
-    if (parentX != 0) {
-        pDC->MoveTo(parentX, (row - 1) * lineHeight + 1);
-        pDC->LineTo((box.left + box.right) / 2, top - 1);
+    const bool boxShown = !m_pruning || Meets(box, m_clip);
+    const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
+    if (boxShown) {
+        unsigned brush = 0;
+        int pen = 0;
+        if (marked) {
+            brush = pDC->SetBrushColor(kHighlightColour);
+            pen = pDC->SetPenWidth(kHighlightPen);
+        }
+        pDC->Rectangle(box.left, box.top, box.right, box.bottom);
+        if (marked) {
+            pDC->SetPenWidth(pen);
+            pDC->SetBrushColor(brush);
+        }
     }
 
+    if (parentX != 0) {
+        const int fromY = (row - 1) * lineHeight + 1;
+        const int toX = (box.left + box.right) / 2;
+        if (!m_pruning || Meets(LineBounds(parentX, fromY, toX, top - 1), m_clip)) {
+            pDC->MoveTo(parentX, fromY);
+            pDC->LineTo(toX, top - 1);
+        }
+    }
+
+    // A child's branch lies within its span, widened by the widest box, and
+    // reaches from its line's start down to the lowest row.
+    const int widest = (slotWidth * Mirvak<std::uint16_t>::kMaxKeys) / 2 + 3;
+    const int bottom = (2 * m_levels) * lineHeight + 2;
+    auto drawChild = [&](std::int16_t i, int fromX) {
+        const int left = spanLeft + i * childSpan;
+        if (m_pruning && page->children[i] != nullptr) {
+            const CRect branch{std::min(fromX, left - widest), (row + 1) * lineHeight,
+                               std::max(fromX, left + childSpan + widest), bottom};
+            if (!Meets(branch, m_clip))
+                return;
+        }
+        DrawPage(pDC, page->children[i], left, childSpan, fromX, row + 2);
+    };
+
     const int slotsLeft = centreX - halfWidth;
-    DrawPage(pDC, page->children[0], spanLeft, childSpan, slotsLeft, row + 2);
+    drawChild(0, slotsLeft);
     for (std::int16_t i = 1; i <= k; ++i) {
+        if (boxShown) {
+            char label[8];
+            std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(page->keys[i]));
+            if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i])) {
+                const unsigned brush = pDC->SetBrushColor(kHighlightColour);
+                const int pen = pDC->SetPenWidth(kHighlightPen);
+                const int slotLeft = slotsLeft + (i - 1) * slotWidth;
+                pDC->Rectangle(slotLeft, box.top, slotLeft + slotWidth, box.bottom);
+                pDC->SetPenWidth(pen);
+                pDC->SetBrushColor(brush);
+            }
+            pDC->SetTextAlign(TA_CENTER);
+            pDC->TextOut(slotsLeft + (i - 1) * slotWidth + slotWidth / 2, top, label, static_cast<int>(std::strlen(label)));
+        }
+        drawChild(i, slotsLeft + i * slotWidth);
+    }
+}
+
+void CMirvakView::DrawLaidPage(CDC* pDC, const TidyLayout& layout, const LaidPage& laid, int top)
+{
+    const Page* page = laid.page;
+    const int slotWidth = layout.slotWidth;
+    const CRect box = PageBox(page->count, laid.centreX, top, slotWidth, layout.lineHeight);
+    const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
+    unsigned brush = 0;
+    int pen = 0;
+    if (marked) {
+        brush = pDC->SetBrushColor(kHighlightColour);
+        pen = pDC->SetPenWidth(kHighlightPen);
+    }
+    pDC->Rectangle(box.left, box.top, box.right, box.bottom);
+    if (marked) {
+        pDC->SetPenWidth(pen);
+        pDC->SetBrushColor(brush);
+    }
+    const int slotsLeft = laid.centreX - (slotWidth * page->count) / 2;
+    for (std::int16_t i = 1; i <= page->count; ++i) {
+        const int slotLeft = slotsLeft + (i - 1) * slotWidth;
+        if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i])) {
+            const unsigned keyBrush = pDC->SetBrushColor(kHighlightColour);
+            const int keyPen = pDC->SetPenWidth(kHighlightPen);
+            pDC->Rectangle(slotLeft, box.top, slotLeft + slotWidth, box.bottom);
+            pDC->SetPenWidth(keyPen);
+            pDC->SetBrushColor(keyBrush);
+        }
         char label[8];
         std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(page->keys[i]));
         pDC->SetTextAlign(TA_CENTER);
-        pDC->TextOut(slotsLeft + (i - 1) * slotWidth + slotWidth / 2, top, label, static_cast<int>(std::strlen(label)));
-        DrawPage(pDC, page->children[i], spanLeft + i * childSpan, childSpan, slotsLeft + i * slotWidth, row + 2);
+        pDC->TextOut(slotLeft + slotWidth / 2, top, label, static_cast<int>(std::strlen(label)));
     }
 }
+
+void CMirvakView::DrawTidy(CDC* pDC)
+{
+    const TidyLayout& layout = GetTidyLayout(pDC);
+    const CRect clip = pDC->GetClipBox();
+    const int slotWidth = layout.slotWidth;
+    const int lineHeight = layout.lineHeight;
+    auto boxOf = [&](const LaidPage& laid, int top) {
+        return PageBox(laid.page->count, laid.centreX, top, slotWidth, lineHeight);
+    };
+    for (std::size_t d = 0; d < layout.levels.size(); ++d) {
+        const std::vector<LaidPage>& level = layout.levels[d];
+        const int top = static_cast<int>(2 * d + 1) * lineHeight;
+
+        // The lines up to the parents: their ends ascend along the level.
+        if (d > 0) {
+            const int fromY = top - lineHeight + 1;
+            if (fromY <= clip.bottom && clip.top <= top) {
+                auto it = std::partition_point(level.begin(), level.end(), [&](const LaidPage& laid) {
+                    return std::max(laid.parentX, laid.centreX) < clip.left;
+                });
+                for (; it != level.end() && std::min(it->parentX, it->centreX) < clip.right; ++it) {
+                    pDC->MoveTo(it->parentX, fromY);
+                    pDC->LineTo(it->centreX, top - 1);
+                }
+            }
+        }
+
+        // The boxes of the row, found by bisection.
+        const CRect row{clip.left, top - 1, clip.right, top + lineHeight + 1};
+        if (!Meets(row, clip))
+            continue;
+        auto it = std::partition_point(level.begin(), level.end(),
+                                       [&](const LaidPage& laid) { return boxOf(laid, top).right <= clip.left; });
+        for (; it != level.end() && boxOf(*it, top).left < clip.right; ++it)
+            DrawLaidPage(pDC, layout, *it, top);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing
 
 bool CMirvakView::OnPreparePrinting(CPrintInfo* pInfo)
 {
@@ -108,6 +545,9 @@ void CMirvakView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 void CMirvakView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+// ---------------------------------------------------------------------------
+// Commands
+
 void CMirvakView::OnInsertKey()
 {
     CKeyDialog dialog(1);
@@ -118,7 +558,7 @@ void CMirvakView::OnInsertKey()
     GetDocument()->m_tree.Insert(key);
     // Marked even when the key was there already: Insert does not tell.
     GetDocument()->SetModifiedFlag(true);
-    InvalidateRect(nullptr, true);
+    TreeChanged();
 }
 
 void CMirvakView::OnDeleteKey()
@@ -130,10 +570,17 @@ void CMirvakView::OnDeleteKey()
     const auto key = static_cast<std::uint16_t>(dialog.m_key);
     if (GetDocument()->m_tree.Remove(key)) {
         GetDocument()->SetModifiedFlag(true);
-        InvalidateRect(nullptr, true);
+        TreeChanged();
     } else {
         AfxMessageBox(kKeyNotPresentText, MB_OK | MB_ICONEXCLAMATION);
     }
+}
+
+void CMirvakView::TreeChanged()
+{
+    InvalidateLayout();
+    SetCanvasScrollSizes();
+    InvalidateRect(nullptr, true);
 }
 
 void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
@@ -152,4 +599,93 @@ void CMirvakView::OnShowInOrder()
 {
     CContentsDialog dialog(&GetDocument()->m_tree, 0);
     dialog.DoModal();
+}
+
+void CMirvakView::ReadLayoutFromProfile()
+{
+    if (m_profileRead || GetSafeHwnd() == nullptr || AfxGetApp() == nullptr)
+        return;
+    m_profileRead = true;
+    m_layout = AfxGetApp()->Profile()->value(kTidyLayoutSetting, false).toBool() ? TreeLayout::tidy : TreeLayout::fixed;
+}
+
+void CMirvakView::OnTidyLayout()
+{
+    SetLayout(m_layout == TreeLayout::tidy ? TreeLayout::fixed : TreeLayout::tidy);
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->Profile()->setValue(kTidyLayoutSetting, m_layout == TreeLayout::tidy);
+}
+
+void CMirvakView::OnUpdateTidyLayout(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_layout == TreeLayout::tidy ? 1 : 0); }
+
+void CMirvakView::OnZoomIn() { SetZoom(ZoomStep(m_zoom, true)); }
+
+void CMirvakView::OnUpdateZoomIn(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom < kMaxZoom); }
+
+void CMirvakView::OnZoomOut() { SetZoom(ZoomStep(m_zoom, false)); }
+
+void CMirvakView::OnUpdateZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom > kMinZoom); }
+
+void CMirvakView::OnZoomReset() { SetZoom(100); }
+
+void CMirvakView::OnZoomFit()
+{
+    // The window as large as it is once the whole tree needs no scroll bars.
+    const CSize client = GetClientSizeWithoutBars();
+    const CSize canvas = ScreenCanvasSize();
+    if (canvas.cx <= 0 || canvas.cy <= 0 || client.cx <= 0 || client.cy <= 0) {
+        SetZoom(100);
+        return;
+    }
+    const double fit = std::min(static_cast<double>(client.cx) / canvas.cx, static_cast<double>(client.cy) / canvas.cy);
+    SetZoom(static_cast<int>(std::floor(fit * 100)));
+    ScrollToPosition(CPoint{0, 0});
+}
+
+void CMirvakView::OnExportDrawing()
+{
+    struct Choice {
+        QString filter;
+        int scale;  // for PNG: device pixels per unit
+    };
+    const Choice choices[] = {
+        {QStringLiteral("PNG-Bild, doppelte Auflösung (*.png)"), 2},
+        {QStringLiteral("PNG-Bild, einfache Auflösung (*.png)"), 1},
+        {QStringLiteral("PNG-Bild, vierfache Auflösung (*.png)"), 4},
+        {QStringLiteral("SVG-Grafik (*.svg)"), 1},
+        {QStringLiteral("PDF-Dokument (*.pdf)"), 1},
+    };
+    QWidget* owner = GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr;
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(QStringLiteral("Exportieren"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const Choice& choice : choices)
+        filters << choice.filter;
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        dialog.setDefaultSuffix(filter.mid(star + 2, 3));
+    });
+    const QString title = QString::fromStdString(GetDocument()->GetTitle());
+    dialog.selectFile(QFileInfo(title).completeBaseName().isEmpty() ? QStringLiteral("B-Baum")
+                                                                    : QFileInfo(title).completeBaseName());
+    if (AfxRunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+
+    ExportOptions options;
+    options.layout = m_layout;
+    options.highlight = &m_highlight;
+    const QString chosen = dialog.selectedNameFilter();
+    for (const Choice& choice : choices) {
+        if (choice.filter == chosen)
+            options.scale = choice.scale;
+    }
+    std::string error;
+    if (!ExportDrawing(*GetDocument(), dialog.selectedFiles().constFirst().toStdString(), error, options))
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,14 +1,28 @@
-// The view: draws the document's key tree on a scrolling canvas of 1000 by
-// 1000 units, one box per page with its keys side by side and a line up to
-// its parent, and prints the same drawing on one page.
+// The view: draws the document's key tree on a scrolling canvas, one box per
+// page with its keys side by side and a line up to its parent, and prints
+// the same drawing on one page.
+//
+// Two layouts: the fixed one on a canvas of 1000 by 1000 units, which halves
+// each page's span per level, and the overlap-free one ("tidy"), which lays
+// the leaves side by side in key order and centres each inner page over its
+// children, on a canvas as large as that needs. Either is drawn at a zoom of
+// 10 % to 400 %; a repaint draws only the pages that meet the area being
+// painted.
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
 
 class CMirvakDoc;
+
+enum class TreeLayout {
+    fixed,  // the 1000 by 1000 canvas, each page's span halved per level
+    tidy,   // leaves side by side, inner pages centred over their children
+};
 
 class CMirvakView : public CScrollView {
     DECLARE_DYNCREATE(CMirvakView)
@@ -17,8 +31,37 @@ class CMirvakView : public CScrollView {
 public:
     using Page = Mirvak<std::uint16_t>::Page;
 
-    // The canvas is this many units wide and high.
+    // The fixed layout's canvas is this many units wide and high.
     static constexpr int kCanvas = 1000;
+    // The zoom's bounds and its steps, in percent.
+    static constexpr int kMinZoom = 10;
+    static constexpr int kMaxZoom = 400;
+
+    // Pages and keys drawn marked: filled with a light amber and framed by a
+    // thicker line, so that they read in colour, in grey and in print.
+    struct Highlight {
+        std::unordered_set<const Page*> pages;
+        std::unordered_set<std::uint16_t> keys;
+        bool Empty() const { return pages.empty() && keys.empty(); }
+    };
+    static constexpr unsigned kHighlightColour = 0x0066D8FF;  // RGB 255, 216, 102 as 0x00BBGGRR
+    static constexpr int kHighlightPen = 3;
+
+    // One page placed by the tidy layout.
+    struct LaidPage {
+        const Page* page;
+        int centreX;      // the middle of its box
+        int parentX;      // where its line leaves the parent's box; the root has none
+        int firstChild;   // the index of its first child in the next level, -1 for a leaf
+    };
+    // The tidy layout of a tree for one text size: the pages of each level
+    // from left to right, which is the order of their keys.
+    struct TidyLayout {
+        int slotWidth = 0;   // one key's slot
+        int lineHeight = 0;  // one row
+        std::vector<std::vector<LaidPage>> levels;
+        CSize canvas;        // the canvas it needs
+    };
 
     CMirvakView() = default;
     ~CMirvakView() override = default;
@@ -27,15 +70,43 @@ public:
 
     bool PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, long hint, CObject* hintObject) override;
     void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
 
-    // Draws `page` and every page below it: `spanLeft` and `spanWidth` give
-    // the horizontal span the page may use, `parentX` where its line leaves
-    // the parent's box (0: no line), `row` its row of text lines.
+    // Draws `page` and every page below it in the fixed layout: `spanLeft`
+    // and `spanWidth` give the horizontal span the page may use, `parentX`
+    // where its line leaves the parent's box (0: no line), `row` its row of
+    // text lines.
     void DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row);
+
+    // The layout drawn; a change lays the tree out afresh and repaints.
+    TreeLayout GetLayout() const { return m_layout; }
+    void SetLayout(TreeLayout layout);
+    // The zoom in percent, kept within its bounds; a change keeps the point
+    // `anchor` of the client area over the same part of the drawing (when
+    // not given, the middle of the window, or of its top edge while the
+    // view is scrolled to the top).
+    int GetZoom() const { return m_zoom; }
+    void SetZoom(int percent);
+    void SetZoom(int percent, CPoint anchor);
+    // The pages and keys drawn marked; empty by default.
+    const Highlight& GetHighlight() const { return m_highlight; }
+    void SetHighlight(Highlight highlight);
+    // The tree has changed: the tidy layout is made afresh on the next paint.
+    void InvalidateLayout() { m_tidyValid = false; }
+
+    // The canvas of the current layout at 100 %, for texts measured by `pDC`.
+    CSize GetCanvasSize(CDC* pDC);
+    // The tidy layout for texts measured by `pDC`, made if the tree or the
+    // text size changed since it was last made.
+    const TidyLayout& GetTidyLayout(CDC* pDC);
+    // Lays out the tree for slots and rows of that size.
+    static void MakeTidyLayout(const Page* root, int slotWidth, int lineHeight, TidyLayout& layout);
 
     void OnSize(unsigned type, int cx, int cy);
 
@@ -49,8 +120,55 @@ public:
     void OnShowLevelOrder();
     void OnShowInOrder();
 
+    // The Extras menu: the layout, the zoom, the whole tree in the window,
+    // the drawing as a picture file.
+    void OnTidyLayout();
+    void OnUpdateTidyLayout(CCmdUI* pCmdUI);
+    void OnZoomIn();
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnZoomOut();
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    void OnZoomReset();
+    void OnZoomFit();
+    void OnExportDrawing();
+
+    // The next zoom step up or down from `percent`.
+    static int ZoomStep(int percent, bool in);
+
 private:
-    // The scroll sizes for the current window: the canvas, a page of the
-    // window's size, a line of a tenth of it.
+    // The scroll sizes for the current window and zoom: the canvas, a page
+    // of the window's size, a line of a tenth of it.
     void SetCanvasScrollSizes();
+    // The canvas for the screen's texts, at 100 %.
+    CSize ScreenCanvasSize();
+    // Where the canvas starts in the window: centred in a window wider than
+    // it, in the tidy layout or zoomed.
+    int CanvasOffsetX();
+    // Shows the zoom in the status bar.
+    void ShowZoom();
+    // After an edit: the layout and the scroll sizes afresh, and a repaint.
+    void TreeChanged();
+    // The layout the user chose last, once the view has a window.
+    void ReadLayoutFromProfile();
+
+    void DrawTidy(CDC* pDC);
+    void DrawLaidPage(CDC* pDC, const TidyLayout& layout, const LaidPage& laid, int top);
+    // The box of a page of `count` keys centred on `centreX` in the row at
+    // `top`.
+    static CRect PageBox(int count, int centreX, int top, int slotWidth, int lineHeight);
+
+    TreeLayout m_layout = TreeLayout::fixed;
+    int m_zoom = 100;
+    bool m_profileRead = false;
+    int m_wheelTurned = 0;  // the wheel's turn with Ctrl not yet a whole notch
+    Highlight m_highlight;
+
+    TidyLayout m_tidy;
+    bool m_tidyValid = false;
+
+    // While OnDraw draws the fixed layout: what is to be drawn, and the
+    // bottom of the lowest row; DrawPage leaves out what lies outside.
+    CRect m_clip{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
+    bool m_pruning = false;
+    int m_levels = 0;
 };

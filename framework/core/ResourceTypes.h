@@ -47,7 +47,7 @@ inline constexpr unsigned VK_F6 = 0x75;
 
 struct AcceleratorResource {
     unsigned flags;  // FVIRTKEY with FSHIFT, FCONTROL, FALT
-    unsigned key;    // a VK_ code, or an upper-case letter
+    unsigned key;    // with FVIRTKEY a VK_ code or an upper-case letter or digit, else a character
     unsigned id;     // the command
 };
 

@@ -13,7 +13,7 @@
 #include "framework/DC.h"
 
 struct RecordedCall {
-    enum class Kind { textExtent, rectangle, moveTo, lineTo, textAlign, textOut };
+    enum class Kind { textExtent, rectangle, moveTo, lineTo, textAlign, textOut, brushColor, penWidth };
 
     Kind kind;
     std::vector<int> numbers;  // the arguments, in order
@@ -59,10 +59,22 @@ public:
         return true;
     }
 
+    unsigned SetBrushColor(unsigned rgb) override
+    {
+        calls.push_back({RecordedCall::Kind::brushColor, {static_cast<int>(rgb)}, {}});
+        return std::exchange(m_brush, rgb);
+    }
+    int SetPenWidth(int width) override
+    {
+        calls.push_back({RecordedCall::Kind::penWidth, {width}, {}});
+        return std::exchange(m_pen, width);
+    }
+
     // Each call as a line such as "Rectangle 1 2 3 4" or "TextOut 5 6 \"30\"".
     std::vector<std::string> Described() const
     {
-        static const char* const names[] = {"GetTextExtent", "Rectangle", "MoveTo", "LineTo", "SetTextAlign", "TextOut"};
+        static const char* const names[] = {"GetTextExtent", "Rectangle", "MoveTo", "LineTo", "SetTextAlign", "TextOut",
+                                             "SetBrushColor", "SetPenWidth"};
         std::vector<std::string> lines;
         for (const RecordedCall& call : calls) {
             std::string line = names[static_cast<int>(call.kind)];
@@ -98,6 +110,12 @@ public:
             case RecordedCall::Kind::textOut:
                 dc.TextOut(n[0], n[1], call.text.data(), static_cast<int>(call.text.size()));
                 break;
+            case RecordedCall::Kind::brushColor:
+                dc.SetBrushColor(static_cast<unsigned>(n[0]));
+                break;
+            case RecordedCall::Kind::penWidth:
+                dc.SetPenWidth(n[0]);
+                break;
             }
         }
     }
@@ -109,4 +127,6 @@ private:
     const CDC* m_measure = nullptr;
     CPoint m_current;
     unsigned m_align = TA_LEFT | TA_TOP;
+    unsigned m_brush = 0x00FFFFFF;
+    int m_pen = 0;
 };

@@ -81,13 +81,13 @@ protected:
 // ---------------------------------------------------------------------------
 // Menu
 
-TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
+TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
 {
     struct Item {
         QString text;  // kSeparator for a separator
         unsigned id;
         bool enabled;                // as the menu shows it right after start-up
-        std::optional<bool> checked; // for the two bar toggles
+        std::optional<bool> checked; // for the toggles
     };
     struct Menu {
         QString title;
@@ -121,6 +121,16 @@ TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
              {"Anzeige mit &BFS (Levelorder)...", ID_SHOW_LEVELORDER, true, {}},
              {"Anzeige mit &DFS (Inorder)...", ID_SHOW_INORDER, true, {}},
          }},
+        {"E&xtras",
+         {
+             {kSeparator, 0, true, {}},
+             {"Übersichtliche &Anordnung", ID_VIEW_TIDY_LAYOUT, true, false},  // the fixed layout at first
+             {"Ver&größern\tStrg++", ID_VIEW_ZOOM_IN, true, {}},
+             {"Ver&kleinern\tStrg+-", ID_VIEW_ZOOM_OUT, true, {}},
+             {"&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET, true, {}},
+             {"Ganzer &Baum", ID_VIEW_ZOOM_FIT, true, {}},
+             {"&Exportieren...", ID_FILE_EXPORT_DRAWING, true, {}},
+         }},
         {"&?",
          {
              {"Inf&o über Mirvak...", ID_APP_ABOUT, true, {}},
@@ -135,7 +145,7 @@ TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
     QStringList titles;
     for (QAction* action : program.Window()->menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, QStringList({"&Datei", "&Ansicht", "Ak&tionen", "&?"}));
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Ansicht", "Ak&tionen", "E&xtras", "&?"}));
 
     for (const Menu& m : expected) {
         SCOPED_TRACE(m.title.toStdString());
@@ -147,6 +157,15 @@ TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
                 shown.push_back(action);
         }
         ASSERT_EQ(shown.size(), m.items.size());
+        // No two items of a menu share their mnemonic.
+        std::set<QChar> mnemonics;
+        for (QAction* action : shown) {
+            const qsizetype amp = action->text().indexOf(u'&');
+            if (amp >= 0 && amp + 1 < action->text().size()) {
+                EXPECT_TRUE(mnemonics.insert(action->text()[amp + 1].toLower()).second)
+                    << action->text().toStdString();
+            }
+        }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Item& want = m.items[i];
             QAction* got = shown[i];
@@ -191,6 +210,7 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"Ak&tionen", "&Löschen...\tF4", "Löschen aus B-Baum", {}},
         {"Ak&tionen", "Anzeige mit &BFS (Levelorder)...", "Inhalt des B-Baums", {}},
         {"Ak&tionen", "Anzeige mit &DFS (Inorder)...", "Inhalt des B-Baums", {}},
+        {"E&xtras", "&Exportieren...", "Exportieren", "QFileDialog"},
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 
@@ -242,6 +262,10 @@ TEST_F(MainWindow, AcceleratorKeysAreTheWindowsAndCarryTheirCommands)
         {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
         {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), ID_VIEW_ZOOM_IN},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), ID_VIEW_ZOOM_IN},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), ID_VIEW_ZOOM_OUT},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), ID_VIEW_ZOOM_RESET},
     };
 
     ProgramUnderTest program;
@@ -618,7 +642,7 @@ TEST_F(MainWindow, MenuItemUnderTheMouseShowsItsPromptUntilTheMenuCloses)
     program.Edit({1});  // every item of the Aktionen menu enabled
     QStatusBar* bar = program.StatusBar();
 
-    for (const QString title : {"&Datei", "&Ansicht", "Ak&tionen", "&?"}) {
+    for (const QString title : {"&Datei", "&Ansicht", "Ak&tionen", "E&xtras", "&?"}) {
         QMenu* menu = program.OpenMenu(title);
         ASSERT_NE(menu, nullptr) << title.toStdString();
         for (QAction* item : menu->actions()) {

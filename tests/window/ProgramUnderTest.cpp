@@ -480,7 +480,9 @@ void ProgramUnderTest::Edit(const Keys& keys) const
     for (unsigned key : keys)
         document->m_tree.Insert(static_cast<std::uint16_t>(key));
     document->SetModifiedFlag(true);
-    Frame()->GetActiveView()->Invalidate(true);
+    // The view learns of the change as after the key dialog: laid out afresh
+    // and repainted.
+    Frame()->GetActiveView()->OnUpdate(nullptr, 0, nullptr);
     Idle();
 }
 

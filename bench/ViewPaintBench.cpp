@@ -1,0 +1,318 @@
+// What a repaint of the tree view costs in both layouts, for every key
+// inserted in tree_bench's fixed random order, against the whole drawing:
+//
+//   BM_PaintWhole/tidy      the whole canvas of the overlap-free layout at
+//                           100 %: its width (over a million units) is more
+//                           than one image can hold, so it is painted as the
+//                           screen would show it, band after band of 1000
+//                           units by the canvas's height, each into the same
+//                           image, clipped to it
+//   BM_PaintViewport/tidy   one 1000 by 700 area in the middle of the lowest
+//                           level, clipped to it as a window's paint is
+//   BM_PaintWhole/fixed     the whole 1000 by 1000 canvas of the fixed layout
+//   BM_ScrollRepaint/fixed  the view in a window (offscreen) of 1000 by 700,
+//                           scrolled down by one line through its scroll
+//                           bar, and the repaint that follows: the pixels
+//                           shown move, only the strip uncovered is painted;
+//                           scrolling back up is not timed
+//   BM_Layout/tidy          laying the tree out afresh
+//
+// Before timing, the tree is built and laid out once. Each runs in 5
+// repetitions; after the table the program prints the medians and the
+// ratios viewport / whole (tidy), scroll repaint / whole (fixed) and
+// layout / whole paint (tidy).
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "app/MirvakDoc.h"
+#include "bench/KeyOrders.h"
+#include "framework/DC.h"
+#include "view/MirvakView.h"
+
+namespace {
+
+using namespace bench;
+
+constexpr int kRepetitions = 5;
+
+struct Tree {
+    Tree()
+    {
+        for (const Key key : Shuffled(kInsertSeed))
+            doc.m_tree.Insert(key);
+    }
+    CMirvakDoc doc;
+};
+
+Tree& TheTree()
+{
+    static Tree tree;
+    return tree;
+}
+
+// A view of the tree drawing without a window, in `layout`.
+struct Drawing {
+    explicit Drawing(TreeLayout layout)
+    {
+        view.SetDocument(&TheTree().doc);
+        view.SetLayout(layout);
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter painter(&probe);
+        CDC dc(&painter);
+        canvas = view.GetCanvasSize(&dc);
+        const CMirvakView::TidyLayout& laid = view.GetTidyLayout(&dc);
+        levels = static_cast<int>(laid.levels.size());
+        lineHeight = laid.lineHeight;
+    }
+    CMirvakView view;
+    CSize canvas;
+    int levels = 0;
+    int lineHeight = 0;
+};
+
+// Paints `area` of the canvas into `image`, which is its size, as a window
+// paints a part of itself: white, clipped, the origin moved.
+void PaintArea(CMirvakView& view, const QRect& area, QImage& image)
+{
+    QPainter painter(&image);
+    const QRect device(QPoint(0, 0), area.size());
+    painter.fillRect(device, Qt::white);
+    painter.setClipRect(device);
+    CDC dc(&painter);
+    dc.SetViewportOrg(-area.left(), -area.top());
+    view.OnDraw(&dc);
+}
+
+void BM_PaintWholeTidy(benchmark::State& state)
+{
+    Drawing drawing(TreeLayout::tidy);
+    constexpr int kBand = 1000;
+    QImage image(kBand, drawing.canvas.cy, QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (int x = 0; x < drawing.canvas.cx; x += kBand) {
+            PaintArea(drawing.view, QRect(x, 0, kBand, drawing.canvas.cy), image);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["canvas_width"] = drawing.canvas.cx;
+    state.counters["canvas_height"] = drawing.canvas.cy;
+}
+
+void BM_PaintViewportTidy(benchmark::State& state)
+{
+    Drawing drawing(TreeLayout::tidy);
+    // Centred on the middle of the lowest row, within the canvas.
+    const int lowest = (2 * (drawing.levels - 1) + 1) * drawing.lineHeight + drawing.lineHeight / 2;
+    const QRect area(drawing.canvas.cx / 2 - 500, std::max(0, std::min(lowest - 350, drawing.canvas.cy - 700)), 1000, 700);
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintArea(drawing.view, area, image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PaintWholeFixed(benchmark::State& state)
+{
+    Drawing drawing(TreeLayout::fixed);
+    QImage image(CMirvakView::kCanvas, CMirvakView::kCanvas, QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintArea(drawing.view, QRect(0, 0, CMirvakView::kCanvas, CMirvakView::kCanvas), image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Notes the area of each paint of the viewport.
+class PaintWatch final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region().boundingRect().height();
+        return QObject::eventFilter(watched, event);
+    }
+    long painted = 0;
+};
+
+void BM_ScrollRepaintFixed(benchmark::State& state)
+{
+    CMirvakView view;
+    CCreateContext context;
+    context.m_pCurrentDoc = &TheTree().doc;
+    view.Create(nullptr, &context);
+    auto* area = qobject_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
+    if (area == nullptr) {
+        state.SkipWithError("the view has no scroll area");
+        return;
+    }
+    area->resize(1000, 700);
+    area->show();
+    view.OnInitialUpdate();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    PaintWatch watch;
+    area->viewport()->installEventFilter(&watch);
+    QScrollBar* bar = area->verticalScrollBar();
+    const int line = bar->singleStep();
+    long repaints = 0;
+    for (auto _ : state) {
+        bar->setValue(line);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        ++repaints;
+        state.ResumeTiming();
+    }
+    // Each repaint, down and back, painted only a line's height.
+    state.counters["rows_repainted"] = static_cast<double>(watch.painted) / static_cast<double>(2 * repaints);
+    state.counters["line"] = line;
+    area->viewport()->removeEventFilter(&watch);
+}
+
+void BM_LayoutTidy(benchmark::State& state)
+{
+    const CMirvakView::Page* root = TheTree().doc.m_tree.root;
+    CMirvakView::TidyLayout layout;
+    for (auto _ : state) {
+        CMirvakView::MakeTidyLayout(root, 45, 16, layout);
+        benchmark::DoNotOptimize(layout.levels.data());
+        benchmark::ClobberMemory();
+    }
+    std::size_t pages = 0;
+    for (const auto& level : layout.levels)
+        pages += level.size();
+    state.counters["pages"] = static_cast<double>(pages);
+}
+
+// The console table, then the medians and the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    explicit RatioReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (!median && !single)
+                continue;
+            Time& time = m_times[run.run_name.function_name];
+            if (median || !time.median) {
+                time.ms = run.GetAdjustedRealTime() * Milliseconds(run.time_unit);
+                time.median = median;
+            }
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::FILE* out = stdout;
+        std::fprintf(out, "\n%-26s %12s\n", "median", "ms");
+        for (const auto& [name, time] : m_times)
+            std::fprintf(out, "%-26s %12.3f\n", name.c_str(), time.ms);
+        auto ratio = [this, out](const char* what, const char* part, const char* whole, double goal) {
+            const auto p = m_times.find(part);
+            const auto w = m_times.find(whole);
+            if (p == m_times.end() || w == m_times.end() || w->second.ms <= 0)
+                return;
+            const double r = p->second.ms / w->second.ms;
+            std::fprintf(out, "%-40s %10.4f   goal <= %.2f  %s\n", what, r, goal, r <= goal ? "met" : "NOT MET");
+        };
+        std::fprintf(out, "\n");
+        ratio("viewport / whole (tidy)", "BM_PaintViewport/tidy", "BM_PaintWhole/tidy", 0.02);
+        ratio("scroll repaint / whole (fixed)", "BM_ScrollRepaint/fixed", "BM_PaintWhole/fixed", 0.1);
+        ratio("layout / whole paint (tidy)", "BM_Layout/tidy", "BM_PaintWhole/tidy", 0.5);
+    }
+
+private:
+    struct Time {
+        double ms = 0;
+        bool median = false;
+    };
+
+    static double Milliseconds(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-6;
+        case benchmark::kMicrosecond:
+            return 1e-3;
+        case benchmark::kMillisecond:
+            return 1.0;
+        case benchmark::kSecond:
+            return 1e3;
+        }
+        return 1.0;
+    }
+
+    std::map<std::string, Time> m_times;  // by benchmark
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bool console = true;
+    bool colour = isatty(fileno(stdout)) != 0;
+    bool repeated = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.starts_with("--benchmark_format=") && argument != "--benchmark_format=console")
+            console = false;
+        if (argument == "--benchmark_color=false")
+            colour = false;
+        if (argument.starts_with("--benchmark_repetitions="))
+            repeated = true;
+    }
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    if (!repeated)
+        arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
+    benchmark::RegisterBenchmark("BM_PaintWhole/tidy", BM_PaintWholeTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PaintViewport/tidy", BM_PaintViewportTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PaintWhole/fixed", BM_PaintWholeFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_ScrollRepaint/fixed", BM_ScrollRepaintFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Layout/tidy", BM_LayoutTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    if (console) {
+        RatioReporter reporter(colour);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
