@@ -9,14 +9,26 @@ inline constexpr unsigned IDR_MIRVAKTYPE = 129;  // the document type's icon
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_KEY = 130;
 inline constexpr unsigned IDD_CONTENTS = 131;
+inline constexpr unsigned IDD_SEARCH = 132;
+inline constexpr unsigned IDD_RANDOM_FILL = 133;
 
 // Controls of the dialogs.
 inline constexpr unsigned IDC_KEY = 1000;
 inline constexpr unsigned IDC_CONTENTS_LIST = 1001;
 inline constexpr unsigned IDC_CONTENTS_ORDER = 1002;
+inline constexpr unsigned IDC_FILL_COUNT = 1003;
+inline constexpr unsigned IDC_FILL_ORDER = 1004;
+inline constexpr unsigned IDC_FILL_SEED = 1005;
 
 // The program's own commands.
 inline constexpr unsigned ID_DELETE_KEY = 32773;
 inline constexpr unsigned ID_SHOW_LEVELORDER = 32776;
 inline constexpr unsigned ID_SHOW_INORDER = 32777;
 inline constexpr unsigned ID_INSERT_KEY = 32778;
+
+// The Extras menu: the step panel, search, random fill and steps files.
+inline constexpr unsigned ID_VIEW_STEP_PANEL = 32790;
+inline constexpr unsigned ID_SEARCH_KEY = 32791;
+inline constexpr unsigned ID_RANDOM_FILL = 32792;
+inline constexpr unsigned ID_PLAY_STEPS = 32793;
+inline constexpr unsigned ID_SAVE_STEPS = 32794;

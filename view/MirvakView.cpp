@@ -11,6 +11,7 @@
 #include "res/Texts.h"
 #include "view/ContentsDialog.h"
 #include "view/KeyDialog.h"
+#include "view/PictureDrawing.h"
 
 IMPLEMENT_DYNCREATE(CMirvakView, CScrollView)
 
@@ -20,6 +21,12 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_DELETE_KEY, &CMirvakView::OnUpdateDeleteKey)
     ON_COMMAND(ID_SHOW_LEVELORDER, &CMirvakView::OnShowLevelOrder)
     ON_COMMAND(ID_SHOW_INORDER, &CMirvakView::OnShowInOrder)
+    ON_COMMAND(ID_VIEW_STEP_PANEL, &CMirvakView::OnViewStepPanel)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STEP_PANEL, &CMirvakView::OnUpdateViewStepPanel)
+    ON_COMMAND(ID_SEARCH_KEY, &CMirvakView::OnSearchKey)
+    ON_COMMAND(ID_RANDOM_FILL, &CMirvakView::OnRandomFill)
+    ON_COMMAND(ID_PLAY_STEPS, &CMirvakView::OnPlaySteps)
+    ON_COMMAND(ID_SAVE_STEPS, &CMirvakView::OnSaveSteps)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -45,6 +52,7 @@ void CMirvakView::OnInitialUpdate()
     CRect client;
     GetClientRect(&client);
     ScrollToPosition(CPoint{(kCanvas - client.Width()) / 2, 0});
+    MakeStepPanel();
     CScrollView::OnInitialUpdate();
 }
 
@@ -57,6 +65,11 @@ void CMirvakView::OnSize(unsigned type, int cx, int cy)
 void CMirvakView::OnDraw(CDC* pDC)
 {
     const CMirvakDoc* document = GetDocument();
+    // A past step or a search: the tree shown with its marks.
+    if (document != nullptr && document->Picture() != nullptr) {
+        DrawPicture(pDC, *document->Picture(), kCanvas);
+        return;
+    }
     const Page* root = document != nullptr ? document->m_tree.root : nullptr;
     if (root == nullptr || root->count == 0)
         return;
@@ -115,8 +128,8 @@ void CMirvakView::OnInsertKey()
     if (dialog.DoModal() != IDOK)
         return;
     const auto key = static_cast<std::uint16_t>(dialog.m_key);
-    GetDocument()->m_tree.Insert(key);
-    // Marked even when the key was there already: Insert does not tell.
+    GetDocument()->InsertKey(key);
+    // Marked even when the key was there already, as always.
     GetDocument()->SetModifiedFlag(true);
     InvalidateRect(nullptr, true);
 }
@@ -128,7 +141,7 @@ void CMirvakView::OnDeleteKey()
     if (dialog.DoModal() != IDOK)
         return;
     const auto key = static_cast<std::uint16_t>(dialog.m_key);
-    if (GetDocument()->m_tree.Remove(key)) {
+    if (GetDocument()->RemoveKey(key)) {
         GetDocument()->SetModifiedFlag(true);
         InvalidateRect(nullptr, true);
     } else {

@@ -3,12 +3,15 @@
 // its parent, and prints the same drawing on one page.
 #pragma once
 
+#include <QPointer>
+
 #include <cstdint>
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
 
 class CMirvakDoc;
+class CStepPanel;
 
 class CMirvakView : public CScrollView {
     DECLARE_DYNCREATE(CMirvakView)
@@ -49,7 +52,27 @@ public:
     void OnShowLevelOrder();
     void OnShowInOrder();
 
+    // The Extras menu (MirvakViewExtras.cpp): the step panel shown or
+    // hidden, a key searched for, a random fill, steps files played and
+    // saved.
+    void OnViewStepPanel();
+    void OnUpdateViewStepPanel(CCmdUI* pCmdUI);
+    void OnSearchKey();
+    void OnRandomFill();
+    void OnPlaySteps();
+    void OnSaveSteps();
+    // The step panel, made with the window's view; null without a window.
+    CStepPanel* StepPanel() const;
+
 private:
+    // Makes the step panel in the frame once, hidden unless the window
+    // kept it shown, and hands it the document.
+    void MakeStepPanel();
+    // Shows `text` in the status bar's message pane.
+    void SetStatusText(const std::string& text);
+
+    QPointer<CStepPanel> m_stepPanel;
+
     // The scroll sizes for the current window: the canvas, a page of the
     // window's size, a line of a tenth of it.
     void SetCanvasScrollSizes();

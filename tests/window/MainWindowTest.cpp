@@ -81,13 +81,13 @@ protected:
 // ---------------------------------------------------------------------------
 // Menu
 
-TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
+TEST_F(MainWindow, MenuBarHoldsItsFiveMenusWithEveryItemInOrder)
 {
     struct Item {
         QString text;  // kSeparator for a separator
         unsigned id;
         bool enabled;                // as the menu shows it right after start-up
-        std::optional<bool> checked; // for the two bar toggles
+        std::optional<bool> checked; // for the two bar toggles and the step panel
     };
     struct Menu {
         QString title;
@@ -121,6 +121,14 @@ TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
              {"Anzeige mit &BFS (Levelorder)...", ID_SHOW_LEVELORDER, true, {}},
              {"Anzeige mit &DFS (Inorder)...", ID_SHOW_INORDER, true, {}},
          }},
+        {"E&xtras",
+         {
+             {"&Protokoll\tF9", ID_VIEW_STEP_PANEL, true, false},  // hidden at first
+             {"&Suchen...\tF5", ID_SEARCH_KEY, true, {}},
+             {"&Zufällig füllen...", ID_RANDOM_FILL, true, {}},
+             {"Schritte abspie&len...", ID_PLAY_STEPS, true, {}},
+             {"Schritte spei&chern unter...", ID_SAVE_STEPS, true, {}},
+         }},
         {"&?",
          {
              {"Inf&o über Mirvak...", ID_APP_ABOUT, true, {}},
@@ -135,7 +143,7 @@ TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
     QStringList titles;
     for (QAction* action : program.Window()->menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, QStringList({"&Datei", "&Ansicht", "Ak&tionen", "&?"}));
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Ansicht", "Ak&tionen", "E&xtras", "&?"}));
 
     for (const Menu& m : expected) {
         SCOPED_TRACE(m.title.toStdString());
@@ -147,6 +155,14 @@ TEST_F(MainWindow, MenuBarHoldsTheFourMenusWithEveryItemInOrder)
                 shown.push_back(action);
         }
         ASSERT_EQ(shown.size(), m.items.size());
+        // No mnemonic twice within a menu.
+        std::set<QChar> mnemonics;
+        for (QAction* action : shown) {
+            const qsizetype amp = action->text().indexOf(u'&');
+            if (amp >= 0 && amp + 1 < action->text().size()) {
+                EXPECT_TRUE(mnemonics.insert(action->text()[amp + 1].toLower()).second) << action->text().toStdString();
+            }
+        }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Item& want = m.items[i];
             QAction* got = shown[i];
@@ -191,6 +207,10 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"Ak&tionen", "&Löschen...\tF4", "Löschen aus B-Baum", {}},
         {"Ak&tionen", "Anzeige mit &BFS (Levelorder)...", "Inhalt des B-Baums", {}},
         {"Ak&tionen", "Anzeige mit &DFS (Inorder)...", "Inhalt des B-Baums", {}},
+        {"E&xtras", "&Suchen...\tF5", "Suchen im B-Baum", {}},
+        {"E&xtras", "&Zufällig füllen...", "Zufällig füllen", {}},
+        {"E&xtras", "Schritte abspie&len...", "Öffnen", "QFileDialog"},
+        {"E&xtras", "Schritte spei&chern unter...", {}, "QMessageBox"},  // nothing recorded yet
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 
@@ -232,6 +252,8 @@ TEST_F(MainWindow, AcceleratorKeysAreTheWindowsAndCarryTheirCommands)
         {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
         {QKeySequence(Qt::Key_F3), ID_INSERT_KEY},
         {QKeySequence(Qt::Key_F4), ID_DELETE_KEY},
+        {QKeySequence(Qt::Key_F9), ID_VIEW_STEP_PANEL},
+        {QKeySequence(Qt::Key_F5), ID_SEARCH_KEY},
         {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
         {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
         {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
@@ -618,7 +640,7 @@ TEST_F(MainWindow, MenuItemUnderTheMouseShowsItsPromptUntilTheMenuCloses)
     program.Edit({1});  // every item of the Aktionen menu enabled
     QStatusBar* bar = program.StatusBar();
 
-    for (const QString title : {"&Datei", "&Ansicht", "Ak&tionen", "&?"}) {
+    for (const QString title : {"&Datei", "&Ansicht", "Ak&tionen", "E&xtras", "&?"}) {
         QMenu* menu = program.OpenMenu(title);
         ASSERT_NE(menu, nullptr) << title.toStdString();
         for (QAction* item : menu->actions()) {
