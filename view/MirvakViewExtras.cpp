@@ -87,11 +87,12 @@ void CMirvakView::MakeStepPanel()
         if (window == nullptr)
             return;
         m_stepPanel = new CStepPanel(this, window);
-        m_stepPanel->hide();
-        window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
-        // The window has put back its bars before the panel was made.
-        if (!window->restoreDockWidget(m_stepPanel))
+        // The window has put back its bars before the panel was made: the
+        // panel takes the place kept for it, or starts hidden on the right.
+        if (!window->restoreDockWidget(m_stepPanel)) {
+            window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
             m_stepPanel->hide();
+        }
     }
     m_stepPanel->SetDocument(GetDocument());
 }
