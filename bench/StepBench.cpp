@@ -9,6 +9,9 @@
 //                                onto a recording context
 //   BM_NextStep/65536            the fill above, moved one step forward
 //                                (the panel's Weiter), drawn
+//   BM_RandomFill/65536          Zufällig füllen's work: 65,536 random keys
+//                                inserted one by one into a new document,
+//                                every step recorded, as one entry
 //   BM_HistoryOf10000            10,000 operations recorded (inserts and
 //                                deletes of random keys); the counter
 //                                "bytes" is the heap the history holds
@@ -76,6 +79,19 @@ void BM_NextStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NextStep)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+void BM_RandomFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CMirvakDoc doc;
+        Fill(doc, static_cast<std::uint32_t>(state.range(0)), 5);
+        benchmark::DoNotOptimize(doc.StepCount());
+        state.PauseTiming();
+        doc.DeleteContents();  // the tree and history freed outside the timing
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RandomFill)->Arg(65536)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryOf10000(benchmark::State& state)
 {

@@ -24,7 +24,7 @@ public:
     static constexpr int kCanvas = 1000;
 
     CMirvakView() = default;
-    ~CMirvakView() override = default;
+    ~CMirvakView() override;
 
     CMirvakDoc* GetDocument() const;
 

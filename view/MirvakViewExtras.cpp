@@ -77,6 +77,12 @@ struct BatchGuard {
 
 }  // namespace
 
+CMirvakView::~CMirvakView()
+{
+    if (m_stepPanel != nullptr)
+        m_stepPanel->DetachView();
+}
+
 CStepPanel* CMirvakView::StepPanel() const { return m_stepPanel.data(); }
 
 void CMirvakView::MakeStepPanel()

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -86,7 +87,9 @@ CStepPanel::CStepPanel(CMirvakView* view, QWidget* parent) : QDockWidget(QString
     });
 }
 
-CStepPanel::~CStepPanel() { SetDocument(nullptr); }
+// The document may be gone before the window: the panel leaves it alone,
+// and its callback finds the panel gone.
+CStepPanel::~CStepPanel() = default;
 
 void CStepPanel::SetDocument(CMirvakDoc* document)
 {
@@ -96,7 +99,10 @@ void CStepPanel::SetDocument(CMirvakDoc* document)
     m_list->clear();
     m_entriesShown = 0;
     if (m_document != nullptr) {
-        m_document->m_onHistoryChanged = [this] { Refresh(); };
+        m_document->m_onHistoryChanged = [panel = QPointer<CStepPanel>(this)] {
+            if (panel != nullptr)
+                panel->Refresh();
+        };
         Refresh();
     }
 }

@@ -34,6 +34,8 @@ public:
     void BackToLive();
 
     QTreeWidget* List() const { return m_list; }
+    // The view is going: the panel no longer draws or writes through it.
+    void DetachView() { m_view = nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
