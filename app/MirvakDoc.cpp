@@ -1,17 +1,333 @@
 #include "app/MirvakDoc.h"
 
+#include <algorithm>
+#include <utility>
+
 IMPLEMENT_DYNCREATE(CMirvakDoc, CDocument)
+
+namespace {
+
+std::vector<std::int8_t> PathOf(const PagePlace& place)
+{
+    return std::vector<std::int8_t>(place.path.begin(), place.path.begin() + place.level);
+}
+
+// The index of `key` among the keys of `page`; none when it is not there.
+std::optional<std::size_t> IndexOf(const TreeSketch<std::uint16_t>& page, std::uint16_t key)
+{
+    const auto at = std::find(page.keys.begin(), page.keys.end(), key);
+    if (at == page.keys.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(at - page.keys.begin());
+}
+
+// The page at `path`, or null.
+TreeSketch<std::uint16_t>* PageAt(TreeSketch<std::uint16_t>& root, const std::vector<std::int8_t>& path)
+{
+    TreeSketch<std::uint16_t>* page = &root;
+    for (const std::int8_t slot : path) {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= page->children.size())
+            return nullptr;
+        page = &page->children[static_cast<std::size_t>(slot)];
+    }
+    return page;
+}
+
+std::string Bracket(const std::uint16_t* keys, int count)
+{
+    std::string out = "[";
+    for (int i = 0; i < count; ++i)
+        out += (i > 0 ? " " : "") + std::to_string(keys[i]);
+    return out + "]";
+}
+
+}  // namespace
+
+TreePicture PictureOfStep(TreeSketch<std::uint16_t> before, const TreeStep<std::uint16_t>& step)
+{
+    TreePicture picture;
+    picture.sketch = std::move(before);
+    TreeSketch<std::uint16_t>& root = picture.sketch;
+
+    // Marks the page at `place` and, where it holds them, `keys`.
+    const auto mark = [&](const std::vector<std::int8_t>& path, std::initializer_list<std::uint16_t> keys) {
+        PageMark m{path, {}};
+        if (TreeSketch<std::uint16_t>* page = PageAt(root, path)) {
+            for (const std::uint16_t key : keys) {
+                if (const std::optional<std::size_t> at = IndexOf(*page, key))
+                    m.keys.push_back(*at);
+            }
+        }
+        picture.marks.push_back(std::move(m));
+    };
+
+    const std::vector<std::int8_t> path = PathOf(step.page);
+    TreeSketch<std::uint16_t>* page = PageAt(root, path);
+    switch (step.kind) {
+    case TreeStepKind::Present:
+    case TreeStepKind::Removed:
+        mark(path, {step.key});
+        break;
+    case TreeStepKind::NotFound:
+        mark(path, {});
+        break;
+    case TreeStepKind::Inserted:
+        // The leaf is shown with the key it takes.
+        if (page != nullptr && page->children.empty()) {
+            const auto at = std::min(static_cast<std::size_t>(std::max(step.slot - 1, 0)), page->keys.size());
+            page->keys.insert(page->keys.begin() + static_cast<std::ptrdiff_t>(at), step.key);
+        }
+        mark(path, {step.key});
+        break;
+    case TreeStepKind::Split:
+        // An over-full leaf is shown with its five keys; a page above has
+        // taken its fifth key from the split below it already.
+        if (page != nullptr && page->children.empty() && page->keys.size() == 4) {
+            const auto at = std::min(static_cast<std::size_t>(std::max<int>(step.slot, 0)), page->keys.size());
+            page->keys.insert(page->keys.begin() + static_cast<std::ptrdiff_t>(at), step.other);
+        }
+        mark(path, {step.key});
+        break;
+    case TreeStepKind::NewRoot:
+        mark(path, {step.key});
+        break;
+    case TreeStepKind::Replaced:
+        mark(path, {step.key});
+        mark(PathOf(step.second), {step.other});
+        break;
+    case TreeStepKind::Borrowed:
+    case TreeStepKind::Merged: {
+        std::vector<std::int8_t> parent = path;
+        if (!parent.empty())
+            parent.pop_back();
+        mark(parent, {step.key});
+        mark(path, {});
+        if (step.kind == TreeStepKind::Borrowed)
+            mark(PathOf(step.second), {step.other});
+        else
+            mark(PathOf(step.second), {});
+        break;
+    }
+    case TreeStepKind::RootDropped:
+        mark(path, {});
+        mark(PathOf(step.second), {});
+        break;
+    }
+    return picture;
+}
 
 bool CMirvakDoc::OnNewDocument()
 {
-    // The framework has emptied the tree through DeleteContents.
+    // The framework has emptied the tree and the history through
+    // DeleteContents.
     return CDocument::OnNewDocument();
+}
+
+bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
+{
+    if (!CDocument::OnOpenDocument(pathName))
+        return false;
+    ResetHistory();
+    m_base = SketchOf(m_tree);
+    HistoryEntry opened;
+    opened.kind = HistoryEntry::Kind::Opened;
+    opened.title = "Datei geöffnet: " + std::to_string(m_tree.CountKeys(m_tree.root)) + " Schlüssel";
+    opened.firstOperation = m_recorder.operations.size();
+    m_history.push_back(std::move(opened));
+    Changed();
+    return true;
 }
 
 void CMirvakDoc::DeleteContents()
 {
     m_tree.Clear();
+    ResetHistory();
+    Changed();
     CDocument::DeleteContents();
 }
 
 void CMirvakDoc::Serialize(CArchive& ar) { m_tree.Serialize(ar); }
+
+void CMirvakDoc::ResetHistory()
+{
+    m_recorder.Clear();
+    m_recorder.operations.shrink_to_fit();
+    m_recorder.steps.shrink_to_fit();
+    m_history.clear();
+    m_history.shrink_to_fit();
+    m_base = TreeSketch<Key>{};
+    m_batch.reset();
+    m_shownStep = kLive;
+    m_picture.reset();
+    m_cache.reset();
+    m_cacheAt = 0;
+}
+
+void CMirvakDoc::Changed() const
+{
+    if (m_onHistoryChanged)
+        m_onHistoryChanged();
+}
+
+void CMirvakDoc::Record(HistoryEntry::Kind kind, Key key)
+{
+    if (m_batch) {
+        ++m_history[*m_batch].operationCount;
+        return;
+    }
+    HistoryEntry entry;
+    entry.kind = kind;
+    entry.title = OperationHeader(kind == HistoryEntry::Kind::Insert ? TreeOperation::Insert : TreeOperation::Remove, key);
+    entry.firstOperation = m_recorder.operations.size() - 1;
+    entry.operationCount = 1;
+    m_history.push_back(std::move(entry));
+    Changed();
+}
+
+bool CMirvakDoc::InsertKey(Key key)
+{
+    if (m_picture || m_shownStep != kLive) {
+        m_shownStep = kLive;
+        m_picture.reset();
+    }
+    const std::size_t before = m_recorder.steps.size();
+    m_tree.Insert(key, m_recorder);
+    Record(HistoryEntry::Kind::Insert, key);
+    return !(m_recorder.steps.size() > before && m_recorder.steps[before].kind == TreeStepKind::Present);
+}
+
+bool CMirvakDoc::RemoveKey(Key key)
+{
+    if (m_picture || m_shownStep != kLive) {
+        m_shownStep = kLive;
+        m_picture.reset();
+    }
+    const bool removed = m_tree.Remove(key, m_recorder);
+    Record(HistoryEntry::Kind::Remove, key);
+    return removed;
+}
+
+void CMirvakDoc::BeginBatch(const std::string& title)
+{
+    HistoryEntry entry;
+    entry.kind = HistoryEntry::Kind::Batch;
+    entry.title = title;
+    entry.firstOperation = m_recorder.operations.size();
+    m_history.push_back(std::move(entry));
+    m_batch = m_history.size() - 1;
+}
+
+void CMirvakDoc::EndBatch()
+{
+    m_batch.reset();
+    Changed();
+}
+
+CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
+{
+    m_shownStep = kLive;
+    m_picture.reset();
+    const Mirvak<Key>::FindResult found = m_tree.Find(key);
+    SearchResult result;
+    result.found = found.found;
+    result.level = found.length > 0 ? found.length - 1 : 0;
+
+    HistoryEntry entry;
+    entry.kind = HistoryEntry::Kind::Search;
+    entry.title = "Suchen " + std::to_string(key);
+    entry.firstOperation = m_recorder.operations.size();
+
+    TreePicture picture;
+    picture.sketch = SketchOf(m_tree);
+    std::vector<std::int8_t> path;
+    for (std::int16_t i = 0; i < found.length; ++i) {
+        const auto* page = found.pages[static_cast<std::size_t>(i)];
+        PageMark mark{path, {}};
+        std::string line = "Ebene " + std::to_string(i) + ", Seite " + Bracket(&page->keys[1], page->count) + ": ";
+        if (page->count == 0) {
+            entry.lines.push_back(line + "leer, kein Vergleich.");
+            picture.marks.push_back(std::move(mark));
+            break;
+        }
+        // The bisection the tree makes on a page, with the keys it compares.
+        std::int16_t l = 1;
+        std::int16_t r = page->count;
+        std::string compared;
+        int comparisons = 0;
+        do {
+            const auto m = static_cast<std::int16_t>((l + r) / 2);
+            compared += (comparisons > 0 ? ", " : "") + std::to_string(page->keys[m]);
+            ++comparisons;
+            if (page->keys[m] >= key)
+                r = static_cast<std::int16_t>(m - 1);
+            if (page->keys[m] <= key)
+                l = static_cast<std::int16_t>(m + 1);
+        } while (r >= l);
+        line += std::to_string(comparisons) + (comparisons == 1 ? " Vergleich" : " Vergleiche") + " (mit " + compared +
+                ")";
+        if (l - r > 1) {
+            line += ", gefunden.";
+            mark.keys.push_back(static_cast<std::size_t>(r));  // the key at r + 1, 0-based
+        } else if (i + 1 < found.length) {
+            line += ", weiter im Kind " + std::to_string(r) + ".";
+        } else {
+            line += ", nicht vorhanden.";
+        }
+        entry.lines.push_back(std::move(line));
+        picture.marks.push_back(std::move(mark));
+        path.push_back(static_cast<std::int8_t>(r));
+    }
+    m_history.push_back(std::move(entry));
+    m_picture = std::move(picture);
+    Changed();
+    return result;
+}
+
+std::size_t CMirvakDoc::OperationOfStep(std::size_t step) const
+{
+    const auto& ops = m_recorder.operations;
+    const auto after = std::upper_bound(ops.begin(), ops.end(), step,
+                                        [](std::size_t s, const Recorder::Operation& op) { return s < op.firstStep; });
+    return after == ops.begin() ? 0 : static_cast<std::size_t>(after - ops.begin()) - 1;
+}
+
+std::size_t CMirvakDoc::EntryOfOperation(std::size_t operation) const
+{
+    // The last entry with operations that begins at or before it.
+    for (std::size_t i = m_history.size(); i-- > 0;) {
+        const HistoryEntry& e = m_history[i];
+        if (e.operationCount > 0 && e.firstOperation <= operation)
+            return i;
+    }
+    return 0;
+}
+
+std::vector<ScriptOperation> CMirvakDoc::RecordedOperations() const
+{
+    std::vector<ScriptOperation> operations;
+    operations.reserve(m_recorder.operations.size());
+    for (const Recorder::Operation& op : m_recorder.operations)
+        operations.push_back(ScriptOperation{op.operation, op.key});
+    return operations;
+}
+
+void CMirvakDoc::ShowStep(std::size_t step)
+{
+    if (step == kLive || step >= m_recorder.steps.size()) {
+        m_shownStep = kLive;
+        m_picture.reset();
+        Changed();
+        return;
+    }
+    if (!m_cache || m_cacheAt > step) {
+        m_cache = m_base;
+        m_cacheAt = 0;
+    }
+    while (m_cacheAt < step) {
+        ApplyStep(*m_cache, m_recorder.steps[m_cacheAt]);
+        ++m_cacheAt;
+    }
+    m_shownStep = step;
+    m_picture = PictureOfStep(*m_cache, m_recorder.steps[step]);
+    Changed();
+}

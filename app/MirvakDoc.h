@@ -1,22 +1,130 @@
 // The document: one key tree, emptied, loaded and stored as the framework
-// asks.
+// asks, and the history of what was done to it since it was made or
+// opened: every operation with the steps the tree took, for the step panel.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/core/Document.h"
 #include "tree/Mirvak.h"
+#include "tree/TreeObserver.h"
+#include "tree/TreeSteps.h"
+
+// One line of the history as the panel lists it.
+struct HistoryEntry {
+    enum class Kind : std::uint8_t {
+        Insert,  // one key inserted, or found present
+        Remove,  // one key deleted, or not found
+        Opened,  // a file opened: no steps of its own
+        Search,  // a key searched for: comparisons, no steps
+        Batch,   // many operations at once (a random fill, a steps file)
+    };
+
+    Kind kind = Kind::Insert;
+    std::string title;                 // "Einfügen 47", "Datei geöffnet: 12 Schlüssel", ...
+    std::size_t firstOperation = 0;    // its operations in the recorder, from here
+    std::size_t operationCount = 0;    // so many
+    std::vector<std::string> lines;    // Search: one line per page compared
+};
+
+// Where a picture highlights a page: its child slots from the root down,
+// and which of its keys (0-based) move.
+struct PageMark {
+    std::vector<std::int8_t> path;
+    std::vector<std::size_t> keys;
+};
+
+// A tree as it stood at some moment, with the pages to highlight.
+struct TreePicture {
+    TreeSketch<std::uint16_t> sketch;
+    std::vector<PageMark> marks;
+};
 
 class CMirvakDoc : public CDocument {
     DECLARE_DYNCREATE(CMirvakDoc)
 
 public:
+    using Key = std::uint16_t;
+    using Recorder = StepRecorder<Key>;
+
+    // No step is shown: the view draws the live tree.
+    static constexpr std::size_t kLive = static_cast<std::size_t>(-1);
+
     CMirvakDoc() = default;
     ~CMirvakDoc() override = default;
 
     bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& pathName) override;
     void DeleteContents() override;
     void Serialize(CArchive& ar) override;
 
-    Mirvak<std::uint16_t> m_tree;  // the document's keys, for its whole life
+    // The tree's operations with their steps recorded. Each first returns
+    // to the live tree. InsertKey: false when the key was there already;
+    // RemoveKey: false when it was not found. Neither marks the document.
+    bool InsertKey(Key key);
+    bool RemoveKey(Key key);
+
+    // Between BeginBatch and EndBatch every operation goes into one entry
+    // titled `title`.
+    void BeginBatch(const std::string& title);
+    void EndBatch();
+
+    // Looks for `key` without changing anything: an entry with the
+    // comparisons made on each page, and a picture of the live tree with
+    // the path highlighted, kept until the next change. `level`: where the
+    // search ended (the key's page when found).
+    struct SearchResult {
+        bool found = false;
+        int level = 0;
+    };
+    SearchResult SearchKey(Key key);
+
+    const std::vector<HistoryEntry>& History() const { return m_history; }
+    const Recorder& Recorded() const { return m_recorder; }
+    std::size_t StepCount() const { return m_recorder.steps.size(); }
+    // The operation that step `step` belongs to.
+    std::size_t OperationOfStep(std::size_t step) const;
+    // The entry that operation `operation` belongs to.
+    std::size_t EntryOfOperation(std::size_t operation) const;
+    // The operations of the history, as a steps file writes them.
+    std::vector<ScriptOperation> RecordedOperations() const;
+
+    // Shows the tree as it stood at step `step` (before it was carried
+    // out), with the pages it touches highlighted; kLive shows the live tree.
+    void ShowStep(std::size_t step);
+    void ShowLive() { ShowStep(kLive); }
+    std::size_t ShownStep() const { return m_shownStep; }
+    // What the view draws instead of the live tree; null: the live tree.
+    const TreePicture* Picture() const { return m_picture ? &*m_picture : nullptr; }
+
+    // Called whenever the history or the step shown changes.
+    std::function<void()> m_onHistoryChanged;
+
+    Mirvak<Key> m_tree;  // the document's keys, for its whole life
+
+private:
+    void ResetHistory();
+    void Changed() const;
+    // Adds operation `index` (just recorded) to the history.
+    void Record(HistoryEntry::Kind kind, Key key);
+
+    Recorder m_recorder;                 // every operation since the history began, with its steps
+    std::vector<HistoryEntry> m_history;
+    TreeSketch<Key> m_base;              // the tree as the history began
+    std::optional<std::size_t> m_batch;  // the entry that collects operations, while a batch runs
+
+    std::size_t m_shownStep = kLive;
+    std::optional<TreePicture> m_picture;
+    // The tree as it stood before step m_cacheAt, kept for the next picture.
+    std::optional<TreeSketch<Key>> m_cache;
+    std::size_t m_cacheAt = 0;
 };
+
+// The picture of `step` drawn on `before`, the tree as it stood just before
+// it: its pages marked, a leaf that takes a key shown with it.
+TreePicture PictureOfStep(TreeSketch<std::uint16_t> before, const TreeStep<std::uint16_t>& step);

@@ -1,5 +1,7 @@
 #include "framework/DC.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -69,6 +71,11 @@ bool CDC::Rectangle(int left, int top, int right, int bottom)
     // draws it.
     m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
     return true;
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+{
+    m_painter->fillRect(QRect(x, y, cx, cy), QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
 }
 
 CPoint CDC::MoveTo(int x, int y)

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QRect>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ class QPainter;
 class QPaintDevice;
 
 inline constexpr int MM_TEXT = 1;
+
+// A colour as red, green and blue bytes: 0x00BBGGRR.
+using COLORREF = std::uint32_t;
+constexpr COLORREF RGB(int r, int g, int b)
+{
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 inline constexpr unsigned TA_LEFT = 0;
 inline constexpr unsigned TA_TOP = 0;
@@ -48,6 +59,8 @@ public:
     // The outline in the pen, the inside in the brush; right and bottom lie
     // just outside.
     virtual bool Rectangle(int left, int top, int right, int bottom);
+    // Fills cx by cy units from (x, y) with `color`, no outline.
+    virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     virtual CPoint MoveTo(int x, int y);
     // A line from the current position to (x, y), which becomes the current
     // position; the end point itself is not drawn.

@@ -28,3 +28,9 @@ inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32792;
 inline constexpr unsigned ID_VIEW_ZOOM_RESET = 32793;
 inline constexpr unsigned ID_VIEW_ZOOM_FIT = 32794;
 inline constexpr unsigned ID_FILE_EXPORT_DRAWING = 32795;
+// The Extras menu: the step panel, search, random fill and steps files.
+inline constexpr unsigned ID_VIEW_STEP_PANEL = 32796;
+inline constexpr unsigned ID_SEARCH_KEY = 32797;
+inline constexpr unsigned ID_RANDOM_FILL = 32798;
+inline constexpr unsigned ID_PLAY_STEPS = 32799;
+inline constexpr unsigned ID_SAVE_STEPS = 32800;

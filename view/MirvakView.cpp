@@ -26,6 +26,7 @@
 #include "view/ContentsDialog.h"
 #include "view/Export.h"
 #include "view/KeyDialog.h"
+#include "view/PictureDrawing.h"
 
 IMPLEMENT_DYNCREATE(CMirvakView, CScrollView)
 
@@ -44,6 +45,12 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_COMMAND(ID_VIEW_ZOOM_RESET, &CMirvakView::OnZoomReset)
     ON_COMMAND(ID_VIEW_ZOOM_FIT, &CMirvakView::OnZoomFit)
     ON_COMMAND(ID_FILE_EXPORT_DRAWING, &CMirvakView::OnExportDrawing)
+    ON_COMMAND(ID_VIEW_STEP_PANEL, &CMirvakView::OnViewStepPanel)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STEP_PANEL, &CMirvakView::OnUpdateViewStepPanel)
+    ON_COMMAND(ID_SEARCH_KEY, &CMirvakView::OnSearchKey)
+    ON_COMMAND(ID_RANDOM_FILL, &CMirvakView::OnRandomFill)
+    ON_COMMAND(ID_PLAY_STEPS, &CMirvakView::OnPlaySteps)
+    ON_COMMAND(ID_SAVE_STEPS, &CMirvakView::OnSaveSteps)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -145,6 +152,7 @@ void CMirvakView::OnInitialUpdate()
         }
         ScrollToPosition(CPoint{static_cast<int>(rootX * m_zoom / 100.0) - client.Width() / 2, 0});
     }
+    MakeStepPanel();
     CScrollView::OnInitialUpdate();
 }
 
@@ -365,6 +373,11 @@ void CMirvakView::MakeTidyLayout(const Page* root, int slotWidth, int lineHeight
 void CMirvakView::OnDraw(CDC* pDC)
 {
     const CMirvakDoc* document = GetDocument();
+    // A past step or a search: the tree shown with its marks.
+    if (document != nullptr && document->Picture() != nullptr) {
+        DrawPicture(pDC, *document->Picture(), kCanvas);
+        return;
+    }
     const Page* root = document != nullptr ? document->m_tree.root : nullptr;
     if (root == nullptr || root->count == 0)
         return;
@@ -555,8 +568,8 @@ void CMirvakView::OnInsertKey()
     if (dialog.DoModal() != IDOK)
         return;
     const auto key = static_cast<std::uint16_t>(dialog.m_key);
-    GetDocument()->m_tree.Insert(key);
-    // Marked even when the key was there already: Insert does not tell.
+    GetDocument()->InsertKey(key);
+    // Marked even when the key was there already, as always.
     GetDocument()->SetModifiedFlag(true);
     TreeChanged();
 }
@@ -568,7 +581,7 @@ void CMirvakView::OnDeleteKey()
     if (dialog.DoModal() != IDOK)
         return;
     const auto key = static_cast<std::uint16_t>(dialog.m_key);
-    if (GetDocument()->m_tree.Remove(key)) {
+    if (GetDocument()->RemoveKey(key)) {
         GetDocument()->SetModifiedFlag(true);
         TreeChanged();
     } else {

@@ -10,6 +10,8 @@
 // painted.
 #pragma once
 
+#include <QPointer>
+
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "tree/Mirvak.h"
 
 class CMirvakDoc;
+class CStepPanel;
 
 enum class TreeLayout {
     fixed,  // the 1000 by 1000 canvas, each page's span halved per level
@@ -64,7 +67,7 @@ public:
     };
 
     CMirvakView() = default;
-    ~CMirvakView() override = default;
+    ~CMirvakView() override;
 
     CMirvakDoc* GetDocument() const;
 
@@ -135,7 +138,27 @@ public:
     // The next zoom step up or down from `percent`.
     static int ZoomStep(int percent, bool in);
 
+    // The Extras menu (MirvakViewExtras.cpp): the step panel shown or
+    // hidden, a key searched for, a random fill, steps files played and
+    // saved.
+    void OnViewStepPanel();
+    void OnUpdateViewStepPanel(CCmdUI* pCmdUI);
+    void OnSearchKey();
+    void OnRandomFill();
+    void OnPlaySteps();
+    void OnSaveSteps();
+    // The step panel, made with the window's view; null without a window.
+    CStepPanel* StepPanel() const;
+
 private:
+    // Makes the step panel in the frame once, hidden unless the window
+    // kept it shown, and hands it the document.
+    void MakeStepPanel();
+    // Shows `text` in the status bar's message pane.
+    void SetStatusText(const std::string& text);
+
+    QPointer<CStepPanel> m_stepPanel;
+
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.
     void SetCanvasScrollSizes();

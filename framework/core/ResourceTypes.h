@@ -43,7 +43,9 @@ inline constexpr unsigned VK_DELETE = 0x2E;
 inline constexpr unsigned VK_F1 = 0x70;
 inline constexpr unsigned VK_F3 = 0x72;
 inline constexpr unsigned VK_F4 = 0x73;
+inline constexpr unsigned VK_F5 = 0x74;
 inline constexpr unsigned VK_F6 = 0x75;
+inline constexpr unsigned VK_F9 = 0x78;
 
 struct AcceleratorResource {
     unsigned flags;  // FVIRTKEY with FSHIFT, FCONTROL, FALT

@@ -13,7 +13,7 @@
 #include "framework/DC.h"
 
 struct RecordedCall {
-    enum class Kind { textExtent, rectangle, moveTo, lineTo, textAlign, textOut, brushColor, penWidth };
+    enum class Kind { textExtent, rectangle, moveTo, lineTo, textAlign, textOut, brushColor, penWidth, fillSolidRect };
 
     Kind kind;
     std::vector<int> numbers;  // the arguments, in order
@@ -36,6 +36,10 @@ public:
     {
         calls.push_back({RecordedCall::Kind::rectangle, {left, top, right, bottom}, {}});
         return true;
+    }
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override
+    {
+        calls.push_back({RecordedCall::Kind::fillSolidRect, {x, y, cx, cy, static_cast<int>(color)}, {}});
     }
     CPoint MoveTo(int x, int y) override
     {
@@ -73,8 +77,8 @@ public:
     // Each call as a line such as "Rectangle 1 2 3 4" or "TextOut 5 6 \"30\"".
     std::vector<std::string> Described() const
     {
-        static const char* const names[] = {"GetTextExtent", "Rectangle", "MoveTo", "LineTo", "SetTextAlign", "TextOut",
-                                             "SetBrushColor", "SetPenWidth"};
+        static const char* const names[] = {"GetTextExtent", "Rectangle", "MoveTo",        "LineTo",       "SetTextAlign",
+                                             "TextOut",       "SetBrushColor", "SetPenWidth", "FillSolidRect"};
         std::vector<std::string> lines;
         for (const RecordedCall& call : calls) {
             std::string line = names[static_cast<int>(call.kind)];
@@ -115,6 +119,9 @@ public:
                 break;
             case RecordedCall::Kind::penWidth:
                 dc.SetPenWidth(n[0]);
+                break;
+            case RecordedCall::Kind::fillSolidRect:
+                dc.FillSolidRect(n[0], n[1], n[2], n[3], static_cast<COLORREF>(n[4]));
                 break;
             }
         }

@@ -123,6 +123,11 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
          }},
         {"E&xtras",
          {
+             {"&Protokoll\tF9", ID_VIEW_STEP_PANEL, true, false},  // hidden at first
+             {"&Suchen...\tF5", ID_SEARCH_KEY, true, {}},
+             {"&Zufällig füllen...", ID_RANDOM_FILL, true, {}},
+             {"Schritte abspie&len...", ID_PLAY_STEPS, true, {}},
+             {"Schritte spei&chern unter...", ID_SAVE_STEPS, true, {}},
              {kSeparator, 0, true, {}},
              {"Übersichtliche &Anordnung", ID_VIEW_TIDY_LAYOUT, true, false},  // the fixed layout at first
              {"Ver&größern\tStrg++", ID_VIEW_ZOOM_IN, true, {}},
@@ -211,6 +216,10 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"Ak&tionen", "Anzeige mit &BFS (Levelorder)...", "Inhalt des B-Baums", {}},
         {"Ak&tionen", "Anzeige mit &DFS (Inorder)...", "Inhalt des B-Baums", {}},
         {"E&xtras", "&Exportieren...", "Exportieren", "QFileDialog"},
+        {"E&xtras", "&Suchen...\tF5", "Suchen im B-Baum", {}},
+        {"E&xtras", "&Zufällig füllen...", "Zufällig füllen", {}},
+        {"E&xtras", "Schritte abspie&len...", "Öffnen", "QFileDialog"},
+        {"E&xtras", "Schritte spei&chern unter...", {}, "QMessageBox"},  // nothing recorded yet
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 
@@ -252,6 +261,8 @@ TEST_F(MainWindow, AcceleratorKeysAreTheWindowsAndCarryTheirCommands)
         {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
         {QKeySequence(Qt::Key_F3), ID_INSERT_KEY},
         {QKeySequence(Qt::Key_F4), ID_DELETE_KEY},
+        {QKeySequence(Qt::Key_F9), ID_VIEW_STEP_PANEL},
+        {QKeySequence(Qt::Key_F5), ID_SEARCH_KEY},
         {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
         {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
         {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},

@@ -1,0 +1,257 @@
+// The view's Extras menu: the step panel, searching a key, filling the tree
+// at random, and steps files.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProgressDialog>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/MirvakDoc.h"
+#include "framework/ControlBar.h"
+#include "framework/FrameWnd.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/File.h"
+#include "framework/core/UserPrompts.h"
+#include "tree/TreeSteps.h"
+#include "view/KeyDialog.h"
+#include "view/MirvakView.h"
+#include "view/RandomFillDialog.h"
+#include "view/StepPanel.h"
+
+namespace {
+
+// The key dialog, asking for a key to search.
+class CSearchDialog final : public CKeyDialog {
+public:
+    CSearchDialog() : CKeyDialog(1) {}
+
+    bool OnInitDialog() override
+    {
+        CKeyDialog::OnInitDialog();
+        SetWindowText("Suchen im B-Baum");
+        return true;
+    }
+};
+
+const char* const kStepsFilter = "Schrittdateien (*.txt)";
+const char* const kStepsExtension = ".txt";
+
+// The name of the file as the user knows it.
+std::string ShownName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The whole file, or false with `error` set.
+bool ReadWhole(const std::string& path, std::string& text, std::string& error)
+{
+    CFile file;
+    CFileException fe;
+    if (!file.Open(path, CFile::modeRead, &fe)) {
+        error = AfxFileErrorReason(fe);
+        return false;
+    }
+    try {
+        char buffer[65536];
+        for (;;) {
+            const std::size_t n = file.Read(buffer, sizeof buffer);
+            text.append(buffer, n);
+            if (n < sizeof buffer)
+                break;
+        }
+        file.Close();
+    } catch (const CException& e) {
+        file.Abort();
+        error = AfxFileErrorReason(e);
+        return false;
+    }
+    return true;
+}
+
+// Ends a batch however the operations in it end.
+struct BatchGuard {
+    CMirvakDoc* document;
+    ~BatchGuard() { document->EndBatch(); }
+};
+
+}  // namespace
+
+CMirvakView::~CMirvakView()
+{
+    if (m_stepPanel != nullptr)
+        m_stepPanel->DetachView();
+}
+
+CStepPanel* CMirvakView::StepPanel() const { return m_stepPanel.data(); }
+
+void CMirvakView::MakeStepPanel()
+{
+    if (m_stepPanel == nullptr) {
+        CFrameWnd* frame = GetParentFrame();
+        QMainWindow* window = frame != nullptr ? frame->GetMainWindow() : nullptr;
+        if (window == nullptr)
+            return;
+        m_stepPanel = new CStepPanel(this, window);
+        // The window has put back its bars before the panel was made: the
+        // panel takes the place kept for it, or starts hidden on the right.
+        if (!window->restoreDockWidget(m_stepPanel)) {
+            window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
+            m_stepPanel->hide();
+        }
+    }
+    m_stepPanel->SetDocument(GetDocument());
+}
+
+void CMirvakView::SetStatusText(const std::string& text)
+{
+    CFrameWnd* frame = GetParentFrame();
+    auto* bar = frame != nullptr ? dynamic_cast<CStatusBar*>(frame->GetControlBar(AFX_IDW_STATUS_BAR)) : nullptr;
+    if (bar != nullptr && bar->GetCount() > 0)
+        bar->SetPaneText(0, text);
+}
+
+void CMirvakView::OnViewStepPanel()
+{
+    if (m_stepPanel == nullptr)
+        return;
+    m_stepPanel->setVisible(!m_stepPanel->isVisible());
+    if (m_stepPanel->isVisible())
+        m_stepPanel->raise();
+}
+
+void CMirvakView::OnUpdateViewStepPanel(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_stepPanel != nullptr);
+    pCmdUI->SetCheck(m_stepPanel != nullptr && m_stepPanel->isVisible() ? 1 : 0);
+}
+
+void CMirvakView::OnSearchKey()
+{
+    CSearchDialog dialog;
+    dialog.m_key = 0;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const auto key = static_cast<std::uint16_t>(dialog.m_key);
+    const CMirvakDoc::SearchResult result = GetDocument()->SearchKey(key);
+    SetStatusText(result.found ? "Schlüssel " + std::to_string(key) + " gefunden auf Ebene " + std::to_string(result.level)
+                               : "Schlüssel " + std::to_string(key) + " ist nicht vorhanden");
+    InvalidateRect(nullptr, true);
+}
+
+void CMirvakView::OnRandomFill()
+{
+    static RandomFillChoice last;
+    RandomFillChoice choice = last;
+    if (!AskRandomFill(GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr, choice))
+        return;
+    last = choice;
+
+    std::vector<std::uint16_t> keys;
+    std::string title = "Zufällig füllen: " + std::to_string(choice.count) + " Schlüssel";
+    switch (choice.order) {
+    case RandomFillChoice::Order::Random: {
+        const std::uint32_t seed = choice.seed ? *choice.seed : std::random_device{}();
+        keys = RandomKeys(choice.count, seed);
+        title += ", zufällig (Startwert " + std::to_string(seed) + ")";
+        break;
+    }
+    case RandomFillChoice::Order::Ascending:
+        keys = FillKeys(FillOrder::Ascending, choice.count);
+        title += ", aufsteigend";
+        break;
+    case RandomFillChoice::Order::Descending:
+        keys = FillKeys(FillOrder::Descending, choice.count);
+        title += ", absteigend";
+        break;
+    }
+
+    CMirvakDoc* document = GetDocument();
+    document->ShowLive();
+    // A progress bar once the fill takes longer than a moment; it takes no
+    // input, so nothing happens to the tree while it fills.
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        document->BeginBatch(title);
+        const BatchGuard guard{document};
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            document->InsertKey(keys[i]);
+            if ((i & 1023) == 1023 && clock.elapsed() > 300) {
+                if (progress == nullptr) {
+                    progress = std::make_unique<QProgressDialog>(QStringLiteral("Schlüssel werden eingefügt ..."),
+                                                                 QString(), 0, static_cast<int>(keys.size()),
+                                                                 GetSafeHwnd() != nullptr ? GetSafeHwnd()->window()
+                                                                                          : nullptr);
+                    progress->setWindowTitle(QStringLiteral("Zufällig füllen"));
+                    progress->setWindowModality(Qt::NonModal);
+                    progress->setMinimumDuration(0);
+                    progress->show();
+                }
+                progress->setValue(static_cast<int>(i + 1));
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        }
+        document->SetModifiedFlag(true);
+    }
+    progress.reset();
+    InvalidateRect(nullptr, true);
+}
+
+void CMirvakView::OnPlaySteps()
+{
+    std::string path;
+    if (!AfxGetUserPrompts().PromptFileName(path, true, kStepsFilter, kStepsExtension))
+        return;
+    std::string text;
+    std::string error;
+    if (!ReadWhole(path, text, error)) {
+        AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ kann nicht gelesen werden: " + error,
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const ScriptParse parsed = ParseScript(text);
+    if (parsed.error) {
+        AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ wird nicht abgespielt, kein Schritt daraus wird "
+                      "ausgeführt.\n" + parsed.error->message,
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (parsed.operations.empty()) {
+        AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CMirvakDoc* document = GetDocument();
+    document->ShowLive();
+    {
+        document->BeginBatch("Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(parsed.operations.size()) +
+                             (parsed.operations.size() == 1 ? " Operation" : " Operationen"));
+        const BatchGuard guard{document};
+        for (const ScriptOperation& op : parsed.operations) {
+            if (op.operation == TreeOperation::Insert)
+                document->InsertKey(op.key);
+            else
+                document->RemoveKey(op.key);
+        }
+        document->SetModifiedFlag(true);
+    }
+    InvalidateRect(nullptr, true);
+}
+
+void CMirvakView::OnSaveSteps()
+{
+    const std::vector<ScriptOperation> operations = GetDocument()->RecordedOperations();
+    if (operations.empty()) {
+        AfxMessageBox("Das Protokoll enthält noch keine Operation, die gespeichert werden könnte.",
+                      MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::string path = "Schritte.txt";
+    if (!AfxGetUserPrompts().PromptFileName(path, false, kStepsFilter, kStepsExtension))
+        return;
+    const std::string text = WriteScript(operations);
+    std::string error;
+    if (!AfxWriteWholeFile(path, text.data(), text.size(), error))
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+}
