@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -294,6 +295,11 @@ struct Script {
     int operations;
     int insertPercent;
 };
+
+void PrintTo(const Script& s, std::ostream* out)
+{
+    *out << s.name;
+}
 
 class StepScriptTest : public ::testing::TestWithParam<Script> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,11 @@ const StepCase kStepCases[] = {
       "  Verschmelzung: [40] mit dem rechten Nachbarn [70 80], 60 kommt herunter → [40 60 70 80]"},
      "[30] ([10 20] [40 60 70 80])"},
 };
+
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class StepCaseTest : public ::testing::TestWithParam<StepCase> {};
 

@@ -42,7 +42,7 @@
 //   NewRoot      the rising key -              -                   the root page       the page that takes the
 //                                                                                      old root's keys (id only)
 //                keys: what the root keeps before it moves (its left half)
-//   NotFound     the key        -              the position probed the last page searched
+//   NotFound     the key        -              where it would be   the last page searched
 //   Removed      the key        -              its position        the leaf            -
 //   Replaced     the key        its predecessor its position       the inner page      the leaf it comes from
 //   Borrowed     the key coming the key going  s: the page's slot  the page with too   the neighbour
