@@ -3,6 +3,10 @@
 // off; checked through the recorded drawing calls.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -12,6 +16,7 @@
 #include "app/MirvakDoc.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/RecordingDC.h"
+#include "view/Export.h"
 #include "view/MirvakView.h"
 #include "view/PictureDrawing.h"
 
@@ -185,6 +190,34 @@ TEST(StepPicture, EveryStepOfAShuffledHistoryRebuildsAsTheTreeStoodThen)
         ASSERT_NE(r.doc.Picture(), nullptr);
         EXPECT_EQ(SketchText(r.doc.Picture()->sketch), before[i]) << "operation " << i;
     }
+}
+
+// The exported drawing is what the view shows: a past step's fill is in
+// it while the step is shown, and gone with the live tree.
+TEST(StepPicture, ExportShowsTheStepShown)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("schritt.png")).toStdString();
+    const QColor marked(GetRValue(kMarkedPageColor), GetGValue(kMarkedPageColor), GetBValue(kMarkedPageColor));
+    const auto markedPixels = [&] {
+        const QImage image(QString::fromStdString(path));
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == marked ? 1 : 0;
+        }
+        return n;
+    };
+    Replay r;
+    for (const int k : {10, 20, 30, 40, 50})
+        r.doc.InsertKey(static_cast<std::uint16_t>(k));
+    r.doc.ShowStep(r.StepOf(TreeStepKind::Split));
+    std::string error;
+    ASSERT_TRUE(ExportDrawing(r.doc, path, error)) << error;
+    EXPECT_GT(markedPixels(), 100);
+    r.doc.ShowLive();
+    ASSERT_TRUE(ExportDrawing(r.doc, path, error)) << error;
+    EXPECT_EQ(markedPixels(), 0);
 }
 
 }  // namespace
