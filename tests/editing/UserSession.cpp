@@ -285,7 +285,8 @@ struct ModalScript::State {
     std::vector<std::string> failures;
     int stepsRun = 0;
     bool running = false;
-    QElapsedTimer since;  // since the last step ran
+    QElapsedTimer since;     // since the last step ran
+    QWidget* seen = nullptr;  // the modal window the last look found
 
     static void Schedule(const std::shared_ptr<State>& s)
     {
@@ -299,6 +300,16 @@ struct ModalScript::State {
         QWidget* w = QApplication::activeModalWidget();
         if (w != nullptr && !w->isVisible())
             w = nullptr;
+        // A window is acted on at the second look that finds it, as a user
+        // sees a window before typing into it: the look right after another
+        // window closed can come before the code that opened that one has
+        // gone on (a dialog selects its field once the message about it is
+        // gone).
+        if (w != s->seen) {
+            s->seen = w;
+            Schedule(s);
+            return;
+        }
         if (!s->steps.empty()) {
             if (w != nullptr && s->steps.front().recognise(w)) {
                 Step step = std::move(s->steps.front());
