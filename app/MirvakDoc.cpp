@@ -109,8 +109,10 @@ TreePicture PictureOfStep(TreeSketch<std::uint16_t> before, const TreeStep<std::
         break;
     }
     case TreeStepKind::RootDropped:
+        // The step names the child by the place it takes; in the picture,
+        // the tree before the step, it is still the root's first child.
         mark(path, {});
-        mark(PathOf(step.second), {});
+        mark({0}, {});
         break;
     }
     return picture;

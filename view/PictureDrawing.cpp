@@ -89,8 +89,16 @@ struct Walk {
 
 void DrawPicture(CDC* pDC, const TreePicture& picture, int canvas)
 {
-    if (picture.sketch.keys.empty())
+    // A root that a merge left without a key has only its child: the child
+    // is drawn in its place, which it is about to take.
+    const Sketch* top = &picture.sketch;
+    std::vector<std::int8_t> path;
+    if (top->keys.empty() && top->children.size() == 1) {
+        top = &top->children.front();
+        path.push_back(0);
+    }
+    if (top->keys.empty())
         return;
-    Walk walk{pDC, picture.marks, {}};
-    walk.Page(picture.sketch, 0, canvas, 0, 1);
+    Walk walk{pDC, picture.marks, path};
+    walk.Page(*top, 0, canvas, 0, 1);
 }

@@ -127,6 +127,10 @@ TEST(StepPicture, ReplayedStepsHighlightTheirPagesAndMovingKeys)
         {"merge", {10, 20, 30, 40, 50, -50}, TreeStepKind::Merged, "[30] ([10 20] [40])",
          {"[30]", "[10 20]", "[40]"}, {"30"}},
         {"insert", {10, 20}, TreeStepKind::Inserted, "[10 20]", {"[10 20]"}, {"20"}},
+        // After that merge the root has no key left: its only child, which
+        // takes its place, is drawn and marked.
+        {"root gone", {10, 20, 30, 40, 50, -50}, TreeStepKind::RootDropped, "[] ([10 20 30 40])", {"[10 20 30 40]"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
