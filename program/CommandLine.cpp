@@ -225,22 +225,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             }
         } else if (name == "--random") {
             if (const std::optional<std::string> text = value()) {
-                const Parsed<RandomArgument> spec = ParseRandomArgument(*text);
-                if (spec.value) {
-                    const std::uint32_t seed = spec.value->seed ? *spec.value->seed : std::random_device()();
-                    plan.steps.push_back({CommandLineStep::Kind::insert, RandomKeys(spec.value->count, seed), {}, false, {}});
+                const Parsed<RandomArgument> argument = ParseRandomArgument(*text);
+                if (argument.value) {
+                    const std::uint32_t seed = argument.value->seed ? *argument.value->seed : std::random_device()();
+                    plan.steps.push_back({CommandLineStep::Kind::insert, RandomKeys(argument.value->count, seed), {}, false, {}});
                 } else {
-                    errors += "mirvak: --random: " + spec.error + '\n';
+                    errors += "mirvak: --random: " + argument.error + '\n';
                 }
             }
         } else if (name == "--fill") {
             if (const std::optional<std::string> text = value()) {
-                const Parsed<FillArgument> spec = ParseFillArgument(*text);
-                if (spec.value)
+                const Parsed<FillArgument> argument = ParseFillArgument(*text);
+                if (argument.value)
                     plan.steps.push_back(
-                        {CommandLineStep::Kind::insert, FillKeys(spec.value->order, spec.value->count), {}, false, {}});
+                        {CommandLineStep::Kind::insert, FillKeys(argument.value->order, argument.value->count), {}, false, {}});
                 else
-                    errors += "mirvak: --fill: " + spec.error + '\n';
+                    errors += "mirvak: --fill: " + argument.error + '\n';
             }
         } else if (name == "--write-script") {
             if (const std::optional<std::string> path = value())
