@@ -317,57 +317,21 @@ CRect CMirvakView::PageBox(int count, int centreX, int top, int slotWidth, int l
     return box;
 }
 
+namespace {
+
+// The live tree's pages, for the tidy layout.
+struct LivePages {
+    using Page = CMirvakView::Page;
+    static int Count(const Page* page) { return page->count; }
+    static bool IsLeaf(const Page* page) { return page->children[0] == nullptr; }
+    static const Page* Child(const Page* page, int i) { return page->children[i]; }
+};
+
+}  // namespace
+
 void CMirvakView::MakeTidyLayout(const Page* root, int slotWidth, int lineHeight, TidyLayout& layout)
 {
-    layout.slotWidth = slotWidth;
-    layout.lineHeight = lineHeight;
-    layout.levels.clear();
-    layout.canvas = CSize{};
-    if (root == nullptr || root->count == 0)
-        return;
-
-    // The pages level by level, each level from left to right.
-    layout.levels.push_back({LaidPage{root, 0, 0, -1}});
-    while (layout.levels.back().front().page->children[0] != nullptr) {
-        std::vector<LaidPage> next;
-        for (LaidPage& parent : layout.levels.back()) {
-            parent.firstChild = static_cast<int>(next.size());
-            for (std::int16_t i = 0; i <= parent.page->count; ++i)
-                next.push_back(LaidPage{parent.page->children[i], 0, 0, -1});
-        }
-        layout.levels.push_back(std::move(next));
-    }
-
-    // The leaves side by side, a gap between two, then each level above
-    // centred over its children.
-    const int gap = std::max(8, slotWidth / 2);
-    int x = gap;
-    for (LaidPage& leaf : layout.levels.back()) {
-        const int halfWidth = (slotWidth * leaf.page->count) / 2;
-        leaf.centreX = x + 2 + halfWidth;
-        x = leaf.centreX + halfWidth + 2 + gap;
-    }
-    for (std::size_t d = layout.levels.size() - 1; d-- > 0;) {
-        const std::vector<LaidPage>& children = layout.levels[d + 1];
-        for (LaidPage& parent : layout.levels[d]) {
-            const LaidPage& first = children[static_cast<std::size_t>(parent.firstChild)];
-            const LaidPage& last = children[static_cast<std::size_t>(parent.firstChild + parent.page->count)];
-            const int left = first.centreX - (slotWidth * first.page->count) / 2 - 2;
-            const int right = last.centreX + (slotWidth * last.page->count) / 2 + 2;
-            parent.centreX = (left + right) / 2;
-        }
-    }
-    // Each line leaves its parent at the gap between the keys around the
-    // child, or at the box's edge for the first and the last child.
-    for (std::size_t d = 0; d + 1 < layout.levels.size(); ++d) {
-        std::vector<LaidPage>& children = layout.levels[d + 1];
-        for (const LaidPage& parent : layout.levels[d]) {
-            const int slotsLeft = parent.centreX - (slotWidth * parent.page->count) / 2;
-            for (std::int16_t i = 0; i <= parent.page->count; ++i)
-                children[static_cast<std::size_t>(parent.firstChild + i)].parentX = slotsLeft + i * slotWidth;
-        }
-    }
-    layout.canvas = CSize{x, static_cast<int>(2 * layout.levels.size() + 1) * lineHeight};
+    LayOutTidy<LivePages>(root, slotWidth, lineHeight, layout);
 }
 
 void CMirvakView::OnDraw(CDC* pDC)

@@ -18,6 +18,7 @@
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
+#include "view/TidyLayout.h"
 
 class CMirvakDoc;
 class CStepPanel;
@@ -50,21 +51,9 @@ public:
     static constexpr unsigned kHighlightColour = 0x0066D8FF;  // RGB 255, 216, 102 as 0x00BBGGRR
     static constexpr int kHighlightPen = 3;
 
-    // One page placed by the tidy layout.
-    struct LaidPage {
-        const Page* page;
-        int centreX;      // the middle of its box
-        int parentX;      // where its line leaves the parent's box; the root has none
-        int firstChild;   // the index of its first child in the next level, -1 for a leaf
-    };
-    // The tidy layout of a tree for one text size: the pages of each level
-    // from left to right, which is the order of their keys.
-    struct TidyLayout {
-        int slotWidth = 0;   // one key's slot
-        int lineHeight = 0;  // one row
-        std::vector<std::vector<LaidPage>> levels;
-        CSize canvas;        // the canvas it needs
-    };
+    // The tidy layout of the live tree (see TidyLayout.h).
+    using LaidPage = LaidPageOf<const Page*>;
+    using TidyLayout = TidyLayoutOf<const Page*>;
 
     CMirvakView() = default;
     ~CMirvakView() override;
