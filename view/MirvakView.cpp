@@ -293,6 +293,8 @@ CSize CMirvakView::GetCanvasSize(CDC* pDC)
 {
     if (m_layout == TreeLayout::fixed)
         return CSize{kCanvas, kCanvas};
+    if (const CMirvakDoc* document = GetDocument(); document != nullptr && document->Picture() != nullptr)
+        return TidyPictureCanvas(pDC, *document->Picture());
     return GetTidyLayout(pDC).canvas;
 }
 
@@ -339,7 +341,10 @@ void CMirvakView::OnDraw(CDC* pDC)
     const CMirvakDoc* document = GetDocument();
     // A past step or a search: the tree shown with its marks.
     if (document != nullptr && document->Picture() != nullptr) {
-        DrawPicture(pDC, *document->Picture(), kCanvas);
+        if (m_layout == TreeLayout::tidy)
+            DrawTidyPicture(pDC, *document->Picture());
+        else
+            DrawPicture(pDC, *document->Picture(), kCanvas);
         return;
     }
     const Page* root = document != nullptr ? document->m_tree.root : nullptr;

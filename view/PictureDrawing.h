@@ -14,5 +14,10 @@ inline constexpr COLORREF kMarkedPageColor = RGB(255, 230, 140);
 inline constexpr COLORREF kMovingKeyColor = RGB(230, 159, 0);
 
 // Draws `picture` on a canvas of `canvas` units, as CMirvakView::OnDraw
-// draws a tree.
+// draws a tree in the fixed layout.
 void DrawPicture(CDC* pDC, const TreePicture& picture, int canvas);
+
+// The same in the overlap-free layout, as the view draws the live tree in
+// it; and the canvas that needs, for texts measured by `pDC`.
+void DrawTidyPicture(CDC* pDC, const TreePicture& picture);
+CSize TidyPictureCanvas(CDC* pDC, const TreePicture& picture);

@@ -91,18 +91,27 @@ struct Replay {
 
 TEST(StepPicture, PictureWithoutMarksDrawsCallForCallAsTheLiveTree)
 {
-    for (const char* tree : {"[7]", "[30 60] ([10 20] [40 50] [70 80 90])",
-                             "[50] ([20 30] ([1 2] [21 22 23 24] [31 32]) [70] ([60 61] [80 90]))"}) {
-        SCOPED_TRACE(tree);
-        Replay r;
-        treetext::Assign(r.doc.m_tree, tree);
-        RecordingDC live;
-        r.view.OnDraw(&live);
-        TreePicture picture;
-        picture.sketch = SketchOf(r.doc.m_tree);
-        RecordingDC sketched;
-        DrawPicture(&sketched, picture, CMirvakView::kCanvas);
-        EXPECT_EQ(sketched.Described(), live.Described());
+    for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
+        for (const char* tree : {"[7]", "[30 60] ([10 20] [40 50] [70 80 90])",
+                                 "[50] ([20 30] ([1 2] [21 22 23 24] [31 32]) [70] ([60 61] [80 90]))"}) {
+            SCOPED_TRACE(std::string(tree) + (layout == TreeLayout::tidy ? ", tidy" : ", fixed"));
+            Replay r;
+            r.view.SetLayout(layout);
+            treetext::Assign(r.doc.m_tree, tree);
+            RecordingDC live;
+            r.view.OnDraw(&live);
+            TreePicture picture;
+            picture.sketch = SketchOf(r.doc.m_tree);
+            RecordingDC sketched;
+            if (layout == TreeLayout::tidy) {
+                DrawTidyPicture(&sketched, picture);
+                RecordingDC measure;
+                EXPECT_EQ(TidyPictureCanvas(&measure, picture), r.view.GetCanvasSize(&measure));
+            } else {
+                DrawPicture(&sketched, picture, CMirvakView::kCanvas);
+            }
+            EXPECT_EQ(sketched.Described(), live.Described());
+        }
     }
 }
 
@@ -132,40 +141,43 @@ TEST(StepPicture, ReplayedStepsHighlightTheirPagesAndMovingKeys)
         {"root gone", {10, 20, 30, 40, 50, -50}, TreeStepKind::RootDropped, "[] ([10 20 30 40])", {"[10 20 30 40]"},
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Replay r;
-        for (const int op : c.operations) {
-            if (op > 0)
-                r.doc.InsertKey(static_cast<std::uint16_t>(op));
-            else
-                r.doc.RemoveKey(static_cast<std::uint16_t>(-op));
-        }
-        std::size_t step = r.StepOf(c.kind);
-        if (c.kind == TreeStepKind::Inserted)
-            step = r.doc.StepCount() - 1;
-        r.doc.ShowStep(step);
-        ASSERT_NE(r.doc.Picture(), nullptr);
-        EXPECT_EQ(SketchText(r.doc.Picture()->sketch), c.tree);
-        const Drawn drawn = MarksOf(r.Draw());
-        std::vector<std::string> pages = drawn.pages;
-        std::vector<std::string> expected = c.pages;
-        std::sort(pages.begin(), pages.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(pages, expected);
-        EXPECT_EQ(drawn.frames, static_cast<int>(c.pages.size()));
-        std::vector<std::string> keys = drawn.keys;
-        std::vector<std::string> expectedKeys = c.keys;
-        std::sort(keys.begin(), keys.end());
-        std::sort(expectedKeys.begin(), expectedKeys.end());
-        EXPECT_EQ(keys, expectedKeys);
+    for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (layout == TreeLayout::tidy ? ", tidy" : ", fixed"));
+            Replay r;
+            r.view.SetLayout(layout);
+            for (const int op : c.operations) {
+                if (op > 0)
+                    r.doc.InsertKey(static_cast<std::uint16_t>(op));
+                else
+                    r.doc.RemoveKey(static_cast<std::uint16_t>(-op));
+            }
+            std::size_t step = r.StepOf(c.kind);
+            if (c.kind == TreeStepKind::Inserted)
+                step = r.doc.StepCount() - 1;
+            r.doc.ShowStep(step);
+            ASSERT_NE(r.doc.Picture(), nullptr);
+            EXPECT_EQ(SketchText(r.doc.Picture()->sketch), c.tree);
+            const Drawn drawn = MarksOf(r.Draw());
+            std::vector<std::string> pages = drawn.pages;
+            std::vector<std::string> expected = c.pages;
+            std::sort(pages.begin(), pages.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(pages, expected);
+            EXPECT_EQ(drawn.frames, static_cast<int>(c.pages.size()));
+            std::vector<std::string> keys = drawn.keys;
+            std::vector<std::string> expectedKeys = c.keys;
+            std::sort(keys.begin(), keys.end());
+            std::sort(expectedKeys.begin(), expectedKeys.end());
+            EXPECT_EQ(keys, expectedKeys);
 
-        // Back to the live tree: the plain drawing, no fill at all.
-        r.doc.ShowLive();
-        const std::vector<RecordedCall> live = r.Draw();
-        EXPECT_TRUE(std::none_of(live.begin(), live.end(), [](const RecordedCall& call) {
-            return call.kind == RecordedCall::Kind::fillSolidRect;
-        }));
+            // Back to the live tree: the plain drawing, no fill at all.
+            r.doc.ShowLive();
+            const std::vector<RecordedCall> live = r.Draw();
+            EXPECT_TRUE(std::none_of(live.begin(), live.end(), [](const RecordedCall& call) {
+                return call.kind == RecordedCall::Kind::fillSolidRect;
+            }));
+        }
     }
 }
 
