@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
 #include "bench/KeyOrders.h"
 #include "framework/core/Resources.h"
 #include "framework/core/UserPrompts.h"
@@ -156,20 +157,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AfxSetResources(MirvakResources());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bool console = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]).starts_with("--benchmark_format=") && std::string(argv[i]) != "--benchmark_format=console")
-            console = false;
-    }
-    if (console) {
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    } else {
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, 0, [](bool) { return std::make_unique<RatioReporter>(); });
 }

@@ -41,6 +41,7 @@
 #include <QString>
 
 #include "app/MirvakDoc.h"
+#include "bench/BenchMain.h"
 #include "bench/KeyOrders.h"
 #include "framework/DC.h"
 #include "tests/support/RecordingDC.h"
@@ -237,40 +238,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Another output format than the console's gets the library's own
-    // reporter, without the table of ratios.
-    bool console = true;
-    bool colour = isatty(fileno(stdout)) != 0;
-    bool repeated = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.starts_with("--benchmark_format=") && argument != "--benchmark_format=console")
-            console = false;
-        if (argument == "--benchmark_color=false")
-            colour = false;
-        if (argument.starts_with("--benchmark_repetitions="))
-            repeated = true;
-    }
-    // Repetitions with their aggregates only, unless the command line says
-    // otherwise.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
-    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    if (!repeated) {
-        arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
-    }
-    int count = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
-    if (console) {
-        RatioReporter reporter(colour);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    } else {
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
+    const int status = bench::RunBenchmarks(argc, argv, kRepetitions,
+                                            [](bool colour) { return std::make_unique<RatioReporter>(colour); });
     g_prepared.clear();
-    return 0;
+    return status;
 }

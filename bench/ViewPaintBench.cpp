@@ -40,6 +40,7 @@
 #include <QScrollBar>
 
 #include "app/MirvakDoc.h"
+#include "bench/BenchMain.h"
 #include "bench/KeyOrders.h"
 #include "framework/DC.h"
 #include "view/MirvakView.h"
@@ -278,41 +279,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bool console = true;
-    bool colour = isatty(fileno(stdout)) != 0;
-    bool repeated = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.starts_with("--benchmark_format=") && argument != "--benchmark_format=console")
-            console = false;
-        if (argument == "--benchmark_color=false")
-            colour = false;
-        if (argument.starts_with("--benchmark_repetitions="))
-            repeated = true;
-    }
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
-    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    if (!repeated)
-        arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
-    int count = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-
     benchmark::RegisterBenchmark("BM_PaintWhole/tidy", BM_PaintWholeTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_PaintViewport/tidy", BM_PaintViewportTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_PaintWhole/fixed", BM_PaintWholeFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_ScrollRepaint/fixed", BM_ScrollRepaintFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Layout/tidy", BM_LayoutTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
-    if (console) {
-        RatioReporter reporter(colour);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    } else {
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, kRepetitions,
+                                [](bool colour) { return std::make_unique<RatioReporter>(colour); });
 }

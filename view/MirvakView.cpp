@@ -364,6 +364,19 @@ void CMirvakView::OnDraw(CDC* pDC)
     m_clip = CRect{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
 }
 
+void CMirvakView::DrawRectangle(CDC* pDC, const CRect& box, bool marked)
+{
+    if (!marked) {
+        pDC->Rectangle(box.left, box.top, box.right, box.bottom);
+        return;
+    }
+    const unsigned brush = pDC->SetBrushColor(kHighlightColour);
+    const int pen = pDC->SetPenWidth(kHighlightPen);
+    pDC->Rectangle(box.left, box.top, box.right, box.bottom);
+    pDC->SetPenWidth(pen);
+    pDC->SetBrushColor(brush);
+}
+
 void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row)
 {
     if (page == nullptr)
@@ -383,19 +396,8 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
     box.InflateRect(2, 1);
     const bool boxShown = !m_pruning || Meets(box, m_clip);
     const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
-    if (boxShown) {
-        unsigned brush = 0;
-        int pen = 0;
-        if (marked) {
-            brush = pDC->SetBrushColor(kHighlightColour);
-            pen = pDC->SetPenWidth(kHighlightPen);
-        }
-        pDC->Rectangle(box.left, box.top, box.right, box.bottom);
-        if (marked) {
-            pDC->SetPenWidth(pen);
-            pDC->SetBrushColor(brush);
-        }
-    }
+    if (boxShown)
+        DrawRectangle(pDC, box, marked);
 
     if (parentX != 0) {
         const int fromY = (row - 1) * lineHeight + 1;
@@ -428,12 +430,8 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
             char label[8];
             std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(page->keys[i]));
             if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i])) {
-                const unsigned brush = pDC->SetBrushColor(kHighlightColour);
-                const int pen = pDC->SetPenWidth(kHighlightPen);
                 const int slotLeft = slotsLeft + (i - 1) * slotWidth;
-                pDC->Rectangle(slotLeft, box.top, slotLeft + slotWidth, box.bottom);
-                pDC->SetPenWidth(pen);
-                pDC->SetBrushColor(brush);
+                DrawRectangle(pDC, CRect{slotLeft, box.top, slotLeft + slotWidth, box.bottom}, true);
             }
             pDC->SetTextAlign(TA_CENTER);
             pDC->TextOut(slotsLeft + (i - 1) * slotWidth + slotWidth / 2, top, label, static_cast<int>(std::strlen(label)));
@@ -448,27 +446,12 @@ void CMirvakView::DrawLaidPage(CDC* pDC, const TidyLayout& layout, const LaidPag
     const int slotWidth = layout.slotWidth;
     const CRect box = PageBox(page->count, laid.centreX, top, slotWidth, layout.lineHeight);
     const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
-    unsigned brush = 0;
-    int pen = 0;
-    if (marked) {
-        brush = pDC->SetBrushColor(kHighlightColour);
-        pen = pDC->SetPenWidth(kHighlightPen);
-    }
-    pDC->Rectangle(box.left, box.top, box.right, box.bottom);
-    if (marked) {
-        pDC->SetPenWidth(pen);
-        pDC->SetBrushColor(brush);
-    }
+    DrawRectangle(pDC, box, marked);
     const int slotsLeft = laid.centreX - (slotWidth * page->count) / 2;
     for (std::int16_t i = 1; i <= page->count; ++i) {
         const int slotLeft = slotsLeft + (i - 1) * slotWidth;
-        if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i])) {
-            const unsigned keyBrush = pDC->SetBrushColor(kHighlightColour);
-            const int keyPen = pDC->SetPenWidth(kHighlightPen);
-            pDC->Rectangle(slotLeft, box.top, slotLeft + slotWidth, box.bottom);
-            pDC->SetPenWidth(keyPen);
-            pDC->SetBrushColor(keyBrush);
-        }
+        if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i]))
+            DrawRectangle(pDC, CRect{slotLeft, box.top, slotLeft + slotWidth, box.bottom}, true);
         char label[8];
         std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(page->keys[i]));
         pDC->SetTextAlign(TA_CENTER);

@@ -165,6 +165,8 @@ private:
 
     void DrawTidy(CDC* pDC);
     void DrawLaidPage(CDC* pDC, const TidyLayout& layout, const LaidPage& laid, int top);
+    // A box, or with `marked` a box filled and framed as highlighted.
+    static void DrawRectangle(CDC* pDC, const CRect& box, bool marked);
     // The box of a page of `count` keys centred on `centreX` in the row at
     // `top`.
     static CRect PageBox(int count, int centreX, int top, int slotWidth, int lineHeight);
