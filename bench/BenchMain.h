@@ -8,11 +8,75 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// The console table, then what the derived reporter prints in Finalize from
+// the medians: each benchmark's median time in milliseconds, by its
+// arguments and its name. Without repetitions the single run's time stands
+// in for the median.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    explicit MedianReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (!median && !single)
+                continue;
+            Time& time = m_times[run.run_name.args][run.run_name.function_name];
+            if (median || !time.median) {
+                time.ms = run.GetAdjustedRealTime() * Milliseconds(run.time_unit);
+                time.median = median;
+            }
+        }
+    }
+
+protected:
+    // Every benchmark's median in milliseconds, by its arguments ("" for
+    // none), then by its name.
+    std::map<std::string, std::map<std::string, double>> Medians() const
+    {
+        std::map<std::string, std::map<std::string, double>> medians;
+        for (const auto& [args, byName] : m_times) {
+            for (const auto& [name, time] : byName)
+                medians[args][name] = time.ms;
+        }
+        return medians;
+    }
+
+private:
+    struct Time {
+        double ms = 0;
+        bool median = false;
+    };
+
+    static double Milliseconds(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-6;
+        case benchmark::kMicrosecond:
+            return 1e-3;
+        case benchmark::kMillisecond:
+            return 1.0;
+        case benchmark::kSecond:
+            return 1e3;
+        }
+        return 1.0;
+    }
+
+    std::map<std::string, std::map<std::string, Time>> m_times;
+};
 
 // Runs the registered benchmarks: `repetitions` times each, with their
 // aggregates only, unless the command line names a number (0: once). On

@@ -114,29 +114,15 @@ void BM_FormatLines(benchmark::State& state)
 BENCHMARK(BM_FormatLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The console table, then the medians and the ratios dialog / formatting.
-class RatioReporter final : public benchmark::ConsoleReporter {
+class RatioReporter final : public bench::MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (!median && !single)
-                continue;
-            double& ms = m_ms[run.run_name.args][run.run_name.function_name];
-            if (median || ms == 0)
-                ms = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
-        }
-    }
+    using MedianReporter::MedianReporter;
 
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
+        MedianReporter::Finalize();
         std::printf("\n%-12s %14s %16s %18s\n", "order", "dialog (ms)", "formatting (ms)", "dialog / formatting");
-        for (const auto& [order, byName] : m_ms) {
+        for (const auto& [order, byName] : Medians()) {
             const auto dialog = byName.find("BM_ListingDialog");
             const auto format = byName.find("BM_FormatLines");
             if (dialog == byName.end() || format == byName.end() || format->second <= 0)
@@ -145,9 +131,6 @@ public:
                         format->second, dialog->second / format->second);
         }
     }
-
-private:
-    std::map<std::string, std::map<std::string, double>> m_ms;  // by the order's argument, then by benchmark
 };
 
 }  // namespace
@@ -157,5 +140,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AfxSetResources(MirvakResources());
-    return bench::RunBenchmarks(argc, argv, 0, [](bool) { return std::make_unique<RatioReporter>(); });
+    return bench::RunBenchmarks(argc, argv, 0, [](bool colour) { return std::make_unique<RatioReporter>(colour); });
 }

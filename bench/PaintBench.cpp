@@ -168,67 +168,25 @@ BENCHMARK(BM_ReplayCalls)
     ->Unit(benchmark::kMillisecond);
 
 // The console table, then the medians and the ratio OnDraw / replay for
-// each tree size. Without repetitions the single run's time stands in for
-// the median.
-class RatioReporter final : public benchmark::ConsoleReporter {
+// each tree size.
+class RatioReporter final : public bench::MedianReporter {
 public:
-    explicit RatioReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (!median && !single)
-                continue;
-            Time& time = m_times[run.run_name.args][run.run_name.function_name];
-            if (median || !time.median) {
-                time.ms = run.GetAdjustedRealTime() * Milliseconds(run.time_unit);
-                time.median = median;
-            }
-        }
-    }
+    using MedianReporter::MedianReporter;
 
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
+        MedianReporter::Finalize();
         std::FILE* out = stdout;
         std::fprintf(out, "\n%-8s %16s %16s %18s\n", "keys", "OnDraw (ms)", "replay (ms)", "OnDraw / replay");
-        for (const auto& [keys, byName] : m_times) {
+        for (const auto& [keys, byName] : Medians()) {
             const auto onDraw = byName.find("BM_OnDraw");
             const auto replay = byName.find("BM_ReplayCalls");
             if (onDraw == byName.end() || replay == byName.end())
                 continue;
-            std::fprintf(out, "%-8s %16.3f %16.3f %18.2f\n", keys.c_str(), onDraw->second.ms, replay->second.ms,
-                         onDraw->second.ms / replay->second.ms);
+            std::fprintf(out, "%-8s %16.3f %16.3f %18.2f\n", keys.c_str(), onDraw->second, replay->second,
+                         onDraw->second / replay->second);
         }
     }
-
-private:
-    struct Time {
-        double ms = 0;
-        bool median = false;
-    };
-
-    static double Milliseconds(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e-6;
-        case benchmark::kMicrosecond:
-            return 1e-3;
-        case benchmark::kMillisecond:
-            return 1.0;
-        case benchmark::kSecond:
-            return 1e3;
-        }
-        return 1.0;
-    }
-
-    std::map<std::string, std::map<std::string, Time>> m_times;  // by the tree's key count, then by benchmark
 };
 
 }  // namespace

@@ -204,42 +204,25 @@ void BM_LayoutTidy(benchmark::State& state)
     state.counters["pages"] = static_cast<double>(pages);
 }
 
-// The console table, then the medians and the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
+// The console table, then the medians and the three ratios with their goals.
+class RatioReporter final : public bench::MedianReporter {
 public:
-    explicit RatioReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (!median && !single)
-                continue;
-            Time& time = m_times[run.run_name.function_name];
-            if (median || !time.median) {
-                time.ms = run.GetAdjustedRealTime() * Milliseconds(run.time_unit);
-                time.median = median;
-            }
-        }
-    }
+    using MedianReporter::MedianReporter;
 
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
+        MedianReporter::Finalize();
         std::FILE* out = stdout;
+        const std::map<std::string, double> times = Medians()[""];
         std::fprintf(out, "\n%-26s %12s\n", "median", "ms");
-        for (const auto& [name, time] : m_times)
-            std::fprintf(out, "%-26s %12.3f\n", name.c_str(), time.ms);
-        auto ratio = [this, out](const char* what, const char* part, const char* whole, double goal) {
-            const auto p = m_times.find(part);
-            const auto w = m_times.find(whole);
-            if (p == m_times.end() || w == m_times.end() || w->second.ms <= 0)
+        for (const auto& [name, ms] : times)
+            std::fprintf(out, "%-26s %12.3f\n", name.c_str(), ms);
+        auto ratio = [&times, out](const char* what, const char* part, const char* whole, double goal) {
+            const auto p = times.find(part);
+            const auto w = times.find(whole);
+            if (p == times.end() || w == times.end() || w->second <= 0)
                 return;
-            const double r = p->second.ms / w->second.ms;
+            const double r = p->second / w->second;
             std::fprintf(out, "%-40s %10.4f   goal <= %.2f  %s\n", what, r, goal, r <= goal ? "met" : "NOT MET");
         };
         std::fprintf(out, "\n");
@@ -247,29 +230,6 @@ public:
         ratio("scroll repaint / whole (fixed)", "BM_ScrollRepaint/fixed", "BM_PaintWhole/fixed", 0.1);
         ratio("layout / whole paint (tidy)", "BM_Layout/tidy", "BM_PaintWhole/tidy", 0.5);
     }
-
-private:
-    struct Time {
-        double ms = 0;
-        bool median = false;
-    };
-
-    static double Milliseconds(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e-6;
-        case benchmark::kMicrosecond:
-            return 1e-3;
-        case benchmark::kMillisecond:
-            return 1.0;
-        case benchmark::kSecond:
-            return 1e3;
-        }
-        return 1.0;
-    }
-
-    std::map<std::string, Time> m_times;  // by benchmark
 };
 
 }  // namespace
