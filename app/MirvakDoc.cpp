@@ -171,17 +171,26 @@ void CMirvakDoc::Changed() const
         m_onHistoryChanged();
 }
 
-void CMirvakDoc::Record(HistoryEntry::Kind kind, Key key)
+HistoryEntry CMirvakDoc::Prepare(HistoryEntry::Kind kind, Key key)
+{
+    HistoryEntry entry;
+    if (m_batch)
+        return entry;
+    if (m_history.size() == m_history.capacity())
+        m_history.reserve(std::max<std::size_t>(16, 2 * m_history.capacity()));
+    entry.kind = kind;
+    entry.title = OperationHeader(kind == HistoryEntry::Kind::Insert ? TreeOperation::Insert : TreeOperation::Remove, key);
+    entry.operationCount = 1;
+    return entry;
+}
+
+void CMirvakDoc::Record(HistoryEntry&& entry)
 {
     if (m_batch) {
         ++m_history[*m_batch].operationCount;
         return;
     }
-    HistoryEntry entry;
-    entry.kind = kind;
-    entry.title = OperationHeader(kind == HistoryEntry::Kind::Insert ? TreeOperation::Insert : TreeOperation::Remove, key);
     entry.firstOperation = m_recorder.operations.size() - 1;
-    entry.operationCount = 1;
     m_history.push_back(std::move(entry));
     Changed();
 }
@@ -192,9 +201,10 @@ bool CMirvakDoc::InsertKey(Key key)
         m_shownStep = kLive;
         m_picture.reset();
     }
+    HistoryEntry entry = Prepare(HistoryEntry::Kind::Insert, key);
     const std::size_t before = m_recorder.steps.size();
     m_tree.Insert(key, m_recorder);
-    Record(HistoryEntry::Kind::Insert, key);
+    Record(std::move(entry));
     return !(m_recorder.steps.size() > before && m_recorder.steps[before].kind == TreeStepKind::Present);
 }
 
@@ -204,8 +214,9 @@ bool CMirvakDoc::RemoveKey(Key key)
         m_shownStep = kLive;
         m_picture.reset();
     }
+    HistoryEntry entry = Prepare(HistoryEntry::Kind::Remove, key);
     const bool removed = m_tree.Remove(key, m_recorder);
-    Record(HistoryEntry::Kind::Remove, key);
+    Record(std::move(entry));
     return removed;
 }
 

@@ -110,8 +110,11 @@ public:
 private:
     void ResetHistory();
     void Changed() const;
-    // Adds operation `index` (just recorded) to the history.
-    void Record(HistoryEntry::Kind kind, Key key);
+    // The history's entry for the next operation, made and given room
+    // before the tree changes, so that running out of memory leaves tree
+    // and history as they were; Record adds it once the tree has changed.
+    HistoryEntry Prepare(HistoryEntry::Kind kind, Key key);
+    void Record(HistoryEntry&& entry);
 
     Recorder m_recorder;                 // every operation since the history began, with its steps
     std::vector<HistoryEntry> m_history;

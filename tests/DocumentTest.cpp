@@ -30,6 +30,7 @@
 #include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 #include "res/Resources.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/TreeCheck.h"
 
@@ -407,6 +408,58 @@ public:
 // Memory that runs out while a file is read or written is reported with the
 // file's name like any other failure: an opened document is left empty, a
 // saved one modified, and the file as it was.
+// An insertion or deletion that runs out of memory at any allocation leaves
+// the keys, the tree's shape and the history as they were; the window then
+// reports it and goes on with the document unchanged.
+TEST_F(DocumentTest, EditThatRunsOutOfMemoryLeavesTreeAndHistoryAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        bool insert;
+        std::uint16_t key;
+        bool allocates;  // whether the edit needs memory at all here
+    };
+    // 47 splits a full leaf and grows the root; removing 10 merges and
+    // shrinks it again, which needs no new memory.
+    for (const Case& c : {Case{"insert", true, 47, true}, Case{"remove", false, 10, false}}) {
+        SCOPED_TRACE(c.name);
+        CMirvakDoc document;
+        for (const std::uint16_t key : {10, 20, 30, 40})
+            document.InsertKey(key);
+        if (!c.insert)
+            document.InsertKey(47);
+        const std::string tree = treetext::Print(document.m_tree);
+        const std::size_t entries = document.History().size();
+        const std::size_t steps = document.StepCount();
+        int failures = 0;
+        for (std::int64_t n = 1;; ++n) {
+            alloccount::FailAt(n);
+            bool failed = false;
+            try {
+                if (c.insert)
+                    document.InsertKey(c.key);
+                else
+                    document.RemoveKey(c.key);
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            const bool pending = alloccount::FailurePending();
+            alloccount::FailAt(0);
+            if (!failed) {
+                EXPECT_TRUE(pending) << "no allocation failed, yet the edit did not go through";
+                break;
+            }
+            ++failures;
+            EXPECT_EQ(treetext::Print(document.m_tree), tree) << "failing allocation " << n;
+            EXPECT_EQ(document.History().size(), entries) << "failing allocation " << n;
+            EXPECT_EQ(document.StepCount(), steps) << "failing allocation " << n;
+            EXPECT_EQ(treecheck::Check(document.m_tree), "");
+        }
+        EXPECT_EQ(failures > 0, c.allocates);
+        EXPECT_EQ(document.History().size(), entries + 1);
+    }
+}
+
 TEST_F(DocumentTest, OutOfMemoryWhileOpeningOrSavingIsReportedAndKeepsTheFile)
 {
     const fs::path path = folder / "gross.MVK";
