@@ -32,27 +32,16 @@
 #include "res/Resources.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TreeCheck.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
-
-const Bytes kEightKeys = {0x08, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00,
-                          0x28, 0x00, 0x32, 0x00, 0x3C, 0x00, 0x46, 0x00, 0x50, 0x00};
-
-Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using filebytes::Bytes;
+using filebytes::kEightKeys;
+using filebytes::ReadBytes;
+using filebytes::WriteBytes;
 
 std::vector<std::string> FolderListing(const fs::path& folder)
 {

@@ -25,6 +25,7 @@
 #include "res/Texts.h"
 #include "view/ContentsDialog.h"
 #include "view/Export.h"
+#include "view/FixedLayout.h"
 #include "view/KeyDialog.h"
 #include "view/PictureDrawing.h"
 
@@ -382,18 +383,13 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
     if (page == nullptr)
         return;
 
-    const CSize extent = pDC->GetTextExtent("65535", 5);
-    const int slotWidth = extent.cx + 10;  // W: one key's slot
-    const int lineHeight = extent.cy;      // H: one row
     const std::int16_t k = page->count;
-    const auto halfWidth = static_cast<std::int16_t>((slotWidth * k) / 2);
-    const auto childSpan = static_cast<std::int16_t>(spanWidth / (k + 1));
-    const auto centreX = static_cast<std::int16_t>(spanLeft + spanWidth / 2);
-    const int top = row * lineHeight;
-
-    CRect box{-halfWidth, 0, halfWidth, lineHeight};
-    box.OffsetRect(centreX, top);
-    box.InflateRect(2, 1);
+    const FixedPlace place = PlaceFixed(pDC, k, spanLeft, spanWidth, row);
+    const int slotWidth = place.slotWidth;  // W: one key's slot
+    const int lineHeight = place.lineHeight;  // H: one row
+    const int childSpan = place.childSpan;
+    const int top = place.top;
+    const CRect box = place.box;
     const bool boxShown = !m_pruning || Meets(box, m_clip);
     const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
     if (boxShown)
@@ -423,7 +419,7 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
         DrawPage(pDC, page->children[i], left, childSpan, fromX, row + 2);
     };
 
-    const int slotsLeft = centreX - halfWidth;
+    const int slotsLeft = place.slotsLeft;
     drawChild(0, slotsLeft);
     for (std::int16_t i = 1; i <= k; ++i) {
         if (boxShown) {

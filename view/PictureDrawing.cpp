@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/MirvakDoc.h"
+#include "view/FixedLayout.h"
 #include "view/TidyLayout.h"
 
 namespace {
@@ -102,20 +103,15 @@ struct Walk {
     // The same layout as CMirvakView::DrawPage, page for page.
     void Page(const Sketch& page, int spanLeft, int spanWidth, int parentX, int row)
     {
-        const CSize extent = dc->GetTextExtent("65535", 5);
-        const int slotWidth = extent.cx + 10;
-        const int lineHeight = extent.cy;
         const auto k = static_cast<std::int16_t>(page.keys.size());
-        const auto halfWidth = static_cast<std::int16_t>((slotWidth * k) / 2);
-        const auto childSpan = static_cast<std::int16_t>(spanWidth / (k + 1));
-        const auto centreX = static_cast<std::int16_t>(spanLeft + spanWidth / 2);
-        const int top = row * lineHeight;
-
-        CRect box{-halfWidth, 0, halfWidth, lineHeight};
-        box.OffsetRect(centreX, top);
-        box.InflateRect(2, 1);
+        const FixedPlace place = PlaceFixed(dc, k, spanLeft, spanWidth, row);
+        const int slotWidth = place.slotWidth;
+        const int lineHeight = place.lineHeight;
+        const int childSpan = place.childSpan;
+        const int top = place.top;
+        const CRect box = place.box;
         const PageMark* mark = MarkHere(marks, path);
-        const int slotsLeft = centreX - halfWidth;
+        const int slotsLeft = place.slotsLeft;
         DrawBox(dc, box, page, mark, slotsLeft, slotWidth, top, lineHeight);
 
         if (parentX != 0) {
