@@ -76,8 +76,6 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     CMirvakView view;
     view.SetDocument(&document);
     view.SetLayout(options.layout);
-    if (options.highlight != nullptr)
-        view.SetHighlight(*options.highlight);
 
     // The canvas as the texts of a picture measure it.
     CSize canvas;

@@ -17,13 +17,13 @@ enum class ExportFormat {
     unknown,
 };
 
-// How the drawing is exported: its layout, its size (device units per
-// canvas unit: a PNG's pixels, an SVG's or PDF's units at 96 per inch) and
-// the pages and keys marked.
+// How the drawing is exported: its layout and its size (device units per
+// canvas unit: a PNG's pixels, an SVG's or PDF's units at 96 per inch). It
+// shows what the document shows: the live tree with its marks, or the
+// picture of a past step or a search.
 struct ExportOptions {
     TreeLayout layout = TreeLayout::fixed;
     double scale = 1.0;
-    const CMirvakView::Highlight* highlight = nullptr;  // none when null
 };
 
 // The format that the extension of `path` names, in any case.

@@ -69,12 +69,6 @@ bool ReadWhole(const std::string& path, std::string& text, std::string& error)
     return true;
 }
 
-// Ends a batch however the operations in it end.
-struct BatchGuard {
-    CMirvakDoc* document;
-    ~BatchGuard() { document->EndBatch(); }
-};
-
 }  // namespace
 
 CMirvakView::~CMirvakView()
@@ -136,7 +130,6 @@ void CMirvakView::OnSearchKey()
     const CMirvakDoc::SearchResult result = GetDocument()->SearchKey(key);
     SetStatusText(result.found ? "Schlüssel " + std::to_string(key) + " gefunden auf Ebene " + std::to_string(result.level)
                                : "Schlüssel " + std::to_string(key) + " ist nicht vorhanden");
-    InvalidateRect(nullptr, true);
 }
 
 void CMirvakView::OnRandomFill()
@@ -166,37 +159,26 @@ void CMirvakView::OnRandomFill()
         break;
     }
 
-    CMirvakDoc* document = GetDocument();
-    document->ShowLive();
     // A progress bar once the fill takes longer than a moment; it takes no
     // input, so nothing happens to the tree while it fills.
     std::unique_ptr<QProgressDialog> progress;
     QElapsedTimer clock;
     clock.start();
-    {
-        document->BeginBatch(title);
-        const BatchGuard guard{document};
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            document->InsertKey(keys[i]);
-            if ((i & 1023) == 1023 && clock.elapsed() > 300) {
-                if (progress == nullptr) {
-                    progress = std::make_unique<QProgressDialog>(QStringLiteral("Schlüssel werden eingefügt ..."),
-                                                                 QString(), 0, static_cast<int>(keys.size()),
-                                                                 GetSafeHwnd() != nullptr ? GetSafeHwnd()->window()
-                                                                                          : nullptr);
-                    progress->setWindowTitle(QStringLiteral("Zufällig füllen"));
-                    progress->setWindowModality(Qt::NonModal);
-                    progress->setMinimumDuration(0);
-                    progress->show();
-                }
-                progress->setValue(static_cast<int>(i + 1));
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
+    GetDocument()->Fill(keys, title, [&](std::size_t done) {
+        if (clock.elapsed() <= 300)
+            return;
+        if (progress == nullptr) {
+            progress = std::make_unique<QProgressDialog>(QStringLiteral("Schlüssel werden eingefügt ..."), QString(), 0,
+                                                         static_cast<int>(keys.size()),
+                                                         GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr);
+            progress->setWindowTitle(QStringLiteral("Zufällig füllen"));
+            progress->setWindowModality(Qt::NonModal);
+            progress->setMinimumDuration(0);
+            progress->show();
         }
-        document->SetModifiedFlag(true);
-    }
-    progress.reset();
-    InvalidateRect(nullptr, true);
+        progress->setValue(static_cast<int>(done));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 void CMirvakView::OnPlaySteps()
@@ -222,21 +204,9 @@ void CMirvakView::OnPlaySteps()
         AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    CMirvakDoc* document = GetDocument();
-    document->ShowLive();
-    {
-        document->BeginBatch("Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(parsed.operations.size()) +
-                             (parsed.operations.size() == 1 ? " Operation" : " Operationen"));
-        const BatchGuard guard{document};
-        for (const ScriptOperation& op : parsed.operations) {
-            if (op.operation == TreeOperation::Insert)
-                document->InsertKey(op.key);
-            else
-                document->RemoveKey(op.key);
-        }
-        document->SetModifiedFlag(true);
-    }
-    InvalidateRect(nullptr, true);
+    GetDocument()->Play(parsed.operations, "Schritte abgespielt: " + ShownName(path) + ", " +
+                                               std::to_string(parsed.operations.size()) +
+                                               (parsed.operations.size() == 1 ? " Operation" : " Operationen"));
 }
 
 void CMirvakView::OnSaveSteps()

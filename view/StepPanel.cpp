@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -87,24 +86,14 @@ CStepPanel::CStepPanel(CMirvakView* view, QWidget* parent) : QDockWidget(QString
     });
 }
 
-// The document may be gone before the window: the panel leaves it alone,
-// and its callback finds the panel gone.
 CStepPanel::~CStepPanel() = default;
 
 void CStepPanel::SetDocument(CMirvakDoc* document)
 {
-    if (m_document != nullptr)
-        m_document->m_onHistoryChanged = nullptr;
     m_document = document;
     m_list->clear();
     m_entriesShown = 0;
-    if (m_document != nullptr) {
-        m_document->m_onHistoryChanged = [panel = QPointer<CStepPanel>(this)] {
-            if (panel != nullptr)
-                panel->Refresh();
-        };
-        Refresh();
-    }
+    Refresh();
 }
 
 void CStepPanel::Refresh()
@@ -112,9 +101,11 @@ void CStepPanel::Refresh()
     if (m_document == nullptr)
         return;
     const std::vector<HistoryEntry>& history = m_document->History();
-    if (history.size() < m_entriesShown) {
+    // A history begun afresh (New, Open) is listed afresh.
+    if (m_historyBegan != m_document->HistoryBegan() || history.size() < m_entriesShown) {
         m_list->clear();
         m_entriesShown = 0;
+        m_historyBegan = m_document->HistoryBegan();
     }
     // The last entry may have grown (a batch) since its item was made.
     if (m_entriesShown > 0) {
@@ -144,15 +135,6 @@ void CStepPanel::Refresh()
     m_live->setEnabled(shown != CMirvakDoc::kLive || m_document->Picture() != nullptr);
     SelectShownStep();
     ShowStatus();
-    // The view draws afresh when what it shows has changed here; the
-    // commands that change the tree redraw it themselves.
-    const bool picture = m_document->Picture() != nullptr;
-    if (shown != m_drawnStep || picture != m_drawnPicture) {
-        m_drawnStep = shown;
-        m_drawnPicture = picture;
-        if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr)
-            m_view->Invalidate();
-    }
 }
 
 void CStepPanel::Populate(QTreeWidgetItem* item)

@@ -219,7 +219,7 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"E&xtras", "&Suchen...\tF5", "Suchen im B-Baum", {}},
         {"E&xtras", "&Zufällig füllen...", "Zufällig füllen", {}},
         {"E&xtras", "Schritte abspie&len...", "Öffnen", "QFileDialog"},
-        {"E&xtras", "Schritte spei&chern unter...", {}, "QMessageBox"},  // nothing recorded yet
+        {"E&xtras", "Schritte spei&chern unter...", "Speichern unter", "QFileDialog"},
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 

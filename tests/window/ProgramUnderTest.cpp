@@ -477,12 +477,10 @@ void ProgramUnderTest::Edit(const Keys& keys) const
 {
     CMirvakDoc* document = Document();
     ASSERT_NE(document, nullptr);
+    // Through the document, as the key dialog inserts: the document is
+    // marked and its view laid out afresh and repainted.
     for (unsigned key : keys)
-        document->m_tree.Insert(static_cast<std::uint16_t>(key));
-    document->SetModifiedFlag(true);
-    // The view learns of the change as after the key dialog: laid out afresh
-    // and repainted.
-    Frame()->GetActiveView()->OnUpdate(nullptr, 0, nullptr);
+        document->InsertKey(static_cast<std::uint16_t>(key));
     Idle();
 }
 
