@@ -25,14 +25,16 @@
 //
 // The frame's code is split by concern: FrameWnd.cpp makes the window, its
 // view and its bars' places; FramePlacement.cpp keeps the window's size
-// and place in the profile; FrameMenus.cpp builds the menu and the keys
-// from the resources; FrameCommands.cpp is the route above.
+// and place and its panels' places in the profile; FrameMenus.cpp builds
+// the menu and the keys from the resources; FrameCommands.cpp is the route
+// above, and the messages that last until the next command.
 #pragma once
 
 #include <QAction>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,9 +123,11 @@ public:
     // first. False when the user chose to stay.
     virtual bool OnClose();
 
-    // The window's size, place and bars as the profile keeps them: put back
-    // as the window is made, always wholly on a screen that is there; kept
-    // as it closes.
+    // The window's size and place and its docked panels as the profile
+    // keeps them: put back as the window is made, always wholly on a screen
+    // that is there; kept as it closes. The bars start at every start as
+    // the frame made them, shown and at their sides; hiding or moving one
+    // lasts for the session.
     void RestorePlacement();
     void SavePlacement() const;
 

@@ -3,9 +3,12 @@
 // caption and the about box.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDockWidget>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,13 +19,17 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <cstdlib>
 #include <optional>
@@ -34,6 +41,7 @@
 #include "app/MirvakDoc.h"
 #include "framework/core/AfxRes.h"
 #include "framework/FrameWnd.h"
+#include "framework/ScrollView.h"
 #include "framework/core/Resources.h"
 #include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
@@ -544,6 +552,26 @@ TEST_F(MainWindow, ViewMenuHidesAndShowsEachBarWithItsCheckMark)
     ExpectAllAnswered(script);
 }
 
+// Drags the tool bar by its handle to `to`, a point of the main window.
+void DragToolBar(const ProgramUnderTest& program, QPoint to)
+{
+    QToolBar* bar = program.ToolBar();
+    const QPoint handle = bar->orientation() == Qt::Horizontal ? QPoint(4, bar->height() / 2) : QPoint(bar->width() / 2, 4);
+    const QPoint from = bar->mapToGlobal(handle);
+    const QPoint target = program.Window()->mapToGlobal(to);
+    QWidget* top = bar->window();
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(from));
+    // Small steps: a floating bar follows the mouse, which stays on it.
+    const QPoint way = target - from;
+    const int steps = std::max({1, std::abs(way.x()) / 3, std::abs(way.y()) / 3});
+    for (int step = 1; step <= steps; ++step) {
+        top = bar->window();
+        QTest::mouseMove(top->windowHandle(), top->mapFromGlobal(from + way * step / steps));
+    }
+    top = bar->window();
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(target));
+}
+
 TEST_F(MainWindow, ToolBarCanFloatAndDockAtEverySide)
 {
     ProgramUnderTest program;
@@ -558,22 +586,7 @@ TEST_F(MainWindow, ToolBarCanFloatAndDockAtEverySide)
 
     // Dragged by its handle into the middle of the window, away from every
     // side, it floats; dragged to a side, it docks there.
-    auto drag = [&](QPoint to) {
-        const QPoint handle = bar->orientation() == Qt::Horizontal ? QPoint(4, bar->height() / 2) : QPoint(bar->width() / 2, 4);
-        const QPoint from = bar->mapToGlobal(handle);
-        const QPoint target = window->mapToGlobal(to);
-        QWidget* top = bar->window();
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(from));
-        // Small steps: a floating bar follows the mouse, which stays on it.
-        const QPoint way = target - from;
-        const int steps = std::max({1, std::abs(way.x()) / 3, std::abs(way.y()) / 3});
-        for (int step = 1; step <= steps; ++step) {
-            top = bar->window();
-            QTest::mouseMove(top->windowHandle(), top->mapFromGlobal(from + way * step / steps));
-        }
-        top = bar->window();
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(target));
-    };
+    auto drag = [&](QPoint to) { DragToolBar(program, to); };
     struct Drag {
         const char* where;
         QPoint to;
@@ -691,25 +704,103 @@ TEST_F(MainWindow, FirstStartFitsTheScreen)
         << program.Window()->geometry().width() << "x" << program.Window()->geometry().height();
 }
 
-TEST_F(MainWindow, SizePlaceAndBarsAreKeptAcrossStarts)
+// What the user left behind as the window closed: the window's size and
+// place and the step panel docked on the left come back at the next start;
+// the bars start shown, the tool bar docked at the top and the status bar at
+// the bottom, however they were left.
+TEST_F(MainWindow, SizePlaceAndPanelAreKeptAndTheBarsStartShownAtTheirSides)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect place(area.left() + 30, area.top() + 20, area.width() / 2, area.height() / 2);
-    {
-        ProgramUnderTest program;
-        ASSERT_TRUE(program.Started());
-        program.Window()->setGeometry(place);
-        program.Window()->addToolBar(Qt::LeftToolBarArea, program.ToolBar());
-        ASSERT_TRUE(program.Choose("&Ansicht", "S&tatusleiste"));
-        ASSERT_TRUE(program.Window()->close());
+    auto hideToolBar = [](ProgramUnderTest& p) {
+        ASSERT_TRUE(p.Choose("&Ansicht", "&Symbolleiste"));
+        EXPECT_TRUE(p.ToolBar()->isHidden());
+    };
+    auto floatToolBar = [](ProgramUnderTest& p) {
+        DragToolBar(p, p.Window()->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.ToolBar()->isFloating(); }));
+    };
+    auto dockToolBarLeft = [](ProgramUnderTest& p) {
+        DragToolBar(p, QPoint(5, p.Window()->rect().center().y()));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !p.ToolBar()->isFloating() && p.Window()->toolBarArea(p.ToolBar()) == Qt::LeftToolBarArea;
+        }));
+    };
+    auto hideStatusBar = [](ProgramUnderTest& p) {
+        ASSERT_TRUE(p.Choose("&Ansicht", "S&tatusleiste"));
+        EXPECT_TRUE(p.StatusBar()->isHidden());
+    };
+    struct Case {
+        const char* left;
+        std::vector<std::function<void(ProgramUnderTest&)>> doings;
+    };
+    const std::vector<Case> cases = {
+        {"tool bar hidden", {hideToolBar}},
+        {"tool bar floating", {floatToolBar}},
+        {"tool bar floating, then hidden", {floatToolBar, hideToolBar}},
+        {"tool bar docked left", {dockToolBarLeft}},
+        {"tool bar docked left, then hidden", {dockToolBarLeft, hideToolBar}},
+        {"status bar hidden", {hideStatusBar}},
+        {"both bars hidden, the tool bar on the left", {dockToolBarLeft, hideToolBar, hideStatusBar}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        ClearProfile();
+        {
+            ProgramUnderTest program;
+            ASSERT_TRUE(program.Started());
+            ASSERT_TRUE(program.Activate());
+            program.Window()->setGeometry(place);
+            program.Press(QKeySequence(Qt::Key_F9));
+            auto* panel = program.Window()->findChild<QDockWidget*>();
+            ASSERT_NE(panel, nullptr);
+            program.Window()->addDockWidget(Qt::LeftDockWidgetArea, panel);
+            for (const auto& doing : c.doings)
+                doing(program);
+            ASSERT_TRUE(program.Window()->close());
+        }
+        ProgramUnderTest again;
+        ASSERT_TRUE(again.Started());
+        ASSERT_TRUE(again.Activate());
+        EXPECT_EQ(again.Window()->geometry(), place);
+        auto* panel = again.Window()->findChild<QDockWidget*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(again.Window()->dockWidgetArea(panel), Qt::LeftDockWidgetArea);
+
+        QToolBar* toolBar = again.ToolBar();
+        QStatusBar* statusBar = again.StatusBar();
+        EXPECT_TRUE(toolBar->isVisible());
+        EXPECT_FALSE(toolBar->isFloating());
+        EXPECT_EQ(toolBar->window(), again.Window());
+        EXPECT_EQ(again.Window()->toolBarArea(toolBar), Qt::TopToolBarArea);
+        EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
+        EXPECT_TRUE(statusBar->isVisible());
+        // Between the menu bar and the drawing, and below the drawing.
+        const QWidget* canvas = again.Canvas();
+        EXPECT_GE(toolBar->geometry().top(), again.Window()->menuBar()->geometry().bottom());
+        EXPECT_LE(toolBar->geometry().bottom(), canvas->mapTo(again.Window(), QPoint(0, 0)).y());
+        EXPECT_GE(statusBar->geometry().top(), canvas->mapTo(again.Window(), QPoint(0, canvas->height())).y());
+        for (const QString item : {"&Symbolleiste", "S&tatusleiste"}) {
+            QMenu* menu = again.OpenMenu("&Ansicht");
+            QAction* action = ProgramUnderTest::Item(menu, item);
+            EXPECT_TRUE(action != nullptr && action->isChecked()) << item.toStdString();
+            ProgramUnderTest::CloseMenu(menu);
+        }
     }
-    ProgramUnderTest again;
-    ASSERT_TRUE(again.Started());
-    EXPECT_EQ(again.Window()->geometry(), place);
-    EXPECT_EQ(again.Window()->toolBarArea(again.ToolBar()), Qt::LeftToolBarArea);
-    EXPECT_TRUE(again.StatusBar()->isHidden());
-    ASSERT_TRUE(again.Choose("&Ansicht", "S&tatusleiste"));
-    EXPECT_FALSE(again.StatusBar()->isHidden());
+}
+
+// A profile of an earlier version, which kept the status bar hidden, starts
+// with it shown too.
+TEST_F(MainWindow, StatusBarKeptHiddenByAnEarlierVersionStartsShown)
+{
+    {
+        QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mirvak"));
+        profile.setValue(QStringLiteral("Fenster/Statusleiste"), false);
+    }
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    EXPECT_TRUE(program.StatusBar()->isVisible());
 }
 
 // A place kept from a screen that is gone, or a size larger than the screen,
