@@ -962,6 +962,100 @@ TEST_F(MainWindow, ToolBarButtonUnderTheMouseShowsItsPrompt)
 }
 
 // ---------------------------------------------------------------------------
+// The drawing
+
+// The drawing takes no keys: with the focus in it, the arrow and page keys,
+// Home and End leave it where it is, and the window's keys carry out their
+// commands; the wheel and the scroll bars scroll it.
+TEST_F(MainWindow, DrawingTakesNoKeysAndScrollsWithTheWheelAndTheScrollBars)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    program.Window()->resize(520, 420);  // smaller than the canvas both ways
+    ASSERT_TRUE(program.Activate());
+    program.Edit({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+    auto* view = dynamic_cast<CScrollView*>(program.Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QAbstractScrollArea*>(view->GetSafeHwnd());
+    ASSERT_NE(area, nullptr);
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    ASSERT_GT(down->maximum(), 0);
+
+    // The user clicks into the drawing: the focus is there.
+    QWidget* canvas = program.Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == area || focus == canvas) << (focus != nullptr ? focus->metaObject()->className() : "none");
+
+    // Away from every end, so that each key would have room to move it.
+    across->setValue(across->maximum() / 2);
+    down->setValue(down->maximum() / 2);
+    const CPoint start = view->GetScrollPosition();
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Key> keys = {
+        {"Down", Qt::Key_Down, {}},          {"Up", Qt::Key_Up, {}},
+        {"Right", Qt::Key_Right, {}},        {"Left", Qt::Key_Left, {}},
+        {"PageDown", Qt::Key_PageDown, {}},  {"PageUp", Qt::Key_PageUp, {}},
+        {"Home", Qt::Key_Home, {}},          {"End", Qt::Key_End, {}},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Shift+PageDown", Qt::Key_PageDown, Qt::ShiftModifier},
+        {"Space", Qt::Key_Space, {}},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        ProgramUnderTest::Idle();
+        EXPECT_EQ(view->GetScrollPosition(), start);
+    }
+
+    // The window's keys are not eaten on the way.
+    struct Command {
+        QKeySequence key;
+        QString caption;
+    };
+    const std::vector<Command> commands = {
+        {QKeySequence(Qt::Key_F3), "Eingabe in B-Baum"},
+        {QKeySequence(Qt::Key_F4), "Löschen aus B-Baum"},
+        {QKeySequence(Qt::Key_F5), "Suchen im B-Baum"},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.key.toString().toStdString());
+        ASSERT_TRUE(focus == QApplication::focusWidget());
+        SeenWindow seen;
+        ModalScript script;
+        script.Then(c.caption.toStdString(), PressEscape(&seen));
+        program.Press(c.key);
+        ExpectAllAnswered(script);
+        EXPECT_EQ(seen.caption, c.caption);
+    }
+    EXPECT_EQ(view->GetScrollPosition(), start);
+
+    // The wheel scrolls.
+    QWheelEvent wheel(QPointF(canvas->rect().center()), QPointF(canvas->mapToGlobal(canvas->rect().center())), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    ProgramUnderTest::Idle();
+    EXPECT_GT(view->GetScrollPosition().y, start.y);
+
+    // A click into the scroll bars' tracks, beyond their sliders, scrolls.
+    for (QScrollBar* bar : {across, down}) {
+        bar->setValue(0);
+        const QPoint track = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() * 3 / 4, bar->height() / 2)
+                                                                 : QPoint(bar->width() / 2, bar->height() * 3 / 4);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, track);
+        ProgramUnderTest::Idle();
+        EXPECT_GT(bar->value(), 0) << (bar == across ? "across" : "down");
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Caption
 
 TEST_F(MainWindow, CaptionNamesTheDocumentAndTheProgram)
