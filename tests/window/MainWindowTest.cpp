@@ -622,6 +622,55 @@ TEST_F(MainWindow, ToolBarCanFloatAndDockAtEverySide)
     }
 }
 
+// A right click on the menu bar, the tool bar or the panel's title opens no
+// menu; nor does the menu key there.
+TEST_F(MainWindow, RightClickOnTheBarsOpensNoMenu)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    program.Press(QKeySequence(Qt::Key_F9));  // the panel, with its title
+    QMainWindow* window = program.Window();
+    QMenuBar* menuBar = window->menuBar();
+    QToolBar* toolBar = program.ToolBar();
+    auto* panel = window->findChild<QDockWidget*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    QToolButton* button = program.Button("Einfügen");
+    ASSERT_NE(button, nullptr);
+
+    struct Place {
+        const char* what;
+        QWidget* widget;
+        QPoint at;
+    };
+    const std::vector<Place> places = {
+        {"menu bar, on a menu's title", menuBar, menuBar->actionGeometry(menuBar->actions().front()).center()},
+        {"menu bar, beside the menus", menuBar, QPoint(menuBar->width() - 10, menuBar->height() / 2)},
+        {"tool bar, on its handle", toolBar, QPoint(4, toolBar->height() / 2)},
+        {"tool bar, on a button", button, button->rect().center()},
+        {"tool bar, beside the buttons", toolBar, QPoint(toolBar->width() - 10, toolBar->height() / 2)},
+        {"panel's title", panel, QPoint(panel->width() / 2, 6)},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        QWidget* top = p.widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, p.widget->mapTo(top, p.at));
+        ProgramUnderTest::Idle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, p.at, p.widget->mapToGlobal(p.at));
+        QApplication::sendEvent(p.widget, &menuKey);
+        ProgramUnderTest::Idle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+    // The clicks carried out nothing.
+    EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(program.StatusBar()->isVisible());
+}
+
 // ---------------------------------------------------------------------------
 // Status bar
 
