@@ -11,6 +11,8 @@
 //    the first target whose message map has an ON_UPDATE_COMMAND_UI entry
 //    decides; without one the command is enabled exactly when some target
 //    handles it. A disabled command does nothing.
+//    An enabled one first ends the message shown with SetMessageText: the
+//    status bar shows the idle message again.
 // 3. Then OnCmdMsg offers the command to the targets in turn, and the first
 //    whose map has an ON_COMMAND entry carries it out: the active view, its
 //    document, the document's template (CView::OnCmdMsg,
@@ -107,6 +109,10 @@ public:
     virtual void OnIdle();
     // Brings the status bars' lock-key indicators up to date.
     void UpdateIndicators();
+    // Shows `text` in the status bar's message pane until the next command
+    // is carried out, which brings back the idle message ("Bereit"); a text
+    // that someone else put into the pane meanwhile stays.
+    void SetMessageText(const std::string& text);
     // Whether `action` is one of the frame's menu items (rather than a
     // button or a key).
     static bool IsMenuItem(const QAction* action);
@@ -138,6 +144,9 @@ protected:
     void BuildAccelerators(const AcceleratorTableResource& table);
     // Brings the items of `menu` up to date, as it opens.
     void UpdateMenu(QMenu* menu);
+    // The status bar's message pane shows the idle message again, if it
+    // still shows the text of SetMessageText.
+    void EndMessage();
 
     unsigned m_nIDResource = 0;                      // the frame's resources
     unsigned m_dwStyle = 0;                          // its window styles
@@ -147,4 +156,5 @@ protected:
     std::vector<CControlBar*> m_bars;                // its bars, members of the derived frame
     std::multimap<unsigned, QAction*> m_actions;     // every action by command
     unsigned m_dwDockStyle = 0;                      // the sides bars may dock at
+    std::optional<std::string> m_strMessage;         // the text of SetMessageText, until the next command
 };

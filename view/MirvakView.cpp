@@ -552,14 +552,24 @@ void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
 
 void CMirvakView::OnShowLevelOrder()
 {
+    ShowLiveTree();
     CContentsDialog dialog(&GetDocument()->m_tree, 1);
     dialog.DoModal();
 }
 
 void CMirvakView::OnShowInOrder()
 {
+    ShowLiveTree();
     CContentsDialog dialog(&GetDocument()->m_tree, 0);
     dialog.DoModal();
+}
+
+void CMirvakView::ShowLiveTree()
+{
+    if (GetDocument()->ShownStep() == CMirvakDoc::kLive)
+        return;
+    GetDocument()->ShowLive();
+    InvalidateRect(nullptr, true);
 }
 
 void CMirvakView::ReadLayoutFromProfile()

@@ -143,7 +143,7 @@ private:
     // Makes the step panel in the frame once, hidden unless the window
     // kept it shown, and hands it the document.
     void MakeStepPanel();
-    // Shows `text` in the status bar's message pane.
+    // Shows `text` in the status bar's message pane until the next command.
     void SetStatusText(const std::string& text);
 
     QPointer<CStepPanel> m_stepPanel;
@@ -160,6 +160,8 @@ private:
     void ShowZoom();
     // After an edit: the layout and the scroll sizes afresh, and a repaint.
     void TreeChanged();
+    // A past step shown gives way to the live tree, as before an edit.
+    void ShowLiveTree();
     // The layout the user chose last, once the view has a window.
     void ReadLayoutFromProfile();
 

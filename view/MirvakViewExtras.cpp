@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/MirvakDoc.h"
-#include "framework/ControlBar.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/File.h"
@@ -105,10 +104,8 @@ void CMirvakView::MakeStepPanel()
 
 void CMirvakView::SetStatusText(const std::string& text)
 {
-    CFrameWnd* frame = GetParentFrame();
-    auto* bar = frame != nullptr ? dynamic_cast<CStatusBar*>(frame->GetControlBar(AFX_IDW_STATUS_BAR)) : nullptr;
-    if (bar != nullptr && bar->GetCount() > 0)
-        bar->SetPaneText(0, text);
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->SetMessageText(text);
 }
 
 void CMirvakView::OnViewStepPanel()
