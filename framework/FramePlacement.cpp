@@ -16,10 +16,11 @@
 namespace {
 
 const QString kGeometry = QStringLiteral("Fenster/Geometrie");
-// The docked panels; earlier the bars as well, which are no longer taken
-// from it.
+// The window's state: the docked panels' places, which come back, and the
+// tool bars' too, which do not.
 const QString kBars = QStringLiteral("Fenster/Leisten");
-// Whether the status bar was shown, no longer kept.
+// Where earlier versions kept whether the status bar was shown: not read,
+// and removed as the window closes.
 const QString kStatusBar = QStringLiteral("Fenster/Statusleiste");
 
 // Room left for the window manager's frame and title around the window.

@@ -92,7 +92,7 @@ void CMirvakView::MakeStepPanel()
         if (window == nullptr)
             return;
         m_stepPanel = new CStepPanel(this, window);
-        // The window has put back its bars before the panel was made: the
+        // The window has read its kept state before the panel was made: the
         // panel takes the place kept for it, or starts hidden on the right.
         if (!window->restoreDockWidget(m_stepPanel)) {
             window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
