@@ -399,14 +399,22 @@ void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
 
 void CMirvakView::OnShowLevelOrder()
 {
+    ShowLiveTree();
     CContentsDialog dialog(&GetDocument()->m_tree, 1);
     dialog.DoModal();
 }
 
 void CMirvakView::OnShowInOrder()
 {
+    ShowLiveTree();
     CContentsDialog dialog(&GetDocument()->m_tree, 0);
     dialog.DoModal();
+}
+
+void CMirvakView::ShowLiveTree()
+{
+    if (GetDocument()->ShownStep() != CMirvakDoc::kLive)
+        GetDocument()->ShowLive();
 }
 
 void CMirvakView::ReadLayoutFromProfile()

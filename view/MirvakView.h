@@ -135,7 +135,7 @@ private:
     // Makes the step panel in the frame once, hidden unless the window
     // kept it shown, and hands it the document.
     void MakeStepPanel();
-    // Shows `text` in the status bar's message pane.
+    // Shows `text` in the status bar's message pane until the next command.
     void SetStatusText(const std::string& text);
 
     QPointer<CStepPanel> m_stepPanel;
@@ -150,6 +150,8 @@ private:
     int CanvasOffsetX();
     // Shows the zoom in the status bar.
     void ShowZoom();
+    // A past step shown gives way to the live tree, as before an edit.
+    void ShowLiveTree();
     // The layout the user chose last, once the view has a window.
     void ReadLayoutFromProfile();
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/MirvakDoc.h"
-#include "framework/ControlBar.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/File.h"
@@ -87,7 +86,7 @@ void CMirvakView::MakeStepPanel()
         if (window == nullptr)
             return;
         m_stepPanel = new CStepPanel(this, window);
-        // The window has put back its bars before the panel was made: the
+        // The window has read its kept state before the panel was made: the
         // panel takes the place kept for it, or starts hidden on the right.
         if (!window->restoreDockWidget(m_stepPanel)) {
             window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
@@ -99,10 +98,8 @@ void CMirvakView::MakeStepPanel()
 
 void CMirvakView::SetStatusText(const std::string& text)
 {
-    CFrameWnd* frame = GetParentFrame();
-    auto* bar = frame != nullptr ? dynamic_cast<CStatusBar*>(frame->GetControlBar(AFX_IDW_STATUS_BAR)) : nullptr;
-    if (bar != nullptr && bar->GetCount() > 0)
-        bar->SetPaneText(0, text);
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->SetMessageText(text);
 }
 
 void CMirvakView::OnViewStepPanel()
