@@ -33,8 +33,8 @@
 //   told every step they take; without one they do no reporting work at
 //   all. Observing changes nothing in what the tree does or allocates.
 // - Find reports the path of pages from the root to a key, or to the leaf
-//   where the search for it ends, and to an observer that asks for them the
-//   keys it compares on each page; without one it does no reporting work.
+//   where the search for it ends, and, to an observer that asks, the keys it
+//   compares on each page; without one it does no reporting work at all.
 // - Key needs copying, default construction, the comparisons <, <=, >= and
 //   ==, and the archive's << and >>.
 //

@@ -22,6 +22,7 @@
 #include "tree/KeyList.h"
 #include "tree/TreeObserver.h"
 
+// The German name of a kind of step, as the panel and the command line show it.
 inline std::string_view StepName(TreeStepKind kind)
 {
     switch (kind) {
@@ -49,6 +50,7 @@ inline std::string_view StepName(TreeStepKind kind)
     return "?";
 }
 
+// "Einfügen 47" or "Löschen 20".
 template <class Key>
 std::string OperationHeader(TreeOperation operation, const Key& key)
 {

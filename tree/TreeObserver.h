@@ -155,8 +155,9 @@ public:
     // Never reallocates: Begin made room for the whole operation.
     void Step(const TreeStep<Key>& step) { steps.push_back(step); }
 
-    // The steps of operation i, where they are kept: steps[operations[i].firstStep]
-    // is the first of them. Valid until the next operation begins.
+    // The steps of operation i, where they are kept: the first of them is
+    // steps[operations[i].firstStep]. Valid until the recorder begins
+    // another operation or is cleared.
     std::span<const TreeStep<Key>> StepsOf(std::size_t i) const
     {
         const std::size_t from = operations[i].firstStep;
