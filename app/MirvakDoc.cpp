@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "tree/KeyList.h"
+#include "tree/StepTexts.h"
+
 IMPLEMENT_DYNCREATE(CMirvakDoc, CDocument)
 
 namespace {
@@ -19,26 +22,6 @@ std::optional<std::size_t> IndexOf(const TreeSketch<std::uint16_t>& page, std::u
     if (at == page.keys.end())
         return std::nullopt;
     return static_cast<std::size_t>(at - page.keys.begin());
-}
-
-// The page at `path`, or null.
-TreeSketch<std::uint16_t>* PageAt(TreeSketch<std::uint16_t>& root, const std::vector<std::int8_t>& path)
-{
-    TreeSketch<std::uint16_t>* page = &root;
-    for (const std::int8_t slot : path) {
-        if (slot < 0 || static_cast<std::size_t>(slot) >= page->children.size())
-            return nullptr;
-        page = &page->children[static_cast<std::size_t>(slot)];
-    }
-    return page;
-}
-
-std::string Bracket(const std::uint16_t* keys, int count)
-{
-    std::string out = "[";
-    for (int i = 0; i < count; ++i)
-        out += (i > 0 ? " " : "") + std::to_string(keys[i]);
-    return out + "]";
 }
 
 }  // namespace
@@ -341,7 +324,20 @@ const std::vector<PageMark>& CMirvakDoc::LiveMarks() const
 CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
 {
     BackToLive();
-    const Mirvak<Key>::FindResult found = m_tree.Find(key);
+    // The keys the search compares, page by page.
+    struct Comparison {
+        std::int16_t slot;
+        Key key;
+    };
+    struct Comparisons {
+        std::vector<std::vector<Comparison>> onLevel;
+        void Compared(int level, std::int16_t slot, Key compared)
+        {
+            onLevel.resize(std::max(onLevel.size(), static_cast<std::size_t>(level) + 1));
+            onLevel[static_cast<std::size_t>(level)].push_back({slot, compared});
+        }
+    } comparisons;
+    const Mirvak<Key>::FindResult found = m_tree.Find(key, comparisons);
     SearchResult result;
     result.found = found.found;
     result.level = found.length > 0 ? found.length - 1 : 0;
@@ -357,31 +353,25 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
     for (std::int16_t i = 0; i < found.length; ++i) {
         const auto* page = found.pages[static_cast<std::size_t>(i)];
         PageMark mark{path, {}};
-        std::string line = "Ebene " + std::to_string(i) + ", Seite " + Bracket(&page->keys[1], page->count) + ": ";
+        std::string line = "Ebene " + std::to_string(i) + ", Seite " +
+                           BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + ": ";
         if (page->count == 0) {
             entry.lines.push_back(line + "leer, kein Vergleich.");
             picture.marks.push_back(std::move(mark));
             break;
         }
-        // The bisection the tree makes on a page, with the keys it compares.
-        std::int16_t l = 1;
-        std::int16_t r = page->count;
-        std::string compared;
-        int comparisons = 0;
-        do {
-            const auto m = static_cast<std::int16_t>((l + r) / 2);
-            compared += (comparisons > 0 ? ", " : "") + std::to_string(page->keys[m]);
-            ++comparisons;
-            if (page->keys[m] >= key)
-                r = static_cast<std::int16_t>(m - 1);
-            if (page->keys[m] <= key)
-                l = static_cast<std::int16_t>(m + 1);
-        } while (r >= l);
-        line += std::to_string(comparisons) + (comparisons == 1 ? " Vergleich" : " Vergleiche") + " (mit " + compared +
-                ")";
-        if (l - r > 1) {
+        const std::vector<Comparison>& compared = comparisons.onLevel[static_cast<std::size_t>(i)];
+        std::string keys;
+        for (const Comparison& c : compared)
+            keys += (keys.empty() ? "" : ", ") + std::to_string(c.key);
+        line += std::to_string(compared.size()) + (compared.size() == 1 ? " Vergleich" : " Vergleiche") + " (mit " +
+                keys + ")";
+        // The gap after the last key compared when it is smaller, else before it.
+        const Comparison& last = compared.back();
+        const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
+        if (found.found && i + 1 == found.length) {
             line += ", gefunden.";
-            mark.keys.push_back(static_cast<std::size_t>(r));  // the key at r + 1, 0-based
+            mark.keys.push_back(static_cast<std::size_t>(found.position - 1));  // 0-based
         } else if (i + 1 < found.length) {
             line += ", weiter im Kind " + std::to_string(r) + ".";
         } else {

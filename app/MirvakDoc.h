@@ -13,7 +13,8 @@
 #include "framework/core/Document.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
+#include "tree/StepsFile.h"
+#include "tree/TreeSketch.h"
 
 // One line of the history as the panel lists it.
 struct HistoryEntry {

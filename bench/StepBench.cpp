@@ -24,6 +24,7 @@
 #include "app/MirvakDoc.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/RecordingDC.h"
+#include "tree/FillKeys.h"
 #include "view/MirvakView.h"
 
 namespace {

@@ -11,8 +11,10 @@
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
+#include "tree/KeyList.h"
+#include "tree/StepTexts.h"
+#include "tree/StepsFile.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
 #include "view/Export.h"
 
 namespace {
@@ -119,10 +121,7 @@ std::string PathText(const Mirvak<std::uint16_t>& tree, std::uint16_t key)
     std::string text;
     for (std::int16_t i = 0; i < found.length; ++i) {
         const Mirvak<std::uint16_t>::Page* page = found.pages[static_cast<std::size_t>(i)];
-        text += '[';
-        for (std::int16_t k = 1; k <= page->count; ++k)
-            text += (k > 1 ? " " : "") + std::to_string(page->keys[k]);
-        text += "]\n";
+        text += BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + '\n';
     }
     text += found.found ? "gefunden auf Ebene " + std::to_string(found.length - 1) + '\n' : std::string("nicht vorhanden\n");
     return text;

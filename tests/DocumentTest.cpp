@@ -34,6 +34,7 @@
 #include "tests/support/BracketTree.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TreeCheck.h"
+#include "tree/FillKeys.h"
 
 namespace {
 

@@ -26,7 +26,9 @@ struct ExportOptions {
     double scale = 1.0;
 };
 
-// The format that the extension of `path` names, in any case.
+// The format that the extension of `path` names, in any case: what follows
+// the last dot of the file's name, unless that dot begins the name (".png"
+// is a hidden file without an extension).
 ExportFormat ExportFormatOf(const std::string& path);
 
 // Writes the drawing of `document` to `path`; false with `error` set (a

@@ -17,7 +17,7 @@
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
-#include "tree/TreeSteps.h"
+#include "tree/TreeSketch.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;

@@ -15,7 +15,8 @@
 #include "framework/core/AfxRes.h"
 #include "framework/core/File.h"
 #include "framework/core/UserPrompts.h"
-#include "tree/TreeSteps.h"
+#include "tree/FillKeys.h"
+#include "tree/StepsFile.h"
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
 #include "view/RandomFillDialog.h"
@@ -42,31 +43,6 @@ const char* const kStepsExtension = ".txt";
 // The name of the file as the user knows it.
 std::string ShownName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// The whole file, or false with `error` set.
-bool ReadWhole(const std::string& path, std::string& text, std::string& error)
-{
-    CFile file;
-    CFileException fe;
-    if (!file.Open(path, CFile::modeRead, &fe)) {
-        error = AfxFileErrorReason(fe);
-        return false;
-    }
-    try {
-        char buffer[65536];
-        for (;;) {
-            const std::size_t n = file.Read(buffer, sizeof buffer);
-            text.append(buffer, n);
-            if (n < sizeof buffer)
-                break;
-        }
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        error = AfxFileErrorReason(e);
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -185,7 +161,7 @@ void CMirvakView::OnPlaySteps()
         return;
     std::string text;
     std::string error;
-    if (!ReadWhole(path, text, error)) {
+    if (AfxReadWholeFile(path, text, error) != WholeFileRead::done) {
         AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ kann nicht gelesen werden: " + error,
                       MB_OK | MB_ICONEXCLAMATION);
         return;

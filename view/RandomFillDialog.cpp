@@ -12,7 +12,7 @@
 #include <string>
 
 #include "framework/Wnd.h"
-#include "tree/TreeSteps.h"
+#include "tree/FillKeys.h"
 
 namespace {
 

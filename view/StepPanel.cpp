@@ -15,6 +15,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/Resources.h"
+#include "tree/StepTexts.h"
 #include "view/MirvakView.h"
 
 namespace {
@@ -144,11 +145,10 @@ void CStepPanel::Populate(QTreeWidgetItem* item)
     item->setData(0, kFilledRole, true);
     const auto& recorder = m_document->Recorded();
     const auto stepsOf = [&](std::size_t op, QList<QTreeWidgetItem*>& into) {
-        const std::size_t from = recorder.operations[op].firstStep;
-        const std::size_t to = op + 1 < recorder.operations.size() ? recorder.operations[op + 1].firstStep
-                                                                   : recorder.steps.size();
-        for (std::size_t s = from; s < to; ++s)
-            into.push_back(MakeItem(StepText(recorder.steps[s]), kStepItem, s, false));
+        const std::size_t first = recorder.operations[op].firstStep;
+        const auto steps = recorder.StepsOf(op);
+        for (std::size_t s = 0; s < steps.size(); ++s)
+            into.push_back(MakeItem(StepText(steps[s]), kStepItem, first + s, false));
     };
     QList<QTreeWidgetItem*> children;
     if (KindOf(item) == kEntryItem) {

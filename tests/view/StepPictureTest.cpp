@@ -16,6 +16,8 @@
 #include "app/MirvakDoc.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/RecordingDC.h"
+#include "tree/FillKeys.h"
+#include "tree/StepTexts.h"
 #include "view/Export.h"
 #include "view/MirvakView.h"
 #include "view/TreeDrawing.h"

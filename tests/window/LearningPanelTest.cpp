@@ -28,7 +28,8 @@
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "tests/window/ProgramUnderTest.h"
-#include "tree/TreeSteps.h"
+#include "tree/FillKeys.h"
+#include "tree/TreeSketch.h"
 #include "view/StepPanel.h"
 
 namespace window {
