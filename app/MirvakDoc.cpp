@@ -8,98 +8,7 @@
 
 IMPLEMENT_DYNCREATE(CMirvakDoc, CDocument)
 
-namespace {
-
-std::vector<std::int8_t> PathOf(const PagePlace& place)
-{
-    return std::vector<std::int8_t>(place.path.begin(), place.path.begin() + place.level);
-}
-
-// The index of `key` among the keys of `page`; none when it is not there.
-std::optional<std::size_t> IndexOf(const TreeSketch<std::uint16_t>& page, std::uint16_t key)
-{
-    const auto at = std::find(page.keys.begin(), page.keys.end(), key);
-    if (at == page.keys.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(at - page.keys.begin());
-}
-
-}  // namespace
-
-TreePicture PictureOfStep(TreeSketch<std::uint16_t> before, const TreeStep<std::uint16_t>& step)
-{
-    TreePicture picture;
-    picture.sketch = std::move(before);
-    TreeSketch<std::uint16_t>& root = picture.sketch;
-
-    // Marks the page at `place` and, where it holds them, `keys`.
-    const auto mark = [&](const std::vector<std::int8_t>& path, std::initializer_list<std::uint16_t> keys) {
-        PageMark m{path, {}};
-        if (TreeSketch<std::uint16_t>* page = PageAt(root, path)) {
-            for (const std::uint16_t key : keys) {
-                if (const std::optional<std::size_t> at = IndexOf(*page, key))
-                    m.keys.push_back(*at);
-            }
-        }
-        picture.marks.push_back(std::move(m));
-    };
-
-    const std::vector<std::int8_t> path = PathOf(step.page);
-    TreeSketch<std::uint16_t>* page = PageAt(root, path);
-    switch (step.kind) {
-    case TreeStepKind::Present:
-    case TreeStepKind::Removed:
-        mark(path, {step.key});
-        break;
-    case TreeStepKind::NotFound:
-        mark(path, {});
-        break;
-    case TreeStepKind::Inserted:
-        // The leaf is shown with the key it takes.
-        if (page != nullptr && page->children.empty()) {
-            const auto at = std::min(static_cast<std::size_t>(std::max(step.slot - 1, 0)), page->keys.size());
-            page->keys.insert(page->keys.begin() + static_cast<std::ptrdiff_t>(at), step.key);
-        }
-        mark(path, {step.key});
-        break;
-    case TreeStepKind::Split:
-        // An over-full leaf is shown with its five keys; a page above has
-        // taken its fifth key from the split below it already.
-        if (page != nullptr && page->children.empty() && page->keys.size() == 4) {
-            const auto at = std::min(static_cast<std::size_t>(std::max<int>(step.slot, 0)), page->keys.size());
-            page->keys.insert(page->keys.begin() + static_cast<std::ptrdiff_t>(at), step.other);
-        }
-        mark(path, {step.key});
-        break;
-    case TreeStepKind::NewRoot:
-        mark(path, {step.key});
-        break;
-    case TreeStepKind::Replaced:
-        mark(path, {step.key});
-        mark(PathOf(step.second), {step.other});
-        break;
-    case TreeStepKind::Borrowed:
-    case TreeStepKind::Merged: {
-        std::vector<std::int8_t> parent = path;
-        if (!parent.empty())
-            parent.pop_back();
-        mark(parent, {step.key});
-        mark(path, {});
-        if (step.kind == TreeStepKind::Borrowed)
-            mark(PathOf(step.second), {step.other});
-        else
-            mark(PathOf(step.second), {});
-        break;
-    }
-    case TreeStepKind::RootDropped:
-        // The step names the child by the place it takes; in the picture,
-        // the tree before the step, it is still the root's first child.
-        mark(path, {});
-        mark({0}, {});
-        break;
-    }
-    return picture;
-}
+CMirvakDoc::CMirvakDoc() { m_history.Begin(m_tree); }
 
 bool CMirvakDoc::OnNewDocument()
 {
@@ -114,12 +23,11 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
     if (!CDocument::OnOpenDocument(pathName))
         return false;
     ResetHistory();
-    m_base = SketchOf(m_tree);
     HistoryEntry opened;
     opened.kind = HistoryEntry::Kind::Opened;
     opened.title = "Datei geöffnet: " + std::to_string(m_tree.CountKeys(m_tree.root)) + " Schlüssel";
-    opened.firstOperation = m_recorder.operations.size();
-    m_history.push_back(std::move(opened));
+    opened.firstOperation = m_history.Size();
+    m_entries.push_back(std::move(opened));
     Changed();
     return true;
 }
@@ -144,23 +52,20 @@ void CMirvakDoc::Serialize(CArchive& ar)
 void CMirvakDoc::TreeChanged()
 {
     ResetHistory();
-    m_base = SketchOf(m_tree);
     Changed();
 }
 
 void CMirvakDoc::ResetHistory()
 {
-    m_recorder.Clear();
-    m_recorder.operations.shrink_to_fit();
-    m_recorder.steps.shrink_to_fit();
-    m_history.clear();
-    m_history.shrink_to_fit();
-    m_base = TreeSketch<Key>{};
+    m_history.Begin(m_tree);
+    m_newest.Clear();
+    m_entries.clear();
+    m_entries.shrink_to_fit();
     m_batch.reset();
-    m_shownStep = kLive;
+    m_shown.reset();
     ReplacePicture(std::nullopt);
     m_cache.reset();
-    m_cacheAt = 0;
+    m_liveMarks.clear();
     m_historyBegan = ++m_changes;
 }
 
@@ -183,17 +88,18 @@ void CMirvakDoc::ReplacePicture(std::optional<TreePicture> picture)
 
 void CMirvakDoc::BackToLive()
 {
-    m_shownStep = kLive;
+    m_shown.reset();
     ReplacePicture(std::nullopt);
 }
 
 HistoryEntry CMirvakDoc::Prepare(HistoryEntry::Kind kind, Key key)
 {
     HistoryEntry entry;
+    m_history.Reserve();
     if (m_batch)
         return entry;
-    if (m_history.size() == m_history.capacity())
-        m_history.reserve(std::max<std::size_t>(16, 2 * m_history.capacity()));
+    if (m_entries.size() == m_entries.capacity())
+        m_entries.reserve(std::max<std::size_t>(16, 2 * m_entries.capacity()));
     entry.kind = kind;
     entry.title = OperationHeader(kind == HistoryEntry::Kind::Insert ? TreeOperation::Insert : TreeOperation::Remove, key);
     entry.operationCount = 1;
@@ -203,33 +109,32 @@ HistoryEntry CMirvakDoc::Prepare(HistoryEntry::Kind kind, Key key)
 void CMirvakDoc::Record(HistoryEntry&& entry)
 {
     if (m_batch) {
-        ++m_history[*m_batch].operationCount;
+        ++m_entries[*m_batch].operationCount;
         return;
     }
-    entry.firstOperation = m_recorder.operations.size() - 1;
-    m_history.push_back(std::move(entry));
+    entry.firstOperation = m_history.Size() - 1;
+    m_entries.push_back(std::move(entry));
 }
 
 bool CMirvakDoc::Carry(TreeOperation operation, Key key)
 {
     BackToLive();
+    HistoryEntry entry =
+        Prepare(operation == TreeOperation::Insert ? HistoryEntry::Kind::Insert : HistoryEntry::Kind::Remove, key);
+    m_newest.Clear();
+    bool changed = false;
     if (operation == TreeOperation::Insert) {
-        HistoryEntry entry = Prepare(HistoryEntry::Kind::Insert, key);
-        const std::size_t before = m_recorder.steps.size();
-        m_tree.Insert(key, m_recorder);
-        Record(std::move(entry));
-        const bool inserted =
-            !(m_recorder.steps.size() > before && m_recorder.steps[before].kind == TreeStepKind::Present);
-        if (inserted)
-            ++m_changes;
-        return inserted;
+        m_tree.Insert(key, m_newest);
+        changed = m_newest.steps.empty() || m_newest.steps.front().kind != TreeStepKind::Present;
+    } else {
+        changed = m_tree.Remove(key, m_newest);
     }
-    HistoryEntry entry = Prepare(HistoryEntry::Kind::Remove, key);
-    const bool removed = m_tree.Remove(key, m_recorder);
+    // Nothing below allocates: the history and the entry have their room.
+    m_history.Add(operation, key, m_newest.steps, m_tree);
     Record(std::move(entry));
-    if (removed)
+    if (changed)
         ++m_changes;
-    return removed;
+    return changed;
 }
 
 bool CMirvakDoc::InsertKey(Key key)
@@ -237,6 +142,7 @@ bool CMirvakDoc::InsertKey(Key key)
     const bool inserted = Carry(TreeOperation::Insert, key);
     // Marked even when the key was there already, as always.
     SetModifiedFlag(true);
+    MarkNewest();
     Changed();
     return inserted;
 }
@@ -247,6 +153,7 @@ bool CMirvakDoc::RemoveKey(Key key)
     const bool removed = Carry(TreeOperation::Remove, key);
     if (removed) {
         SetModifiedFlag(true);
+        MarkNewest();
         Changed();
     } else {
         // Nothing to draw afresh, unless a past step was shown.
@@ -258,19 +165,21 @@ bool CMirvakDoc::RemoveKey(Key key)
 void CMirvakDoc::BeginBatch(const std::string& title)
 {
     BackToLive();
-    if (m_history.size() == m_history.capacity())
-        m_history.reserve(std::max<std::size_t>(16, 2 * m_history.capacity()));
+    if (m_entries.size() == m_entries.capacity())
+        m_entries.reserve(std::max<std::size_t>(16, 2 * m_entries.capacity()));
     HistoryEntry entry;
     entry.kind = HistoryEntry::Kind::Batch;
     entry.title = title;
-    entry.firstOperation = m_recorder.operations.size();
-    m_history.push_back(std::move(entry));
-    m_batch = m_history.size() - 1;
+    entry.firstOperation = m_history.Size();
+    m_entries.push_back(std::move(entry));
+    m_batch = m_entries.size() - 1;
 }
 
 void CMirvakDoc::EndBatch()
 {
     m_batch.reset();
+    SetModifiedFlag(true);
+    MarkNewest();
     Changed();
 }
 
@@ -285,27 +194,43 @@ void CMirvakDoc::Fill(const std::vector<Key>& keys, const std::string& title, co
         }
     } catch (...) {
         // What was done stays done, and is shown.
-        SetModifiedFlag(true);
         EndBatch();
         throw;
     }
-    SetModifiedFlag(true);
     EndBatch();
 }
 
-void CMirvakDoc::Play(const std::vector<ScriptOperation>& operations, const std::string& title)
+void CMirvakDoc::Play(const std::vector<ScriptOperation>& operations, const std::string& title,
+                      const std::vector<ScriptNote>& notes)
 {
     BeginBatch(title);
     try {
+        HistoryEntry& batch = m_entries[*m_batch];
+        for (const ScriptNote& note : notes)
+            batch.notes.push_back(HistoryEntry::Note{batch.firstOperation + note.before, note.text});
         for (const ScriptOperation& op : operations)
             Carry(op.operation, op.key);
     } catch (...) {
-        SetModifiedFlag(true);
         EndBatch();
         throw;
     }
-    SetModifiedFlag(true);
     EndBatch();
+}
+
+void CMirvakDoc::MarkNewest()
+{
+    m_liveMarks.clear();
+    const std::optional<StepPosition> newest = NewestPicture();
+    if (!newest || newest->operation + 1 != m_history.Size())
+        return;
+    try {
+        // The marks of a picture after a step need only its place in the
+        // tree, which the live tree now has.
+        m_liveMarks = PictureAfter(TreeSketch<Key>{}, m_newest.steps[newest->step]).marks;
+    } catch (const std::bad_alloc&) {
+        // The tree is drawn without them.
+    }
+    m_liveMarksAt = m_changes + 1;  // for the change about to be counted
 }
 
 void CMirvakDoc::SetLiveMarks(std::vector<PageMark> marks)
@@ -319,6 +244,122 @@ const std::vector<PageMark>& CMirvakDoc::LiveMarks() const
 {
     static const std::vector<PageMark> none;
     return m_liveMarksAt == m_changes ? m_liveMarks : none;
+}
+
+std::span<const CMirvakDoc::Step> CMirvakDoc::StepsOf(std::size_t operation) { return m_history.StepsOf(operation); }
+
+std::size_t CMirvakDoc::EntryOfOperation(std::size_t operation) const
+{
+    // The last entry with operations that begins at or before it.
+    for (std::size_t i = m_entries.size(); i-- > 0;) {
+        const HistoryEntry& e = m_entries[i];
+        if (e.operationCount > 0 && e.firstOperation <= operation)
+            return i;
+    }
+    return 0;
+}
+
+std::vector<ScriptOperation> CMirvakDoc::RecordedOperations() const
+{
+    std::vector<ScriptOperation> operations;
+    operations.reserve(m_history.Size());
+    for (std::size_t i = 0; i < m_history.Size(); ++i) {
+        const TreeHistory::Operation op = m_history.At(i);
+        operations.push_back(ScriptOperation{op.operation, op.key});
+    }
+    return operations;
+}
+
+std::optional<StepPosition> CMirvakDoc::FirstPicture()
+{
+    for (std::size_t op = 0; op < m_history.Size(); ++op) {
+        if (!StepsOf(op).empty())
+            return StepPosition{op, 0, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<StepPosition> CMirvakDoc::NewestPicture()
+{
+    for (std::size_t op = m_history.Size(); op-- > 0;) {
+        const std::size_t steps = StepsOf(op).size();
+        if (steps > 0)
+            return StepPosition{op, steps - 1, true};
+    }
+    return std::nullopt;
+}
+
+std::optional<StepPosition> CMirvakDoc::NextPicture(StepPosition position)
+{
+    if (!position.after)
+        return StepPosition{position.operation, position.step, true};
+    if (position.step + 1 < StepsOf(position.operation).size())
+        return StepPosition{position.operation, position.step + 1, false};
+    for (std::size_t op = position.operation + 1; op < m_history.Size(); ++op) {
+        if (!StepsOf(op).empty())
+            return StepPosition{op, 0, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<StepPosition> CMirvakDoc::PreviousPicture(StepPosition position)
+{
+    if (position.after)
+        return StepPosition{position.operation, position.step, false};
+    if (position.step > 0)
+        return StepPosition{position.operation, position.step - 1, true};
+    for (std::size_t op = position.operation; op-- > 0;) {
+        const std::size_t steps = StepsOf(op).size();
+        if (steps > 0)
+            return StepPosition{op, steps - 1, true};
+    }
+    return std::nullopt;
+}
+
+TreeSketch<CMirvakDoc::Key> CMirvakDoc::SketchAt(StepPosition position)
+{
+    // The steps taken on the sketch before the picture: those before the
+    // step, and the step itself for the picture after it.
+    const std::size_t taken = position.step + (position.after ? 1 : 0);
+    if (!m_cache || m_cacheOperation != position.operation || m_cacheStep > taken) {
+        m_cache = m_history.SketchBefore(position.operation);
+        m_cacheOperation = position.operation;
+        m_cacheStep = 0;
+    }
+    const std::span<const Step> steps = StepsOf(position.operation);
+    for (; m_cacheStep < taken && m_cacheStep < steps.size(); ++m_cacheStep)
+        ApplyStep(*m_cache, steps[m_cacheStep]);
+    return *m_cache;
+}
+
+TreePicture CMirvakDoc::PictureAt(StepPosition position)
+{
+    TreeSketch<Key> sketch = SketchAt(position);
+    const Step& step = StepsOf(position.operation)[position.step];
+    return position.after ? PictureAfter(std::move(sketch), step) : PictureBefore(std::move(sketch), step);
+}
+
+std::string CMirvakDoc::OutcomeOf(StepPosition position)
+{
+    const TreeSketch<Key> after = SketchAt(StepPosition{position.operation, position.step, true});
+    return StepOutcome(after, StepsOf(position.operation)[position.step]);
+}
+
+void CMirvakDoc::Show(StepPosition position)
+{
+    if (position.operation >= m_history.Size() || position.step >= StepsOf(position.operation).size()) {
+        ShowLive();
+        return;
+    }
+    ReplacePicture(PictureAt(position));
+    m_shown = position;
+    ShownChanged();
+}
+
+void CMirvakDoc::ShowLive()
+{
+    BackToLive();
+    ShownChanged();
 }
 
 CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
@@ -345,14 +386,14 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
     HistoryEntry entry;
     entry.kind = HistoryEntry::Kind::Search;
     entry.title = "Suchen " + std::to_string(key);
-    entry.firstOperation = m_recorder.operations.size();
+    entry.firstOperation = m_history.Size();
 
     TreePicture picture;
     picture.sketch = SketchOf(m_tree);
     std::vector<std::int8_t> path;
     for (std::int16_t i = 0; i < found.length; ++i) {
         const auto* page = found.pages[static_cast<std::size_t>(i)];
-        PageMark mark{path, {}};
+        PageMark mark{path, {}, PageRole::Concerned};
         std::string line = "Ebene " + std::to_string(i) + ", Seite " +
                            BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + ": ";
         if (page->count == 0) {
@@ -371,7 +412,7 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
         const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
         if (found.found && i + 1 == found.length) {
             line += ", gefunden.";
-            mark.keys.push_back(static_cast<std::size_t>(found.position - 1));  // 0-based
+            mark.keys.push_back(KeyMark{key, KeyRole::Found});
         } else if (i + 1 < found.length) {
             line += ", weiter im Kind " + std::to_string(r) + ".";
         } else {
@@ -381,56 +422,9 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
         picture.marks.push_back(std::move(mark));
         path.push_back(static_cast<std::int8_t>(r));
     }
-    m_history.push_back(std::move(entry));
+    m_entries.push_back(std::move(entry));
     ReplacePicture(std::move(picture));
     ShownChanged();
     return result;
 }
 
-std::size_t CMirvakDoc::OperationOfStep(std::size_t step) const
-{
-    const auto& ops = m_recorder.operations;
-    const auto after = std::upper_bound(ops.begin(), ops.end(), step,
-                                        [](std::size_t s, const Recorder::Operation& op) { return s < op.firstStep; });
-    return after == ops.begin() ? 0 : static_cast<std::size_t>(after - ops.begin()) - 1;
-}
-
-std::size_t CMirvakDoc::EntryOfOperation(std::size_t operation) const
-{
-    // The last entry with operations that begins at or before it.
-    for (std::size_t i = m_history.size(); i-- > 0;) {
-        const HistoryEntry& e = m_history[i];
-        if (e.operationCount > 0 && e.firstOperation <= operation)
-            return i;
-    }
-    return 0;
-}
-
-std::vector<ScriptOperation> CMirvakDoc::RecordedOperations() const
-{
-    std::vector<ScriptOperation> operations;
-    operations.reserve(m_recorder.operations.size());
-    for (const Recorder::Operation& op : m_recorder.operations)
-        operations.push_back(ScriptOperation{op.operation, op.key});
-    return operations;
-}
-
-void CMirvakDoc::ShowStep(std::size_t step)
-{
-    if (step == kLive || step >= m_recorder.steps.size()) {
-        BackToLive();
-        ShownChanged();
-        return;
-    }
-    if (!m_cache || m_cacheAt > step) {
-        m_cache = m_base;
-        m_cacheAt = 0;
-    }
-    while (m_cacheAt < step) {
-        ApplyStep(*m_cache, m_recorder.steps[m_cacheAt]);
-        ++m_cacheAt;
-    }
-    ReplacePicture(PictureOfStep(*m_cache, m_recorder.steps[step]));
-    m_shownStep = step;
-    ShownChanged();
-}

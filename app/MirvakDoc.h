@@ -1,19 +1,22 @@
 // The document: one key tree, emptied, loaded and stored as the framework
 // asks, and the history of what was done to it since it was made or
-// opened: every operation with the steps the tree took, for the step panel.
+// opened: every operation, whose steps and pictures the step panel shows.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/TreeHistory.h"
+#include "app/TreePicture.h"
 #include "framework/core/Document.h"
 #include "tree/Mirvak.h"
-#include "tree/TreeObserver.h"
 #include "tree/StepsFile.h"
+#include "tree/TreeObserver.h"
 #include "tree/TreeSketch.h"
 
 // One line of the history as the panel lists it.
@@ -26,25 +29,29 @@ struct HistoryEntry {
         Batch,   // many operations at once (a random fill, a steps file)
     };
 
+    // A comment of a steps file, standing before operation `before` of the
+    // history.
+    struct Note {
+        std::size_t before;
+        std::string text;
+    };
+
     Kind kind = Kind::Insert;
     std::string title;                 // "Einfügen 47", "Datei geöffnet: 12 Schlüssel", ...
-    std::size_t firstOperation = 0;    // its operations in the recorder, from here
+    std::size_t firstOperation = 0;    // its operations in the history, from here
     std::size_t operationCount = 0;    // so many
     std::vector<std::string> lines;    // Search: one line per page compared
+    std::vector<Note> notes;           // Batch: the comments of a steps file, in order
 };
 
-// Where a drawing marks a page: its child slots from the root down, and
-// which of its keys (0-based) move. The same for the live tree and for a
-// picture, so that a mark means the same wherever it is drawn.
-struct PageMark {
-    std::vector<std::int8_t> path;
-    std::vector<std::size_t> keys;
-};
+// One picture of the history: the tree just before or just after step
+// `step` of operation `operation`.
+struct StepPosition {
+    std::size_t operation = 0;
+    std::size_t step = 0;
+    bool after = false;
 
-// A tree as it stood at some moment, with the pages to highlight.
-struct TreePicture {
-    TreeSketch<std::uint16_t> sketch;
-    std::vector<PageMark> marks;
+    bool operator==(const StepPosition&) const = default;
 };
 
 // The document. Whatever changes its tree goes through it: the key dialog's
@@ -59,17 +66,14 @@ class CMirvakDoc : public CDocument {
 
 public:
     using Key = std::uint16_t;
-    using Recorder = StepRecorder<Key>;
-
-    // No step is shown: the view draws the live tree.
-    static constexpr std::size_t kLive = static_cast<std::size_t>(-1);
+    using Step = TreeStep<Key>;
 
     // What UpdateAllViews tells the views (its hint): anything may have
     // changed, or only the history grew, while the tree and what is shown
     // stayed as they were (a key to delete that was not there).
     enum UpdateHint : long { kUpdateAll = 0, kUpdateHistory = 1 };
 
-    CMirvakDoc() = default;
+    CMirvakDoc();
     ~CMirvakDoc() override = default;
 
     bool OnNewDocument() override;
@@ -77,7 +81,7 @@ public:
     void DeleteContents() override;
     void Serialize(CArchive& ar) override;
 
-    // The tree's operations with their steps recorded. Each first returns
+    // The tree's operations, recorded in the history. Each first returns
     // to the live tree, then tells the views. InsertKey marks the document
     // modified, also when the key was there already, and returns false
     // then; RemoveKey marks it only when the key was found, and returns
@@ -87,11 +91,14 @@ public:
 
     // Many operations as one entry of the history titled `title`, the
     // document marked modified and its views told once at the end: `keys`
-    // inserted in their order, or `operations` carried out in theirs.
+    // inserted in their order, or `operations` carried out in theirs, with
+    // the comments of their steps file (`notes`, each standing before the
+    // operation of its index) among them in the history.
     // `progress`, when given, hears every so many keys how many are done.
     using Progress = std::function<void(std::size_t done)>;
     void Fill(const std::vector<Key>& keys, const std::string& title, const Progress& progress = {});
-    void Play(const std::vector<ScriptOperation>& operations, const std::string& title);
+    void Play(const std::vector<ScriptOperation>& operations, const std::string& title,
+              const std::vector<ScriptNote>& notes = {});
 
     // The tree was changed other than through the operations above (a tree
     // built in a given shape): the history begins afresh with it, and the
@@ -111,31 +118,48 @@ public:
     };
     SearchResult SearchKey(Key key);
 
-    const std::vector<HistoryEntry>& History() const { return m_history; }
-    const Recorder& Recorded() const { return m_recorder; }
-    std::size_t StepCount() const { return m_recorder.steps.size(); }
+    // The history: its entries, and the operations they hold.
+    const std::vector<HistoryEntry>& Entries() const { return m_entries; }
+    std::size_t OperationCount() const { return m_history.Size(); }
+    TreeHistory::Operation OperationAt(std::size_t operation) const { return m_history.At(operation); }
+    // The steps of `operation`, made again if need be: valid until the next
+    // call of StepsOf or of anything that shows a picture.
+    std::span<const Step> StepsOf(std::size_t operation);
     // Changes whenever the history begins afresh (New, Open, TreeChanged).
     std::uint64_t HistoryBegan() const { return m_historyBegan; }
-    // The operation that step `step` belongs to.
-    std::size_t OperationOfStep(std::size_t step) const;
     // The entry that operation `operation` belongs to.
     std::size_t EntryOfOperation(std::size_t operation) const;
     // The operations of the history, as a steps file writes them.
     std::vector<ScriptOperation> RecordedOperations() const;
 
-    // Shows the tree as it stood at step `step` (before it was carried
-    // out), with the pages it touches highlighted; kLive shows the live tree.
-    void ShowStep(std::size_t step);
-    void ShowLive() { ShowStep(kLive); }
-    std::size_t ShownStep() const { return m_shownStep; }
+    // The pictures of the history, in order: the first step of the first
+    // operation that has one, before it; after it; its next step, before
+    // it; and so on to the newest operation's last step, after it, which is
+    // how the live tree stands. None when the history has no step.
+    std::optional<StepPosition> FirstPicture();
+    std::optional<StepPosition> NewestPicture();
+    // The picture after or before `position`; none past either end.
+    std::optional<StepPosition> NextPicture(StepPosition position);
+    std::optional<StepPosition> PreviousPicture(StepPosition position);
+
+    // Shows the picture at `position`; ShowLive shows the live tree.
+    void Show(StepPosition position);
+    void ShowLive();
+    // The picture shown; none while the live tree is shown.
+    std::optional<StepPosition> Shown() const { return m_shown; }
     // What the views draw instead of the live tree; null: the live tree.
     const TreePicture* Picture() const { return m_picture ? &*m_picture : nullptr; }
     // Changes whenever the picture shown changes; what a view made of a
     // picture (its layout) belongs to the picture of this number.
     std::uint64_t PictureNumber() const { return m_pictureNumber; }
+    // The picture at `position`, without showing it; and what the step left
+    // behind, in words (StepOutcome).
+    TreePicture PictureAt(StepPosition position);
+    std::string OutcomeOf(StepPosition position);
 
-    // Marks drawn on the live tree, by the pages' places; none once the
-    // tree has changed since they were set.
+    // Marks drawn on the live tree, by the pages' places: those of the
+    // newest operation's last step, after it, or those set here; none once
+    // the tree has changed since.
     void SetLiveMarks(std::vector<PageMark> marks);
     const std::vector<PageMark>& LiveMarks() const;
 
@@ -145,7 +169,7 @@ private:
     void ResetHistory();
     // The tree has changed: counted, and the views told unless a batch runs.
     void Changed();
-    // The step or picture shown has changed: the views are told.
+    // The picture shown has changed: the views are told.
     void ShownChanged();
     void ReplacePicture(std::optional<TreePicture> picture);
     // Back to the live tree before an operation, without telling the views.
@@ -161,25 +185,27 @@ private:
     // titled `title`; EndBatch tells the views.
     void BeginBatch(const std::string& title);
     void EndBatch();
+    // The marks of the newest step, after it, on the live tree.
+    void MarkNewest();
+    // The sketch of the tree at `position` (before or after its step).
+    TreeSketch<Key> SketchAt(StepPosition position);
 
-    Recorder m_recorder;                 // every operation since the history began, with its steps
-    std::vector<HistoryEntry> m_history;
-    TreeSketch<Key> m_base;              // the tree as the history began
+    TreeHistory m_history;               // every operation since the history began
+    StepRecorder<Key> m_newest;          // the steps of the operation being carried out
+    std::vector<HistoryEntry> m_entries;
     std::optional<std::size_t> m_batch;  // the entry that collects operations, while a batch runs
     std::uint64_t m_changes = 0;
     std::uint64_t m_historyBegan = 0;
 
-    std::size_t m_shownStep = kLive;
+    std::optional<StepPosition> m_shown;
     std::optional<TreePicture> m_picture;
     std::uint64_t m_pictureNumber = 0;
-    // The tree as it stood before step m_cacheAt, kept for the next picture.
+    // The tree as it stood before step m_cacheStep of operation
+    // m_cacheOperation, kept for the next picture.
     std::optional<TreeSketch<Key>> m_cache;
-    std::size_t m_cacheAt = 0;
+    std::size_t m_cacheOperation = 0;
+    std::size_t m_cacheStep = 0;
 
     std::vector<PageMark> m_liveMarks;
     std::uint64_t m_liveMarksAt = 0;  // the change count they were set at
 };
-
-// The picture of `step` drawn on `before`, the tree as it stood just before
-// it: its pages marked, a leaf that takes a key shown with it.
-TreePicture PictureOfStep(TreeSketch<std::uint16_t> before, const TreeStep<std::uint16_t>& step);

@@ -1,29 +1,42 @@
-// The step panel's costs: the picture of a past step rebuilt from the
-// history, and the memory a long history takes.
+// The step panel's costs: showing a picture of a past step, against showing
+// a picture of the live tree, and the memory a long history takes.
 //
-//   BM_PictureOfLastStep/65536   a document filled with 65,536 keys in
-//                                random order (one batch, every step
-//                                recorded); the picture of its very last
-//                                step, rebuilt from the empty tree (the
-//                                worst case: every step applied) and drawn
-//                                onto a recording context
-//   BM_NextStep/65536            the fill above, moved one step forward
-//                                (the panel's Weiter), drawn
+//   BM_LivePicture/65536/L       a picture of the live tree of 65,536 keys
+//                                made (as a search makes one) and painted into
+//                                a window of 1000 x 700, in the fixed layout
+//                                (L = 0) or the overlap-free one (L = 1)
+//   BM_AnyStep/65536/L           the picture of a step picked at random among
+//                                the last tenth of the history of filling
+//                                that tree (65,536 operations) shown and
+//                                painted the same way
+//   BM_NextStep/65536            the picture after the one shown (Weiter)
+//   BM_AnyStepAfterSteps/2000000 a step picked at random in the history of a
+//                                steps file of 2,000,000 random insertions
+//                                and deletions, shown and painted; its counter
+//                                "bytes/op" is the heap the history holds per
+//                                operation, beyond the tree itself
 //   BM_RandomFill/65536          Zufällig füllen's work: 65,536 random keys
-//                                inserted one by one into a new document,
-//                                every step recorded, as one entry
-//   BM_HistoryOf10000            10,000 operations recorded (inserts and
-//                                deletes of random keys); the counter
-//                                "bytes" is the heap the history holds
-//                                beyond the tree itself
+//                                into a new document, as one entry
+//
+// The table after the runs gives the ratios the history is held to: a step
+// at most twice a picture of the live tree, however long the history, and at
+// most 200 bytes an operation.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
 #include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "app/MirvakDoc.h"
+#include "bench/BenchMain.h"
+#include "framework/DC.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/RecordingDC.h"
 #include "tree/FillKeys.h"
 #include "view/MirvakView.h"
 
@@ -31,58 +44,126 @@ namespace {
 
 void Fill(CMirvakDoc& doc, std::uint32_t n, std::uint32_t seed) { doc.Fill(RandomKeys(n, seed), "fill"); }
 
-// The view draws the picture the document shows, as it paints it.
-void Draw(CMirvakDoc& doc)
+// Paints what the document shows into a window's area, as a repaint of the
+// window does, in the fixed layout (layout 0) or the overlap-free one (1).
+void Paint(CMirvakDoc& doc, std::int64_t layout)
 {
+    static QImage image(1000, 700, QImage::Format_RGB32);
     CMirvakView view;
     view.SetDocument(&doc);
-    RecordingDC dc;
+    view.SetLayout(layout == 0 ? TreeLayout::fixed : TreeLayout::tidy);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.setClipRect(image.rect());
+    CDC dc(&painter);
     view.OnDraw(&dc);
-    benchmark::DoNotOptimize(dc.calls.data());
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
 }
 
-void BM_PictureOfLastStep(benchmark::State& state)
+// Every picture of the history, in order.
+std::vector<StepPosition> Pictures(CMirvakDoc& doc)
+{
+    std::vector<StepPosition> all;
+    for (std::optional<StepPosition> p = doc.FirstPicture(); p; p = doc.NextPicture(*p))
+        all.push_back(*p);
+    return all;
+}
+
+void BM_LivePicture(benchmark::State& state)
 {
     CMirvakDoc doc;
     Fill(doc, static_cast<std::uint32_t>(state.range(0)), 1);
-    const std::size_t last = doc.StepCount() - 1;
+    std::uint16_t key = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        doc.ShowStep(0);  // the kept sketch goes back to the start
-        state.ResumeTiming();
-        doc.ShowStep(last);
-        Draw(doc);
+        doc.SearchKey(key += 7919);  // a picture of the live tree, its path marked
+        Paint(doc, state.range(1));
     }
-    state.counters["steps"] = static_cast<double>(doc.StepCount());
 }
-BENCHMARK(BM_PictureOfLastStep)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivePicture)->Args({65536, 0})->Args({65536, 1})->Unit(benchmark::kMillisecond);
+
+// A step among the last tenth of the history, where the tree is about as
+// large as the live one: the dearest to show.
+void BM_AnyStep(benchmark::State& state)
+{
+    CMirvakDoc doc;
+    Fill(doc, static_cast<std::uint32_t>(state.range(0)), 1);
+    const std::vector<StepPosition> pictures = Pictures(doc);
+    const std::size_t from = pictures.size() - pictures.size() / 10;
+    std::mt19937 pick(2);
+    for (auto _ : state) {
+        doc.Show(pictures[from + pick() % (pictures.size() - from)]);
+        Paint(doc, state.range(1));
+    }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+BENCHMARK(BM_AnyStep)->Args({65536, 0})->Args({65536, 1})->Unit(benchmark::kMillisecond);
 
 void BM_NextStep(benchmark::State& state)
 {
     CMirvakDoc doc;
     Fill(doc, static_cast<std::uint32_t>(state.range(0)), 1);
-    std::size_t step = doc.StepCount() / 2;
-    doc.ShowStep(step);
+    const std::vector<StepPosition> pictures = Pictures(doc);
+    std::size_t at = pictures.size() / 2;
+    doc.Show(pictures[at]);
     for (auto _ : state) {
-        ++step;
-        if (step >= doc.StepCount()) {
+        if (++at >= pictures.size()) {
             state.PauseTiming();
-            step = doc.StepCount() / 2;
-            doc.ShowStep(step);
+            at = pictures.size() / 2;
+            doc.Show(pictures[at]);
             state.ResumeTiming();
         }
-        doc.ShowStep(step);
-        Draw(doc);
+        doc.Show(pictures[at]);
+        Paint(doc, state.range(1));
     }
 }
-BENCHMARK(BM_NextStep)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextStep)->Args({65536, 0})->Args({65536, 1})->Unit(benchmark::kMillisecond);
+
+void BM_AnyStepAfterSteps(benchmark::State& state)
+{
+    // Random keys in and out, the tree growing to some 60,000 keys.
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<ScriptOperation> operations;
+    operations.reserve(count);
+    std::mt19937 random(6);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto key = static_cast<std::uint16_t>(random());
+        operations.push_back(ScriptOperation{random() % 8 < 5 ? TreeOperation::Insert : TreeOperation::Remove, key});
+    }
+    CMirvakDoc doc;
+    const std::int64_t start = alloccount::LiveBytes();
+    doc.Play(operations, "Schritte");
+    const std::int64_t held = alloccount::LiveBytes() - start;
+    // The tree itself, made again without a history.
+    const std::int64_t plainStart = alloccount::LiveBytes();
+    std::int64_t tree = 0;
+    {
+        Mirvak<std::uint16_t> plain;
+        for (const ScriptOperation& op : operations) {
+            if (op.operation == TreeOperation::Insert)
+                plain.Insert(op.key);
+            else
+                plain.Remove(op.key);
+        }
+        tree = alloccount::LiveBytes() - plainStart;
+    }
+    std::mt19937 pick(3);
+    for (auto _ : state) {
+        const std::size_t op = pick() % doc.OperationCount();
+        doc.Show(StepPosition{op, 0, true});
+        Paint(doc, state.range(1));
+    }
+    state.counters["bytes/op"] = static_cast<double>(held - tree) / static_cast<double>(count);
+    state.counters["keys"] = static_cast<double>(doc.m_tree.CountKeys(doc.m_tree.root));
+}
+BENCHMARK(BM_AnyStepAfterSteps)->Args({2000000, 0})->Args({2000000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_RandomFill(benchmark::State& state)
 {
     for (auto _ : state) {
         CMirvakDoc doc;
         Fill(doc, static_cast<std::uint32_t>(state.range(0)), 5);
-        benchmark::DoNotOptimize(doc.StepCount());
+        benchmark::DoNotOptimize(doc.OperationCount());
         state.PauseTiming();
         doc.DeleteContents();  // the tree and history freed outside the timing
         state.ResumeTiming();
@@ -90,40 +171,43 @@ void BM_RandomFill(benchmark::State& state)
 }
 BENCHMARK(BM_RandomFill)->Arg(65536)->Unit(benchmark::kMillisecond);
 
-void BM_HistoryOf10000(benchmark::State& state)
-{
-    const std::vector<std::uint16_t> keys = RandomKeys(10000, 4);
-    double bytes = 0;
-    for (auto _ : state) {
-        CMirvakDoc doc;
-        // The tree's own pages, without a history.
-        state.PauseTiming();
-        const std::int64_t start = alloccount::LiveBytes();
-        {
-            Mirvak<std::uint16_t> plain;
-            for (std::size_t i = 0; i < keys.size(); ++i) {
-                if (i % 3 == 2)
-                    plain.Remove(keys[i - 1]);
-                else
-                    plain.Insert(keys[i]);
-            }
-            bytes = -static_cast<double>(alloccount::LiveBytes() - start);
+// The ratios to the live tree's picture.
+class RatioReporter final : public bench::MedianReporter {
+public:
+    using MedianReporter::MedianReporter;
+
+    void Finalize() override
+    {
+        MedianReporter::Finalize();
+        const auto medians = Medians();
+        const auto at = [&](const char* args, const char* name) -> double {
+            const auto a = medians.find(args);
+            if (a == medians.end())
+                return 0;
+            const auto n = a->second.find(name);
+            return n == a->second.end() ? 0 : n->second;
+        };
+        for (const char* layout : {"0", "1"}) {
+            const std::string tree = std::string("65536/") + layout;
+            const std::string steps = std::string("2000000/") + layout;
+            const double live = at(tree.c_str(), "BM_LivePicture");
+            if (live <= 0)
+                continue;
+            std::printf("\n%s layout, against a picture of the live tree (%.2f ms), goal at most 2.0:\n",
+                        layout[0] == '0' ? "Fixed" : "Overlap-free", live);
+            std::printf("  any late step of 65,536 operations   %.2f\n", at(tree.c_str(), "BM_AnyStep") / live);
+            std::printf("  the next step                        %.2f\n", at(tree.c_str(), "BM_NextStep") / live);
+            if (const double after = at(steps.c_str(), "BM_AnyStepAfterSteps"); after > 0)
+                std::printf("  any step of 2,000,000 operations     %.2f\n", after / live);
         }
-        state.ResumeTiming();
-        const std::int64_t before = alloccount::LiveBytes();
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (i % 3 == 2)
-                doc.RemoveKey(keys[i - 1]);
-            else
-                doc.InsertKey(keys[i]);
-        }
-        bytes += static_cast<double>(alloccount::LiveBytes() - before);
     }
-    state.counters["bytes"] = bytes;
-    state.counters["MB"] = bytes / (1024.0 * 1024.0);
-}
-BENCHMARK(BM_HistoryOf10000)->Unit(benchmark::kMillisecond);
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::RunBenchmarks(argc, argv, 5, [](bool colour) { return std::make_unique<RatioReporter>(colour); });
+}

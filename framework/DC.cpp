@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygon>
 #include <QString>
 
 CDC::CDC(QPainter* painter, QPaintDevice* attribute, bool printing)
@@ -185,6 +186,39 @@ int CDC::SetPenWidth(int width)
         m_painter->setPen(pen);
     }
     return previous;
+}
+
+COLORREF CDC::SetPenColor(COLORREF rgb)
+{
+    const COLORREF previous = m_penColor;
+    m_penColor = rgb;
+    if (m_painter != nullptr) {
+        QPen pen = m_painter->pen();
+        pen.setColor(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        m_painter->setPen(pen);
+    }
+    return previous;
+}
+
+int CDC::SetPenStyle(int style)
+{
+    const int previous = m_penStyle;
+    m_penStyle = style;
+    if (m_painter != nullptr) {
+        QPen pen = m_painter->pen();
+        pen.setStyle(style == PS_DASH ? Qt::DashLine : style == PS_DOT ? Qt::DotLine : Qt::SolidLine);
+        m_painter->setPen(pen);
+    }
+    return previous;
+}
+
+bool CDC::Polygon(const CPoint* points, int count)
+{
+    QPolygon polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
+    m_painter->drawPolygon(polygon);
+    return true;
 }
 
 CRect CDC::GetClipBox() const

@@ -45,6 +45,11 @@ inline constexpr unsigned TA_CENTER = 6;
 inline constexpr unsigned TA_BOTTOM = 8;
 inline constexpr unsigned TA_BASELINE = 24;
 
+// Pen styles.
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DASH = 1;
+inline constexpr int PS_DOT = 2;
+
 class CDC {
 public:
     // Draws with `painter`, which is begun on its device; measures on
@@ -72,6 +77,13 @@ public:
     // The pen's width in logical units (0 and 1: one device unit); returns
     // the previous.
     virtual int SetPenWidth(int width);
+    // The pen's colour, as 0x00BBGGRR, and its style (PS_SOLID, PS_DASH,
+    // PS_DOT); each returns the previous.
+    virtual COLORREF SetPenColor(COLORREF rgb);
+    virtual int SetPenStyle(int style);
+    // The polygon through `points`, outlined in the pen and filled in the
+    // brush.
+    virtual bool Polygon(const CPoint* points, int count);
 
     // The part of the drawing that the device will show, in logical
     // units: the painted area, or its clip. A context without a device
@@ -113,6 +125,8 @@ private:
     double m_scale = 1.0;                   // device units per logical unit
     unsigned m_brush = 0x00FFFFFF;          // the brush's colour, 0x00BBGGRR
     int m_penWidth = 0;                     // the pen's width, 0 for one device unit
+    COLORREF m_penColor = 0;                // the pen's colour, 0x00BBGGRR
+    int m_penStyle = PS_SOLID;
     CPoint m_current;                       // MoveTo's current position
     unsigned m_textAlign = TA_LEFT | TA_TOP;
     mutable QFont m_metricsFont;                     // the font m_metrics measures

@@ -91,19 +91,20 @@ private:
     // The operations the document has recorded since the last report.
     void Report()
     {
-        const auto& recorded = m_document.Recorded();
-        for (; m_reported < recorded.operations.size(); ++m_reported) {
-            const auto& op = recorded.operations[m_reported];
-            const std::size_t from = op.firstStep;
-            const std::size_t to = m_reported + 1 < recorded.operations.size() ? recorded.operations[m_reported + 1].firstStep
-                                                                                : recorded.steps.size();
+        // The history makes the steps again one operation after the other,
+        // each from where the last left off.
+        for (; m_reported < m_document.OperationCount(); ++m_reported) {
+            const TreeHistory::Operation op = m_document.OperationAt(m_reported);
+            if (!m_explain && op.operation == TreeOperation::Insert)
+                continue;
+            const std::span<const TreeStep<std::uint16_t>> steps = m_document.StepsOf(m_reported);
             if (m_explain) {
                 std::string text = OperationHeader(op.operation, op.key) + '\n';
-                for (std::size_t s = from; s < to; ++s)
-                    text += StepLine(recorded.steps[s]) + '\n';
+                for (const TreeStep<std::uint16_t>& step : steps)
+                    text += StepLine(step) + '\n';
                 m_output.Out(text);
             }
-            if (from < to && recorded.steps[from].kind == TreeStepKind::NotFound)
+            if (!steps.empty() && steps.front().kind == TreeStepKind::NotFound)
                 m_output.Err("mirvak: " + std::to_string(op.key) + ": " + kKeyNotPresentText + '\n');
         }
     }

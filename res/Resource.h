@@ -34,3 +34,5 @@ inline constexpr unsigned ID_SEARCH_KEY = 32797;
 inline constexpr unsigned ID_RANDOM_FILL = 32798;
 inline constexpr unsigned ID_PLAY_STEPS = 32799;
 inline constexpr unsigned ID_SAVE_STEPS = 32800;
+inline constexpr unsigned ID_VIEW_FOLLOW_STEPS = 32801;
+inline constexpr unsigned ID_VIEW_ANIMATION = 32802;

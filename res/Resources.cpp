@@ -32,6 +32,8 @@ const StringResource kStrings[] = {
     {ID_RANDOM_FILL, "Fügt viele Schlüssel auf einmal ein, zufällig oder der Reihe nach\nZufällig füllen"},
     {ID_PLAY_STEPS, "Liest eine Schrittdatei und führt ihre Operationen auf dem B-Baum aus\nSchritte abspielen"},
     {ID_SAVE_STEPS, "Speichert die Operationen des Protokolls als Schrittdatei\nSchritte speichern"},
+    {ID_VIEW_FOLLOW_STEPS, "Bringt die Seiten des gezeigten Schritts in Sicht, solange das Protokoll gezeigt wird\nSchritten folgen"},
+    {ID_VIEW_ANIMATION, "Zeigt den Weg von vorher nach nachher als Bewegung\nAnimation"},
 
     // The framework's commands.
     {ID_FILE_NEW, "Erstellt ein neues Dokument\nNeu"},
@@ -126,6 +128,8 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::end},
     {MenuKind::popup, "E&xtras"},
     {MenuKind::item, "&Protokoll\tF9", ID_VIEW_STEP_PANEL},
+    {MenuKind::item, "Schritten &folgen", ID_VIEW_FOLLOW_STEPS},
+    {MenuKind::item, "A&nimation", ID_VIEW_ANIMATION},
     {MenuKind::item, "&Suchen...\tF5", ID_SEARCH_KEY},
     {MenuKind::item, "&Zufällig füllen...", ID_RANDOM_FILL},
     {MenuKind::item, "Schritte abspie&len...", ID_PLAY_STEPS},

@@ -432,7 +432,7 @@ TEST_F(DocumentTest, EveryChangeIsCountedAndToldToTheViewsOnce)
          },
          true, kUpdateAll},
         {"a search", [](CMirvakDoc& d) { d.SearchKey(40); }, false, kUpdateAll},
-        {"a past step shown", [](CMirvakDoc& d) { d.ShowStep(0); }, false, kUpdateAll},
+        {"a past step shown", [](CMirvakDoc& d) { d.Show(StepPosition{0, 0, false}); }, false, kUpdateAll},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -494,8 +494,8 @@ TEST_F(DocumentTest, EditThatRunsOutOfMemoryLeavesTreeAndHistoryAsTheyWere)
         if (!c.insert)
             document.InsertKey(47);
         const std::string tree = treetext::Print(document.m_tree);
-        const std::size_t entries = document.History().size();
-        const std::size_t steps = document.StepCount();
+        const std::size_t entries = document.Entries().size();
+        const std::size_t operations = document.OperationCount();
         int failures = 0;
         for (std::int64_t n = 1;; ++n) {
             alloccount::FailAt(n);
@@ -511,17 +511,22 @@ TEST_F(DocumentTest, EditThatRunsOutOfMemoryLeavesTreeAndHistoryAsTheyWere)
             const bool pending = alloccount::FailurePending();
             alloccount::FailAt(0);
             if (!failed) {
-                EXPECT_TRUE(pending) << "no allocation failed, yet the edit did not go through";
+                // Either no allocation was left to fail, or one failed once
+                // the edit had gone through, for what can be done without
+                // (the marks of the newest step): the edit is whole.
+                if (!pending) {
+                    EXPECT_NE(treetext::Print(document.m_tree), tree) << "failing allocation " << n;
+                }
                 break;
             }
             ++failures;
             EXPECT_EQ(treetext::Print(document.m_tree), tree) << "failing allocation " << n;
-            EXPECT_EQ(document.History().size(), entries) << "failing allocation " << n;
-            EXPECT_EQ(document.StepCount(), steps) << "failing allocation " << n;
+            EXPECT_EQ(document.Entries().size(), entries) << "failing allocation " << n;
+            EXPECT_EQ(document.OperationCount(), operations) << "failing allocation " << n;
             EXPECT_EQ(treecheck::Check(document.m_tree), "");
         }
         EXPECT_EQ(failures > 0, c.allocates);
-        EXPECT_EQ(document.History().size(), entries + 1);
+        EXPECT_EQ(document.Entries().size(), entries + 1);
     }
 }
 

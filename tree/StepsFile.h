@@ -36,8 +36,19 @@ struct ScriptError {
     std::string message;  // German, beginning with "Zeile N: "
 };
 
+// A comment of a steps file ("# ..."), with what follows the "#", standing
+// before operation `before` of the file: a comment on a line of its own
+// before the next operation, one after an operation before that operation.
+struct ScriptNote {
+    std::size_t before = 0;
+    std::string text;
+
+    bool operator==(const ScriptNote&) const = default;
+};
+
 struct ScriptParse {
     std::vector<ScriptOperation> operations;  // empty when there is an error
+    std::vector<ScriptNote> notes;            // the comments that say something, in order
     std::optional<ScriptError> error;
 };
 
@@ -112,6 +123,7 @@ inline ScriptParse ParseScript(std::string_view text)
 
         const auto fail = [&](const std::string& why) {
             result.operations.clear();
+            result.notes.clear();
             result.error = ScriptError{number, "Zeile " + std::to_string(number) + ": " + why};
             return result;
         };
@@ -120,8 +132,11 @@ inline ScriptParse ParseScript(std::string_view text)
         if (raw.find('\0') != std::string_view::npos)
             return fail("enthält ein Nullzeichen.");
         std::string_view line = raw;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+            if (const std::string_view note = Trim(line.substr(hash + 1)); !note.empty())
+                result.notes.push_back(ScriptNote{result.operations.size(), std::string(note)});
             line = line.substr(0, hash);
+        }
         line = Trim(line);
         if (line.empty())
             continue;

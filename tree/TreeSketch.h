@@ -47,6 +47,12 @@ TreeSketch<Key>* PageAt(TreeSketch<Key>& root, std::span<const std::int8_t> path
     return page;
 }
 
+template <class Key>
+const TreeSketch<Key>* PageAt(const TreeSketch<Key>& root, std::span<const std::int8_t> path)
+{
+    return PageAt(const_cast<TreeSketch<Key>&>(root), path);
+}
+
 namespace treesketch_detail {
 
 template <class Key, class Page>

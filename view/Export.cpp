@@ -84,6 +84,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     CMirvakView view;
     view.SetDocument(&document);
     view.SetLayout(options.layout);
+    view.SetLiveMarksShown(options.liveMarks);
 
     // The canvas as the texts of a picture measure it.
     CSize canvas;

@@ -19,11 +19,12 @@ enum class ExportFormat {
 
 // How the drawing is exported: its layout and its size (device units per
 // canvas unit: a PNG's pixels, an SVG's or PDF's units at 96 per inch). It
-// shows what the document shows: the live tree with its marks, or the
-// picture of a past step or a search.
+// shows what the document shows: the live tree (with its marks where asked
+// for), or the picture of a past step or a search.
 struct ExportOptions {
     TreeLayout layout = TreeLayout::fixed;
     double scale = 1.0;
+    bool liveMarks = false;  // the marks of the live tree drawn too
 };
 
 // The format that the extension of `path` names, in any case: what follows

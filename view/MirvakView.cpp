@@ -52,6 +52,10 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_COMMAND(ID_RANDOM_FILL, &CMirvakView::OnRandomFill)
     ON_COMMAND(ID_PLAY_STEPS, &CMirvakView::OnPlaySteps)
     ON_COMMAND(ID_SAVE_STEPS, &CMirvakView::OnSaveSteps)
+    ON_COMMAND(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnFollowSteps)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnUpdateFollowSteps)
+    ON_COMMAND(ID_VIEW_ANIMATION, &CMirvakView::OnAnimation)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_ANIMATION, &CMirvakView::OnUpdateAnimation)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -144,8 +148,11 @@ void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
         return;
     // The layouts check themselves against the document before they are
     // used; the canvas may have grown or shrunk.
-    if (GetSafeHwnd() != nullptr)
+    if (GetSafeHwnd() != nullptr) {
         SetCanvasScrollSizes();
+        ShowCaption();
+        FollowShown();
+    }
     CScrollView::OnUpdate(sender, hint, hintObject);
 }
 
@@ -338,7 +345,8 @@ void CMirvakView::OnDraw(CDC* pDC)
     const Page* root = document->m_tree.root;
     if (root == nullptr || root->count == 0)
         return;
-    const std::vector<PlacedMark<const Page*>> marks = PlaceMarks<LivePages>(root, document->LiveMarks());
+    const std::vector<PlacedMark<const Page*>> marks =
+        m_liveMarksShown ? PlaceMarks<LivePages>(root, document->LiveMarks()) : std::vector<PlacedMark<const Page*>>{};
     if (m_layout == TreeLayout::tidy)
         DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks);
     else
@@ -349,8 +357,9 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
 {
     const CMirvakDoc* document = GetDocument();
     const Page* root = document != nullptr ? document->m_tree.root : page;
-    const std::vector<PlacedMark<const Page*>> marks =
-        document != nullptr ? PlaceMarks<LivePages>(root, document->LiveMarks()) : std::vector<PlacedMark<const Page*>>{};
+    const std::vector<PlacedMark<const Page*>> marks = document != nullptr && m_liveMarksShown
+                                                           ? PlaceMarks<LivePages>(root, document->LiveMarks())
+                                                           : std::vector<PlacedMark<const Page*>>{};
     FixedDrawing<LivePages, const Page*>(pDC, root, marks).Page(page, spanLeft, spanWidth, parentX, row);
 }
 
@@ -413,7 +422,7 @@ void CMirvakView::OnShowInOrder()
 
 void CMirvakView::ShowLiveTree()
 {
-    if (GetDocument()->ShownStep() != CMirvakDoc::kLive)
+    if (GetDocument()->Shown())
         GetDocument()->ShowLive();
 }
 
@@ -495,6 +504,7 @@ void CMirvakView::OnExportDrawing()
 
     ExportOptions options;
     options.layout = m_layout;
+    options.liveMarks = m_liveMarksShown;
     const QString chosen = dialog.selectedNameFilter();
     for (const Choice& choice : choices) {
         if (choice.filter == chosen)

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/ScrollView.h"
@@ -22,6 +23,8 @@
 
 class CMirvakDoc;
 class CStepPanel;
+class QLabel;
+class QVariantAnimation;
 struct TreePicture;
 
 enum class TreeLayout {
@@ -128,8 +131,32 @@ public:
     void OnRandomFill();
     void OnPlaySteps();
     void OnSaveSteps();
+    void OnFollowSteps();
+    void OnUpdateFollowSteps(CCmdUI* pCmdUI);
+    void OnAnimation();
+    void OnUpdateAnimation(CCmdUI* pCmdUI);
     // The step panel, made with the window's view; null without a window.
     CStepPanel* StepPanel() const;
+
+    // Following the action (MirvakViewSight.cpp). Whether the marks of the
+    // live tree are drawn: always for a view without a window, for the
+    // window's view while its panel is shown.
+    bool LiveMarksShown() const { return m_liveMarksShown; }
+    void SetLiveMarksShown(bool shown);
+    // Whether the view follows the steps shown while the panel is shown
+    // ("Schritten folgen"), and whether a step's way from before to after is
+    // animated ("Animation"); both kept in the profile.
+    bool Following() const { return m_follow; }
+    bool Animating() const { return m_animate; }
+    // The box of the page at `path` (child slots from the root) in the tree
+    // drawn now, on the canvas at 100 %; none when there is no such page.
+    std::optional<CRect> PageBoxOnCanvas(const std::vector<std::int8_t>& path);
+    // The same in the window's client area, as it is scrolled now.
+    std::optional<CRect> PageBoxInWindow(const std::vector<std::int8_t>& path);
+    // Scrolls, briefly and smoothly, so that the pages at `paths` are in
+    // sight, centred where the canvas lets it; nothing when they are wholly
+    // in sight already.
+    void BringIntoSight(const std::vector<std::vector<std::int8_t>>& paths);
 
 private:
     // Makes the step panel in the frame once, hidden unless the window
@@ -139,6 +166,16 @@ private:
     void SetStatusText(const std::string& text);
 
     QPointer<CStepPanel> m_stepPanel;
+    // After a change: the pages shown in sight and the picture's caption.
+    void FollowShown();
+    void ShowCaption();
+    // The options of the Extras menu kept in the profile, once there is a window.
+    void ReadOptionsFromProfile();
+    QPointer<QLabel> m_caption;            // "vorher" or "nachher" in the window's corner
+    QPointer<QVariantAnimation> m_scroll;  // the smooth scroll under way
+    bool m_liveMarksShown = true;
+    bool m_follow = true;
+    bool m_animate = true;
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.

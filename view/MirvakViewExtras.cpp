@@ -68,6 +68,16 @@ void CMirvakView::MakeStepPanel()
             window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
             m_stepPanel->hide();
         }
+        // The live tree's marks belong to the panel: without it the drawing
+        // is the plain one.
+        ReadOptionsFromProfile();
+        SetLiveMarksShown(!m_stepPanel->isHidden());
+        // Tied to the view's widget, which goes with the view.
+        QObject::connect(m_stepPanel, &QDockWidget::visibilityChanged, GetSafeHwnd(), [this](bool visible) {
+            SetLiveMarksShown(visible);
+            if (visible)
+                FollowShown();
+        });
     }
     m_stepPanel->SetDocument(GetDocument());
 }
@@ -103,6 +113,9 @@ void CMirvakView::OnSearchKey()
     const CMirvakDoc::SearchResult result = GetDocument()->SearchKey(key);
     SetStatusText(result.found ? "Schlüssel " + std::to_string(key) + " gefunden auf Ebene " + std::to_string(result.level)
                                : "Schlüssel " + std::to_string(key) + " ist nicht vorhanden");
+    // The page where the search ended in sight, with the panel or without.
+    if (const TreePicture* picture = GetDocument()->Picture(); picture != nullptr && !picture->marks.empty())
+        BringIntoSight({picture->marks.back().path});
 }
 
 void CMirvakView::OnRandomFill()
@@ -177,9 +190,17 @@ void CMirvakView::OnPlaySteps()
         AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    GetDocument()->Play(parsed.operations, "Schritte abgespielt: " + ShownName(path) + ", " +
-                                               std::to_string(parsed.operations.size()) +
-                                               (parsed.operations.size() == 1 ? " Operation" : " Operationen"));
+    GetDocument()->Play(parsed.operations,
+                        "Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(parsed.operations.size()) +
+                            (parsed.operations.size() == 1 ? " Operation" : " Operationen"),
+                        parsed.notes);
+    // The panel stands at the file's first step, so that Abspielen plays it
+    // from the start.
+    if (m_stepPanel != nullptr) {
+        m_stepPanel->show();
+        m_stepPanel->raise();
+        m_stepPanel->StandAtNewestEntry();
+    }
 }
 
 void CMirvakView::OnSaveSteps()

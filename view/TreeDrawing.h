@@ -10,12 +10,12 @@
 // and leave out what lies wholly outside the area being painted; a drawing
 // for a recording (a device context without a painter) leaves out nothing.
 //
-// Marks: a marked page is framed three units thick and filled light yellow,
-// its moving keys set off in dark orange and underlined; that reads in
-// colour, in grey and in print, and means the same on every tree drawn.
-// A mark names its page by its place (PageMark), and is placed on the tree
-// being drawn (PlaceMarks) just before it is drawn; a place the tree does not
-// have marks nothing.
+// Marks: a marked page is framed three units thick and filled, in the look
+// of its role (StyleOf), its marked keys set off in the look of theirs; that
+// reads in colour, in grey and in print, and means the same on every tree
+// drawn. A mark names its page by its place (PageMark), and is placed on the
+// tree being drawn (PlaceMarks) just before it is drawn; a place the tree
+// does not have marks nothing.
 //
 // `Pages` tells what the drawing needs of a page reference `P`, beside what
 // the tidy layout needs (TidyLayout.h):
@@ -34,11 +34,57 @@
 #include "view/FixedLayout.h"
 #include "view/TidyLayout.h"
 
-// A marked page's fill: a light yellow that stays light in grey print and
-// reads the same for every kind of colour vision.
+// How each role looks: the colours are those of the Okabe-Ito set, which
+// readers of every kind of colour vision tell apart, and each page role has a
+// line style of its own and each key role a sign of its own, so that a grey
+// print still shows them.
+struct PageStyle {
+    COLORREF frame;  // the frame, three units thick
+    int line;        // its line style
+    COLORREF fill;   // inside the frame
+};
+struct KeyStyle {
+    COLORREF fill;   // the key's slot
+};
+
+// The plain mark of a page, as a search's path is drawn: a light yellow
+// inside a black frame.
 inline constexpr COLORREF kMarkedPageColor = RGB(255, 230, 140);
-// A moving key's slot: a dark orange, underlined as well.
-inline constexpr COLORREF kMovingKeyColor = RGB(230, 159, 0);
+
+inline PageStyle StyleOf(PageRole role)
+{
+    switch (role) {
+    case PageRole::Concerned:
+        return {RGB(0, 0, 0), PS_SOLID, kMarkedPageColor};
+    case PageRole::Overfull:
+    case PageRole::Underfull:
+        return {RGB(213, 94, 0), PS_SOLID, RGB(250, 210, 185)};  // vermillion
+    case PageRole::Neighbour:
+        return {RGB(0, 114, 178), PS_DASH, RGB(200, 225, 242)};  // blue, dashed
+    case PageRole::Parent:
+        return {RGB(0, 158, 115), PS_DOT, RGB(200, 238, 225)};  // bluish green, dotted
+    case PageRole::Result:
+        return {RGB(86, 180, 233), PS_SOLID, RGB(222, 240, 251)};  // sky blue
+    }
+    return {RGB(0, 0, 0), PS_SOLID, kMarkedPageColor};
+}
+
+inline KeyStyle StyleOf(KeyRole role)
+{
+    switch (role) {
+    case KeyRole::Inserted:
+        return {RGB(120, 210, 180)};  // bluish green, underlined
+    case KeyRole::Found:
+        return {RGB(240, 228, 66)};  // yellow, framed
+    case KeyRole::Removed:
+        return {RGB(240, 165, 130)};  // vermillion, struck through
+    case KeyRole::Rising:
+        return {RGB(230, 159, 0)};  // orange, an arrow up
+    case KeyRole::Descending:
+        return {RGB(220, 160, 195)};  // reddish purple, an arrow down
+    }
+    return {RGB(230, 159, 0)};
+}
 
 // The live tree's pages.
 struct LivePages {
@@ -125,27 +171,78 @@ inline void DrawLabel(CDC* dc, unsigned key, int x, int y)
     dc->TextOut(x, y, label, static_cast<int>(std::strlen(label)));
 }
 
-// A page's box of `count` keys: plain, or for a marked page framed three
-// units thick and filled, with its moving keys set off.
-inline void DrawBox(CDC* dc, const CRect& box, int count, const PageMark* mark, int slotsLeft, int slotWidth, int top,
-                    int lineHeight)
+// A key's slot set off for its role: filled, and marked with the role's sign.
+inline void DrawKeyMark(CDC* dc, KeyRole role, int x, int top, int slotWidth, int lineHeight)
+{
+    dc->FillSolidRect(x + 1, top, slotWidth - 2, lineHeight, StyleOf(role).fill);
+    const int bottom = top + lineHeight;
+    switch (role) {
+    case KeyRole::Inserted:
+        // Underlined twice.
+        for (int y = bottom - 2; y < bottom; ++y) {
+            dc->MoveTo(x + 3, y);
+            dc->LineTo(x + slotWidth - 3, y);
+        }
+        break;
+    case KeyRole::Found:
+        dc->Rectangle(x + 2, top, x + slotWidth - 2, bottom);
+        break;
+    case KeyRole::Removed:
+        // Struck through.
+        dc->MoveTo(x + 3, top + lineHeight / 2);
+        dc->LineTo(x + slotWidth - 3, top + lineHeight / 2);
+        break;
+    case KeyRole::Rising:
+    case KeyRole::Descending: {
+        // A small arrow head in the slot's right corner, pointing the way the
+        // key goes.
+        const int size = std::max(3, lineHeight / 3);
+        const int right = x + slotWidth - 3;
+        const int left = right - 2 * size;
+        const int middle = (left + right) / 2;
+        const bool up = role == KeyRole::Rising;
+        const int tip = up ? top + 1 : bottom - 1;
+        const int base = up ? top + 1 + size : bottom - 1 - size;
+        const CPoint arrow[3] = {CPoint{left, base}, CPoint{right, base}, CPoint{middle, tip}};
+        const unsigned brush = dc->SetBrushColor(RGB(0, 0, 0));
+        dc->Polygon(arrow, 3);
+        dc->SetBrushColor(brush);
+        break;
+    }
+    }
+}
+
+// A page's box: plain, or for a marked page framed three units thick in the
+// style of its role and filled, its marked keys set off. `keyAt(i)` gives
+// key i of the page's `count`.
+template <class KeyAt>
+void DrawBox(CDC* dc, const CRect& box, int count, const PageMark* mark, int slotsLeft, int slotWidth, int top,
+             int lineHeight, const KeyAt& keyAt)
 {
     if (mark == nullptr) {
         dc->Rectangle(box.left, box.top, box.right, box.bottom);
         return;
     }
+    const PageStyle style = StyleOf(mark->role);
+    const bool plainPen = style.frame == RGB(0, 0, 0) && style.line == PS_SOLID;
+    COLORREF pen = 0;
+    int line = PS_SOLID;
+    if (!plainPen) {
+        pen = dc->SetPenColor(style.frame);
+        line = dc->SetPenStyle(style.line);
+    }
     dc->Rectangle(box.left - 2, box.top - 2, box.right + 2, box.bottom + 2);
     dc->Rectangle(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
     dc->Rectangle(box.left, box.top, box.right, box.bottom);
-    dc->FillSolidRect(box.left + 1, box.top + 1, box.Width() - 2, box.Height() - 2, kMarkedPageColor);
-    for (const std::size_t i : mark->keys) {
-        if (i >= static_cast<std::size_t>(count))
-            continue;
-        const int x = slotsLeft + static_cast<int>(i) * slotWidth;
-        dc->FillSolidRect(x + 1, top, slotWidth - 2, lineHeight, kMovingKeyColor);
-        for (int y = top + lineHeight - 2; y < top + lineHeight; ++y) {
-            dc->MoveTo(x + 3, y);
-            dc->LineTo(x + slotWidth - 3, y);
+    dc->FillSolidRect(box.left + 1, box.top + 1, box.Width() - 2, box.Height() - 2, style.fill);
+    if (!plainPen) {
+        dc->SetPenStyle(line);
+        dc->SetPenColor(pen);
+    }
+    for (const KeyMark& key : mark->keys) {
+        for (int i = 0; i < count; ++i) {
+            if (keyAt(i) == static_cast<unsigned>(key.key))
+                DrawKeyMark(dc, key.role, slotsLeft + i * slotWidth, top, slotWidth, lineHeight);
         }
     }
 }
@@ -194,7 +291,8 @@ public:
         const CRect box = place.box;
         const bool boxShown = !m_pruning || Meets(Reach(box), m_clip);
         if (boxShown)
-            DrawBox(m_dc, box, k, MarkOf(m_marks, page), slotsLeft, slotWidth, top, lineHeight);
+            DrawBox(m_dc, box, k, MarkOf(m_marks, page), slotsLeft, slotWidth, top, lineHeight,
+                    [&](int i) { return Pages::Key(page, i); });
 
         if (parentX != 0) {
             const int fromY = (row - 1) * lineHeight + 1;
@@ -290,7 +388,9 @@ void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMa
         for (; it != level.end() && reachOf(*it, top).left < clip.right; ++it) {
             const int count = Pages::Count(it->page);
             const int slotsLeft = it->centreX - (slotWidth * count) / 2;
-            DrawBox(dc, boxOf(*it, top), count, MarkOf(marks, it->page), slotsLeft, slotWidth, top, lineHeight);
+            const P page = it->page;
+            DrawBox(dc, boxOf(*it, top), count, MarkOf(marks, page), slotsLeft, slotWidth, top, lineHeight,
+                    [&](int i) { return Pages::Key(page, i); });
             for (int i = 0; i < count; ++i)
                 DrawLabel(dc, Pages::Key(it->page, i), slotsLeft + i * slotWidth + slotWidth / 2, top);
         }

@@ -13,7 +13,20 @@
 #include "framework/DC.h"
 
 struct RecordedCall {
-    enum class Kind { textExtent, rectangle, moveTo, lineTo, textAlign, textOut, brushColor, penWidth, fillSolidRect };
+    enum class Kind {
+        textExtent,
+        rectangle,
+        moveTo,
+        lineTo,
+        textAlign,
+        textOut,
+        brushColor,
+        penWidth,
+        fillSolidRect,
+        penColor,
+        penStyle,
+        polygon,
+    };
 
     Kind kind;
     std::vector<int> numbers;  // the arguments, in order
@@ -73,12 +86,33 @@ public:
         calls.push_back({RecordedCall::Kind::penWidth, {width}, {}});
         return std::exchange(m_pen, width);
     }
+    COLORREF SetPenColor(COLORREF rgb) override
+    {
+        calls.push_back({RecordedCall::Kind::penColor, {static_cast<int>(rgb)}, {}});
+        return std::exchange(m_penColor, rgb);
+    }
+    int SetPenStyle(int style) override
+    {
+        calls.push_back({RecordedCall::Kind::penStyle, {style}, {}});
+        return std::exchange(m_penStyle, style);
+    }
+    bool Polygon(const CPoint* points, int count) override
+    {
+        RecordedCall call{RecordedCall::Kind::polygon, {}, {}};
+        for (int i = 0; i < count; ++i) {
+            call.numbers.push_back(points[i].x);
+            call.numbers.push_back(points[i].y);
+        }
+        calls.push_back(std::move(call));
+        return true;
+    }
 
     // Each call as a line such as "Rectangle 1 2 3 4" or "TextOut 5 6 \"30\"".
     std::vector<std::string> Described() const
     {
-        static const char* const names[] = {"GetTextExtent", "Rectangle", "MoveTo",        "LineTo",       "SetTextAlign",
-                                             "TextOut",       "SetBrushColor", "SetPenWidth", "FillSolidRect"};
+        static const char* const names[] = {"GetTextExtent", "Rectangle",     "MoveTo",      "LineTo",
+                                             "SetTextAlign",  "TextOut",       "SetBrushColor", "SetPenWidth",
+                                             "FillSolidRect", "SetPenColor",   "SetPenStyle", "Polygon"};
         std::vector<std::string> lines;
         for (const RecordedCall& call : calls) {
             std::string line = names[static_cast<int>(call.kind)];
@@ -123,6 +157,19 @@ public:
             case RecordedCall::Kind::fillSolidRect:
                 dc.FillSolidRect(n[0], n[1], n[2], n[3], static_cast<COLORREF>(n[4]));
                 break;
+            case RecordedCall::Kind::penColor:
+                dc.SetPenColor(static_cast<COLORREF>(n[0]));
+                break;
+            case RecordedCall::Kind::penStyle:
+                dc.SetPenStyle(n[0]);
+                break;
+            case RecordedCall::Kind::polygon: {
+                std::vector<CPoint> points;
+                for (std::size_t i = 0; i + 1 < n.size(); i += 2)
+                    points.push_back(CPoint{n[i], n[i + 1]});
+                dc.Polygon(points.data(), static_cast<int>(points.size()));
+                break;
+            }
             }
         }
     }
@@ -136,4 +183,6 @@ private:
     unsigned m_align = TA_LEFT | TA_TOP;
     unsigned m_brush = 0x00FFFFFF;
     int m_pen = 0;
+    COLORREF m_penColor = 0;
+    int m_penStyle = PS_SOLID;
 };

@@ -1,6 +1,6 @@
-// The drawing of a past step and of a search: the same layout as the live
-// tree, the touched pages filled and framed thicker, the moving key set
-// off; checked through the recorded drawing calls.
+// The pictures of past steps and of a search: the same drawing as the live
+// tree, each step before and after it, the pages and keys marked with their
+// roles; checked through the recorded drawing calls.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -24,11 +24,47 @@
 
 namespace {
 
+// What a drawing marks: each marked page by its keys with its role, and each
+// marked key with its role, both sorted, as "[10 20]:Underfull", "30:Rising".
 struct Drawn {
-    std::vector<std::string> pages;  // the marked pages' keys, "[a b]", in drawing order
-    std::vector<std::string> keys;   // the moving keys
-    int frames = 0;                  // rectangles drawn around marked pages
+    std::vector<std::string> pages;
+    std::vector<std::string> keys;
 };
+
+const char* NameOf(PageRole role)
+{
+    switch (role) {
+    case PageRole::Concerned:
+        return "Concerned";
+    case PageRole::Overfull:
+    case PageRole::Underfull:
+        return "TooManyOrFew";
+    case PageRole::Neighbour:
+        return "Neighbour";
+    case PageRole::Parent:
+        return "Parent";
+    case PageRole::Result:
+        return "Result";
+    }
+    return "?";
+}
+
+const char* NameOf(KeyRole role)
+{
+    switch (role) {
+    case KeyRole::Inserted:
+        return "Inserted";
+    case KeyRole::Found:
+        return "Found";
+    case KeyRole::Removed:
+        return "Removed";
+    case KeyRole::Rising:
+        return "Rising";
+    case KeyRole::Descending:
+        return "Descending";
+    }
+    return "?";
+}
 
 // The labels drawn on row `y` between `left` and `right`.
 std::string LabelsIn(const std::vector<RecordedCall>& calls, int left, int right, int y)
@@ -41,6 +77,8 @@ std::string LabelsIn(const std::vector<RecordedCall>& calls, int left, int right
     return out;
 }
 
+// A page's fill comes right after its frame of three rectangles; a key's
+// fill covers its slot on the row of its label.
 Drawn MarksOf(const std::vector<RecordedCall>& calls)
 {
     Drawn drawn;
@@ -50,18 +88,22 @@ Drawn MarksOf(const std::vector<RecordedCall>& calls)
             continue;
         const std::vector<int>& n = c.numbers;
         const auto color = static_cast<COLORREF>(n[4]);
-        const std::string labels = LabelsIn(calls, n[0], n[0] + n[2], n[1]);
-        if (color == kMarkedPageColor) {
-            drawn.pages.push_back("[" + labels + "]");
-            // The three rectangles just before the fill, each inside the last.
-            if (i >= 3 && calls[i - 1].kind == RecordedCall::Kind::rectangle &&
-                calls[i - 2].kind == RecordedCall::Kind::rectangle && calls[i - 3].kind == RecordedCall::Kind::rectangle &&
-                calls[i - 3].numbers[0] + 1 == calls[i - 2].numbers[0] && calls[i - 2].numbers[0] + 1 == calls[i - 1].numbers[0])
-                ++drawn.frames;
-        } else if (color == kMovingKeyColor) {
-            drawn.keys.push_back(labels);
+        const bool framed = i >= 3 && calls[i - 1].kind == RecordedCall::Kind::rectangle &&
+                            calls[i - 2].kind == RecordedCall::Kind::rectangle &&
+                            calls[i - 3].kind == RecordedCall::Kind::rectangle;
+        for (const PageRole role : {PageRole::Concerned, PageRole::Overfull, PageRole::Neighbour, PageRole::Parent,
+                                    PageRole::Result}) {
+            if (framed && StyleOf(role).fill == color)
+                drawn.pages.push_back("[" + LabelsIn(calls, n[0], n[0] + n[2], n[1]) + "]:" + NameOf(role));
+        }
+        for (const KeyRole role :
+             {KeyRole::Inserted, KeyRole::Found, KeyRole::Removed, KeyRole::Rising, KeyRole::Descending}) {
+            if (!framed && StyleOf(role).fill == color)
+                drawn.keys.push_back(LabelsIn(calls, n[0], n[0] + n[2], n[1]) + ":" + NameOf(role));
         }
     }
+    std::sort(drawn.pages.begin(), drawn.pages.end());
+    std::sort(drawn.keys.begin(), drawn.keys.end());
     return drawn;
 }
 
@@ -71,6 +113,16 @@ struct Replay {
 
     Replay() { view.SetDocument(&doc); }
 
+    void Carry(const std::vector<int>& operations)
+    {
+        for (const int op : operations) {
+            if (op > 0)
+                doc.InsertKey(static_cast<std::uint16_t>(op));
+            else
+                doc.RemoveKey(static_cast<std::uint16_t>(-op));
+        }
+    }
+
     std::vector<RecordedCall> Draw()
     {
         RecordingDC dc;
@@ -78,16 +130,18 @@ struct Replay {
         return dc.calls;
     }
 
-    // The first recorded step of `kind`.
-    std::size_t StepOf(TreeStepKind kind) const
+    // The first step of `kind` in the history.
+    StepPosition StepOf(TreeStepKind kind)
     {
-        const auto& steps = doc.Recorded().steps;
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (steps[i].kind == kind)
-                return i;
+        for (std::size_t op = 0; op < doc.OperationCount(); ++op) {
+            const auto steps = doc.StepsOf(op);
+            for (std::size_t s = 0; s < steps.size(); ++s) {
+                if (steps[s].kind == kind)
+                    return StepPosition{op, s, false};
+            }
         }
         ADD_FAILURE() << "no step " << StepName(kind);
-        return 0;
+        return {};
     }
 };
 
@@ -97,8 +151,10 @@ TEST(StepPicture, SketchDrawsCallForCallAsTheLiveTreeWithTheSameMarks)
 {
     const std::vector<std::vector<PageMark>> markings = {
         {},
-        {PageMark{{}, {0}}},
-        {PageMark{{1}, {}}, PageMark{{0, 2}, {1, 3}}, PageMark{{5, 5}, {}}},
+        {PageMark{{}, {{7, KeyRole::Found}}, PageRole::Concerned}},
+        {PageMark{{1}, {}, PageRole::Neighbour}, PageMark{{0, 2}, {{31, KeyRole::Rising}}, PageRole::Parent},
+         PageMark{{0, 1}, {{22, KeyRole::Descending}, {24, KeyRole::Removed}}, PageRole::Underfull},
+         PageMark{{0, 0}, {{1, KeyRole::Inserted}}, PageRole::Result}, PageMark{{5, 5}, {}, PageRole::Overfull}},
     };
     for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
         for (const char* tree : {"[7]", "[30 60] ([10 20] [40 50] [70 80 90])",
@@ -135,76 +191,91 @@ TEST(StepPicture, SketchDrawsCallForCallAsTheLiveTreeWithTheSameMarks)
     }
 }
 
-TEST(StepPicture, ReplayedStepsHighlightTheirPagesAndMovingKeys)
+// Each step before and after it: the tree drawn, and what every marked page
+// and key is doing.
+TEST(StepPicture, EveryKindOfStepIsDrawnBeforeAndAfterWithItsRoles)
 {
+    struct Picture {
+        std::string tree;
+        std::vector<std::string> pages;
+        std::vector<std::string> keys;
+    };
     struct Case {
         const char* name;
-        std::vector<int> operations;  // positive: insert, negative: delete (-0 not used)
+        std::vector<int> operations;  // positive: insert, negative: delete
         TreeStepKind kind;
-        std::string tree;                 // the tree drawn for the step
-        std::vector<std::string> pages;   // marked pages
-        std::vector<std::string> keys;    // moving keys
+        Picture before;
+        Picture after;
     };
     const std::vector<Case> cases = {
-        // The leaf over-full with its five keys before it splits; 30 rises.
-        {"split", {10, 20, 30, 40, 50}, TreeStepKind::Split, "[10 20 30 40 50]", {"[10 20 30 40 50]"}, {"30"}},
-        // 10 gone, [20] is too small: 30 comes down, 40 goes up from the right.
-        {"borrow", {10, 20, 30, 40, 50, 60, -10}, TreeStepKind::Borrowed, "[30] ([20] [40 50 60])",
-         {"[30]", "[20]", "[40 50 60]"}, {"30", "40"}},
-        // 50 gone, [40] is too small and its left neighbour [10 20] has
-        // none to spare: both with 30 from the parent.
-        {"merge", {10, 20, 30, 40, 50, -50}, TreeStepKind::Merged, "[30] ([10 20] [40])",
-         {"[30]", "[10 20]", "[40]"}, {"30"}},
-        {"insert", {10, 20}, TreeStepKind::Inserted, "[10 20]", {"[10 20]"}, {"20"}},
-        // After that merge the root has no key left: its only child, which
-        // takes its place, is drawn and marked.
-        {"root gone", {10, 20, 30, 40, 50, -50}, TreeStepKind::RootDropped, "[] ([10 20 30 40])", {"[10 20 30 40]"},
-         {}},
+        // The leaf over-full with its five keys; 30 rises into a new root.
+        {"split", {10, 20, 30, 40, 50}, TreeStepKind::Split,
+         {"[10 20 30 40 50]", {"[10 20 30 40 50]:TooManyOrFew"}, {"30:Rising"}},
+         {"[30] ([10 20] [40 50])", {"[10 20]:Result", "[30]:Result", "[40 50]:Result"}, {"30:Rising"}}},
+        {"insert", {10, 20}, TreeStepKind::Inserted,
+         {"[10]", {"[10]:Concerned"}, {}},
+         {"[10 20]", {"[10 20]:Result"}, {"20:Inserted"}}},
+        // 10 gone, [20] has too few keys: 30 comes down, 40 goes up from the
+        // right neighbour, which has one to spare.
+        {"borrow", {10, 20, 30, 40, 50, 60, -10}, TreeStepKind::Borrowed,
+         {"[30] ([20] [40 50 60])", {"[20]:TooManyOrFew", "[30]:Parent", "[40 50 60]:Neighbour"},
+          {"30:Descending", "40:Rising"}},
+         {"[40] ([20 30] [50 60])", {"[20 30]:Result", "[40]:Result", "[50 60]:Result"},
+          {"30:Descending", "40:Rising"}}},
+        // 50 gone, [40] has too few keys and its left neighbour [10 20] none
+        // to spare: both with 30 from the parent.
+        {"merge", {10, 20, 30, 40, 50, -50}, TreeStepKind::Merged,
+         {"[30] ([10 20] [40])", {"[10 20]:Neighbour", "[30]:Parent", "[40]:TooManyOrFew"}, {"30:Descending"}},
+         {"[] ([10 20 30 40])", {"[10 20 30 40]:Result"}, {"30:Descending"}}},
+        // After that merge the root has no key left: its only child, drawn
+        // in its place, takes it.
+        {"root gone", {10, 20, 30, 40, 50, -50}, TreeStepKind::RootDropped,
+         {"[] ([10 20 30 40])", {"[10 20 30 40]:Concerned"}, {}},
+         {"[10 20 30 40]", {"[10 20 30 40]:Result"}, {}}},
+        // 30 in the root gives way to its predecessor 20 from the leaf.
+        {"replace", {10, 20, 30, 40, 50, 5, -30}, TreeStepKind::Replaced,
+         {"[30] ([5 10 20] [40 50])", {"[30]:Concerned", "[5 10 20]:Concerned"}, {"20:Rising", "30:Removed"}},
+         {"[20] ([5 10] [40 50])", {"[20]:Result", "[5 10]:Result"}, {"20:Rising"}}},
     };
     for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (layout == TreeLayout::tidy ? ", tidy" : ", fixed"));
             Replay r;
             r.view.SetLayout(layout);
-            for (const int op : c.operations) {
-                if (op > 0)
-                    r.doc.InsertKey(static_cast<std::uint16_t>(op));
-                else
-                    r.doc.RemoveKey(static_cast<std::uint16_t>(-op));
-            }
-            std::size_t step = r.StepOf(c.kind);
+            r.Carry(c.operations);
+            StepPosition at = r.StepOf(c.kind);
             if (c.kind == TreeStepKind::Inserted)
-                step = r.doc.StepCount() - 1;
-            r.doc.ShowStep(step);
-            ASSERT_NE(r.doc.Picture(), nullptr);
-            EXPECT_EQ(SketchText(r.doc.Picture()->sketch), c.tree);
-            const Drawn drawn = MarksOf(r.Draw());
-            std::vector<std::string> pages = drawn.pages;
-            std::vector<std::string> expected = c.pages;
-            std::sort(pages.begin(), pages.end());
-            std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(pages, expected);
-            EXPECT_EQ(drawn.frames, static_cast<int>(c.pages.size()));
-            std::vector<std::string> keys = drawn.keys;
-            std::vector<std::string> expectedKeys = c.keys;
-            std::sort(keys.begin(), keys.end());
-            std::sort(expectedKeys.begin(), expectedKeys.end());
-            EXPECT_EQ(keys, expectedKeys);
+                at = StepPosition{r.doc.OperationCount() - 1, 0, false};
+            for (const bool after : {false, true}) {
+                SCOPED_TRACE(after ? "after" : "before");
+                const Picture& expected = after ? c.after : c.before;
+                at.after = after;
+                r.doc.Show(at);
+                ASSERT_NE(r.doc.Picture(), nullptr);
+                EXPECT_EQ(SketchText(r.doc.Picture()->sketch), expected.tree);
+                const Drawn drawn = MarksOf(r.Draw());
+                std::vector<std::string> pages = expected.pages;
+                std::vector<std::string> keys = expected.keys;
+                std::sort(pages.begin(), pages.end());
+                std::sort(keys.begin(), keys.end());
+                EXPECT_EQ(drawn.pages, pages);
+                EXPECT_EQ(drawn.keys, keys);
+            }
 
-            // Back to the live tree: the plain drawing, no fill at all.
+            // Back to the live tree: the newest step's marks, after it.
             r.doc.ShowLive();
-            const std::vector<RecordedCall> live = r.Draw();
-            EXPECT_TRUE(std::none_of(live.begin(), live.end(), [](const RecordedCall& call) {
-                return call.kind == RecordedCall::Kind::fillSolidRect;
-            }));
+            EXPECT_EQ(r.doc.Picture(), nullptr);
         }
     }
 }
 
-TEST(StepPicture, EveryStepOfAShuffledHistoryRebuildsAsTheTreeStoodThen)
+// The history keeps only the operations and now and then an image of the
+// tree: every picture is made again from those, and shows the tree as it
+// stood, before every operation and after its last step.
+TEST(StepPicture, EveryOperationOfALongHistoryIsShownAsTheTreeStoodThen)
 {
     Replay r;
-    const std::vector<std::uint16_t> keys = RandomKeys(400, 3);
+    const std::vector<std::uint16_t> keys = RandomKeys(1500, 3);
     std::vector<std::string> before;  // the tree before each operation
     for (const std::uint16_t k : keys) {
         before.push_back(SketchText(SketchOf(r.doc.m_tree)));
@@ -214,18 +285,51 @@ TEST(StepPicture, EveryStepOfAShuffledHistoryRebuildsAsTheTreeStoodThen)
         before.push_back(SketchText(SketchOf(r.doc.m_tree)));
         r.doc.RemoveKey(keys[i]);
     }
-    const auto& ops = r.doc.Recorded().operations;
-    ASSERT_EQ(ops.size(), before.size());
-    // The first step of each operation shows the tree as it was before it,
-    // except where the step itself shows a key going in.
-    for (std::size_t i = ops.size(); i-- > 0;) {
-        const TreeStep<std::uint16_t>& first = r.doc.Recorded().steps[ops[i].firstStep];
-        if (first.kind == TreeStepKind::Inserted || first.kind == TreeStepKind::Split)
-            continue;
-        r.doc.ShowStep(ops[i].firstStep);
+    before.push_back(SketchText(SketchOf(r.doc.m_tree)));
+    ASSERT_EQ(r.doc.OperationCount() + 1, before.size());
+    // Backwards, then every seventh forwards: the history's own tree goes
+    // back to its images and on from them.
+    std::vector<std::size_t> order;
+    for (std::size_t i = r.doc.OperationCount(); i-- > 0;)
+        order.push_back(i);
+    for (std::size_t i = 0; i < r.doc.OperationCount(); i += 7)
+        order.push_back(i);
+    for (const std::size_t i : order) {
+        const auto steps = r.doc.StepsOf(i);
+        ASSERT_FALSE(steps.empty());
+        const std::size_t last = steps.size() - 1;
+        // A split shows its leaf with the key that makes it over-full.
+        if (steps.front().kind != TreeStepKind::Split) {
+            r.doc.Show(StepPosition{i, 0, false});
+            ASSERT_NE(r.doc.Picture(), nullptr);
+            EXPECT_EQ(SketchText(r.doc.Picture()->sketch), before[i]) << "before operation " << i;
+        }
+        r.doc.Show(StepPosition{i, last, true});
         ASSERT_NE(r.doc.Picture(), nullptr);
-        EXPECT_EQ(SketchText(r.doc.Picture()->sketch), before[i]) << "operation " << i;
+        EXPECT_EQ(SketchText(r.doc.Picture()->sketch), before[i + 1]) << "after operation " << i;
     }
+}
+
+// The pictures in order: vorher, nachher, the next step's vorher, and so on
+// to the newest step, which is the live tree.
+TEST(StepPicture, PicturesFollowEachOtherThroughEveryStep)
+{
+    Replay r;
+    r.Carry({10, 20, 30, 40, 50, -99, 60});
+    // Einfügen 10 .. 40: one step each; 50: Teilung, Neue Wurzel; 99: Nicht
+    // gefunden; 60: Eingefügt.
+    std::vector<StepPosition> seen;
+    for (std::optional<StepPosition> p = r.doc.FirstPicture(); p; p = r.doc.NextPicture(*p))
+        seen.push_back(*p);
+    ASSERT_EQ(seen.size(), 2u * 8);
+    EXPECT_EQ(seen.front(), (StepPosition{0, 0, false}));
+    EXPECT_EQ(seen[8], (StepPosition{4, 0, false}));
+    EXPECT_EQ(seen[10], (StepPosition{4, 1, false}));
+    EXPECT_EQ(seen.back(), (StepPosition{6, 0, true}));
+    EXPECT_EQ(r.doc.NewestPicture(), seen.back());
+    for (std::size_t i = seen.size(); i-- > 1;)
+        EXPECT_EQ(r.doc.PreviousPicture(seen[i]), seen[i - 1]);
+    EXPECT_EQ(r.doc.PreviousPicture(seen.front()), std::nullopt);
 }
 
 // The exported drawing is what the view shows: a past step's fill is in
@@ -234,7 +338,8 @@ TEST(StepPicture, ExportShowsTheStepShown)
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("schritt.png")).toStdString();
-    const QColor marked(GetRValue(kMarkedPageColor), GetGValue(kMarkedPageColor), GetBValue(kMarkedPageColor));
+    const COLORREF fill = StyleOf(PageRole::Overfull).fill;
+    const QColor marked(GetRValue(fill), GetGValue(fill), GetBValue(fill));
     const auto markedPixels = [&] {
         const QImage image(QString::fromStdString(path));
         int n = 0;
@@ -245,15 +350,39 @@ TEST(StepPicture, ExportShowsTheStepShown)
         return n;
     };
     Replay r;
-    for (const int k : {10, 20, 30, 40, 50})
-        r.doc.InsertKey(static_cast<std::uint16_t>(k));
-    r.doc.ShowStep(r.StepOf(TreeStepKind::Split));
+    r.Carry({10, 20, 30, 40, 50});
+    r.doc.Show(r.StepOf(TreeStepKind::Split));
     std::string error;
     ASSERT_TRUE(ExportDrawing(r.doc, path, error)) << error;
     EXPECT_GT(markedPixels(), 100);
     r.doc.ShowLive();
     ASSERT_TRUE(ExportDrawing(r.doc, path, error)) << error;
     EXPECT_EQ(markedPixels(), 0);
+}
+
+// What the text under the panel's list says a step left behind.
+TEST(StepPicture, OutcomesNameThePagesEachStepLeaves)
+{
+    struct Case {
+        std::vector<int> operations;
+        TreeStepKind kind;
+        std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {{10, 20}, TreeStepKind::Inserted, "→ [10]"},
+        {{10, 20, 30, 40, 50}, TreeStepKind::Split, "→ [10 20] [40 50], Elternseite [30]"},
+        {{10, 20, 30, 40, 50}, TreeStepKind::NewRoot, "→ Wurzel [30]"},
+        {{10, 20, 30, 40, 50, 60, -10}, TreeStepKind::Borrowed, "→ [20 30], Elternseite [40], Nachbar [50 60]"},
+        {{10, 20, 30, 40, 50, -50}, TreeStepKind::Merged, "→ [10 20 30 40]"},
+        {{10, 20, 30, 40, 50, -50}, TreeStepKind::RootDropped, "→ Wurzel [10 20 30 40]"},
+        {{10, 20, -30}, TreeStepKind::NotFound, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(StepName(c.kind)));
+        Replay r;
+        r.Carry(c.operations);
+        EXPECT_EQ(r.doc.OutcomeOf(r.StepOf(c.kind)), c.outcome);
+    }
 }
 
 }  // namespace

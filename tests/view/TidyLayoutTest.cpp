@@ -312,7 +312,7 @@ std::vector<int> MovingKeySlots(const std::vector<RecordedCall>& calls)
 {
     std::vector<int> lefts;
     for (const RecordedCall& c : calls) {
-        if (c.kind == RecordedCall::Kind::fillSolidRect && static_cast<COLORREF>(c.numbers[4]) == kMovingKeyColor)
+        if (c.kind == RecordedCall::Kind::fillSolidRect && static_cast<COLORREF>(c.numbers[4]) == StyleOf(KeyRole::Rising).fill)
             lefts.push_back(c.numbers[0] - 1);
     }
     return lefts;
@@ -338,7 +338,8 @@ TEST(LiveMarks, BothLayoutsMarkThePlacesGivenAndNothingElse)
 
     // (40 50), and 80 in (70 80 90); a place the tree does not have marks
     // nothing.
-    doc.SetLiveMarks({PageMark{{1}, {}}, PageMark{{2}, {1}}, PageMark{{2, 0}, {}}, PageMark{{7}, {}}});
+    doc.SetLiveMarks({PageMark{{1}, {}, PageRole::Concerned}, PageMark{{2}, {{80, KeyRole::Rising}}, PageRole::Concerned},
+                      PageMark{{2, 0}, {}, PageRole::Concerned}, PageMark{{7}, {}, PageRole::Concerned}});
 
     // The fixed layout: (40 50) at 452..546 in the row at 48; (70 80 90) at
     // 763..901, its slots from 832 - 67.
@@ -377,7 +378,7 @@ TEST(LiveMarks, MarkedPageIsFilledOnTheCanvas)
     CMirvakDoc doc;
     treetext::Assign(doc.m_tree, "[30 60] ([10 20] [40 50] [70 80 90])");
     doc.TreeChanged();
-    doc.SetLiveMarks({PageMark{{}, {}}});
+    doc.SetLiveMarks({PageMark{{}, {}, PageRole::Concerned}});
     CMirvakView view;
     view.SetDocument(&doc);
     const QRgb fill = qRgb(GetRValue(kMarkedPageColor), GetGValue(kMarkedPageColor), GetBValue(kMarkedPageColor));

@@ -113,9 +113,12 @@ protected:
         CMirvakView fresh;
         fresh.SetDocument(program.Document());
         fresh.SetLayout(view->GetLayout());
+        fresh.SetLiveMarksShown(view->LiveMarksShown());
         const std::vector<std::string> expected = DrawnBy(fresh, program.Canvas());
         EXPECT_EQ(DrawnBy(*view, program.Canvas()), expected);
-        EXPECT_EQ(expected.empty(), KeysOf(*program.Document()).empty());
+        if (program.Document()->Picture() == nullptr) {
+            EXPECT_EQ(expected.empty(), KeysOf(*program.Document()).empty());
+        }
 
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainter painter(&probe);

@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QTreeView>
 
 #include <algorithm>
 #include <fstream>
@@ -30,6 +32,7 @@
 #include "tests/window/ProgramUnderTest.h"
 #include "tree/FillKeys.h"
 #include "tree/TreeSketch.h"
+#include "view/MirvakView.h"
 #include "view/StepPanel.h"
 
 namespace window {
@@ -91,9 +94,9 @@ protected:
     void TearDown() override { ExpectAllAnswered(unasked); }
 
     CStepPanel* Panel() const { return program.Window()->findChild<CStepPanel*>(QString::fromLatin1(CStepPanel::kObjectName)); }
-    QPushButton* Button(const QString& text) const
+    QAbstractButton* Button(const QString& text) const
     {
-        for (QPushButton* b : Panel()->findChildren<QPushButton*>()) {
+        for (QAbstractButton* b : Panel()->findChildren<QAbstractButton*>()) {
             if (b->text() == text)
                 return b;
         }
@@ -119,14 +122,29 @@ protected:
         program.Press(QKeySequence(Qt::Key_F4));
         ExpectAllAnswered(script);
     }
-    QStringList TopLevelTexts() const
+    // The rows of the panel's list: the entries, and those below a row.
+    QStringList TopLevelTexts() const { return Texts({}); }
+    QStringList Texts(const QModelIndex& parent) const
     {
         QStringList texts;
-        QTreeWidget* list = Panel()->List();
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            texts << list->topLevelItem(i)->text(0);
+        const QAbstractItemModel* model = Panel()->List()->model();
+        for (int i = 0; i < model->rowCount(parent); ++i)
+            texts << model->index(i, 0, parent).data().toString();
         return texts;
     }
+    QModelIndex Row(int row, const QModelIndex& parent = {}) const
+    {
+        return Panel()->List()->model()->index(row, 0, parent);
+    }
+    // A button of the panel clicked, and what it set off done.
+    void Click(const QString& text) const
+    {
+        QAbstractButton* button = Button(text);
+        ASSERT_NE(button, nullptr) << text.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ProgramUnderTest::Idle();
+    }
+    CMirvakView* View() const { return dynamic_cast<CMirvakView*>(program.Frame()->GetActiveView()); }
     std::string Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)).toStdString(); }
 
     ModalScript unasked;
@@ -191,17 +209,12 @@ TEST_F(LearningPanel, OperationsAreListedNewestLastWithTheirStepsAndThePresentAn
     }
     EXPECT_EQ(TopLevelTexts(), QStringList({"Einfügen 10", "Einfügen 20", "Einfügen 30", "Einfügen 40", "Einfügen 50",
                                             "Einfügen 20", "Löschen 99"}));
-    QTreeWidget* list = Panel()->List();
-    QTreeWidgetItem* split = list->topLevelItem(4);
-    split->setExpanded(true);
-    ASSERT_EQ(split->childCount(), 2);
-    EXPECT_TRUE(split->child(0)->text(0).startsWith("Teilung: Die Seite [10 20 30 40] läuft mit 50 über"))
-        << split->child(0)->text(0).toStdString();
-    EXPECT_TRUE(split->child(1)->text(0).startsWith("Neue Wurzel: "));
-    list->topLevelItem(5)->setExpanded(true);
-    EXPECT_TRUE(list->topLevelItem(5)->child(0)->text(0).startsWith("Vorhanden: Der Schlüssel 20 ist schon vorhanden"));
-    list->topLevelItem(6)->setExpanded(true);
-    EXPECT_TRUE(list->topLevelItem(6)->child(0)->text(0).startsWith("Nicht gefunden: "));
+    const QStringList split = Texts(Row(4));
+    ASSERT_EQ(split.size(), 2);
+    EXPECT_TRUE(split[0].startsWith("Teilung: Die Seite [10 20 30 40] ")) << split[0].toStdString();
+    EXPECT_TRUE(split[1].startsWith("Neue Wurzel: "));
+    EXPECT_TRUE(Texts(Row(5)).value(0).startsWith("Vorhanden: Der Schlüssel 20 ")) << Texts(Row(5)).value(0).toStdString();
+    EXPECT_TRUE(Texts(Row(6)).value(0).startsWith("Nicht gefunden: "));
 
     // A new document starts an empty history.
     ModalScript question;
@@ -209,68 +222,205 @@ TEST_F(LearningPanel, OperationsAreListedNewestLastWithTheirStepsAndThePresentAn
     program.Press(QKeySequence(Qt::CTRL | Qt::Key_N));
     ExpectAllAnswered(question);
     EXPECT_TRUE(TopLevelTexts().isEmpty());
-    EXPECT_EQ(program.Document()->StepCount(), 0u);
+    EXPECT_EQ(program.Document()->OperationCount(), 0u);
+    // An empty history: the panel says what it is for.
+    EXPECT_TRUE(Panel()->Text()->toPlainText().contains("F9")) << Panel()->Text()->toPlainText().toStdString();
 }
 
-TEST_F(LearningPanel, ZurueckWeiterAndTheKeysMoveThroughEveryStepAndAktuellReturns)
+TEST_F(LearningPanel, ZurueckWeiterAndTheKeysMoveThroughEveryPictureAndAktuellReturns)
 {
     program.Press(QKeySequence(Qt::Key_F9));
     for (unsigned key : {10u, 20u, 30u, 40u, 50u})
         Insert(key);
     CMirvakDoc* doc = program.Document();
-    const std::size_t steps = doc->StepCount();
-    ASSERT_EQ(steps, 6u);  // four times Eingefügt, then Teilung and Neue Wurzel
-    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+    // Four times Eingefügt, then Teilung and Neue Wurzel: each before and
+    // after, the newest after it being the live tree.
+    EXPECT_EQ(doc->Shown(), std::nullopt);
     EXPECT_FALSE(Button("Weiter")->isEnabled());
 
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-    EXPECT_EQ(doc->ShownStep(), 5u);
-    EXPECT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-    EXPECT_EQ(doc->ShownStep(), 4u);
-    EXPECT_EQ(Message(), "Schritt 5 von 6: Teilung");
-    ASSERT_NE(Panel()->List()->currentItem(), nullptr);
-    EXPECT_TRUE(Panel()->List()->currentItem()->text(0).startsWith("Teilung: "));
+    Click("Zurück");
+    EXPECT_EQ(doc->Shown(), (StepPosition{4, 1, false}));
+    EXPECT_EQ(Message(), "Einfügen 50 – Schritt 2 von 2: Neue Wurzel (vorher)");
+    Click("Zurück");
+    EXPECT_EQ(doc->Shown(), (StepPosition{4, 0, true}));
+    EXPECT_EQ(Message(), "Einfügen 50 – Schritt 1 von 2: Teilung (nachher)");
+    EXPECT_TRUE(Panel()->List()->currentIndex().data().toString().startsWith("Teilung: "));
+    EXPECT_EQ(Panel()->Heading()->text(), "Einfügen 50 – Schritt 1 von 2: Teilung (nachher)");
 
-    // The keys, in the list.
-    Panel()->List()->setFocus();
-    QTest::keyClick(Panel()->List(), Qt::Key_Left);
-    QTest::keyClick(Panel()->List(), Qt::Key_Left);
-    EXPECT_EQ(doc->ShownStep(), 2u);
-    EXPECT_EQ(Message(), "Schritt 3 von 6: Eingefügt");
-    QTest::keyClick(Panel()->List(), Qt::Key_Right);
-    EXPECT_EQ(doc->ShownStep(), 3u);
-    for (int i = 0; i < 10; ++i)
-        QTest::keyClick(Panel()->List(), Qt::Key_Left);
-    EXPECT_EQ(doc->ShownStep(), 0u);
+    // The keys, with the focus in the drawing.
+    program.Canvas()->setFocus();
+    const auto press = [this](Qt::Key key) {
+        QTest::keyClick(program.Canvas(), key);
+        ProgramUnderTest::Idle();
+    };
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(doc->Shown(), (StepPosition{3, 0, true}));
+    EXPECT_EQ(Message(), "Einfügen 40 – Schritt 1 von 1: Eingefügt (nachher)");
+    press(Qt::Key_Right);
+    EXPECT_EQ(doc->Shown(), (StepPosition{4, 0, false}));
+    press(Qt::Key_Home);
+    EXPECT_EQ(doc->Shown(), (StepPosition{0, 0, false}));
     EXPECT_FALSE(Button("Zurück")->isEnabled());
-    QTest::keyClick(Panel()->List(), Qt::Key_End);
-    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+    ASSERT_NE(doc->Picture(), nullptr);
+    EXPECT_EQ(SketchText(doc->Picture()->sketch), "[]");
+    press(Qt::Key_Right);
+    EXPECT_EQ(SketchText(doc->Picture()->sketch), "[10]");
+    press(Qt::Key_End);
+    EXPECT_EQ(doc->Shown(), std::nullopt);
     EXPECT_EQ(Message(), "Bereit");
 
-    // Weiter past the last step is the live tree; Aktuell is too.
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-    QTest::mouseClick(Button("Weiter"), Qt::LeftButton);
-    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-    QTest::mouseClick(Button("Aktuell"), Qt::LeftButton);
-    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+    // Weiter past the last picture is the live tree; Aktuell is too.
+    Click("Zurück");
+    Click("Weiter");
+    EXPECT_EQ(doc->Shown(), std::nullopt);
+    Click("Zurück");
+    Click("Aktuell");
+    EXPECT_EQ(doc->Shown(), std::nullopt);
     EXPECT_EQ(doc->Picture(), nullptr);
 
-    // Clicking a step in the list shows it.
-    QTreeWidgetItem* first = Panel()->List()->topLevelItem(0);
-    first->setExpanded(true);
-    Panel()->List()->setCurrentItem(first->child(0));
-    EXPECT_EQ(doc->ShownStep(), 0u);
+    // Clicking a step in the list shows it, before it.
+    Panel()->List()->setCurrentIndex(Row(0, Row(1)));
+    ProgramUnderTest::Idle();
+    EXPECT_EQ(doc->Shown(), (StepPosition{1, 0, false}));
     ASSERT_NE(doc->Picture(), nullptr);
     EXPECT_EQ(SketchText(doc->Picture()->sketch), "[10]");
 
     // Inserting while a past step is shown goes back to the live tree first.
     Insert(60);
-    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+    EXPECT_EQ(doc->Shown(), std::nullopt);
     EXPECT_EQ(doc->Picture(), nullptr);
     EXPECT_EQ(Message(), "Bereit");
     EXPECT_EQ(KeysOf(*doc), Keys({10, 20, 30, 40, 50, 60}));
+
+    // The keys are the panel's: with it hidden they do nothing.
+    program.Press(QKeySequence(Qt::Key_F9));
+    program.Canvas()->setFocus();
+    press(Qt::Key_Left);
+    EXPECT_EQ(doc->Shown(), std::nullopt);
+}
+
+// The newest operation is opened as soon as it is made, its last step
+// selected and explained in full below the list, its pages marked on the
+// live tree.
+TEST_F(LearningPanel, TheNewestOperationIsOpenedAndExplainedInFull)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u})
+        Insert(key);
+    const QModelIndex current = Panel()->List()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_TRUE(current.data().toString().startsWith("Neue Wurzel: ")) << current.data().toString().toStdString();
+    EXPECT_EQ(current.parent().data().toString(), "Einfügen 50");
+    EXPECT_TRUE(Panel()->List()->isExpanded(current.parent()));
+    EXPECT_EQ(Panel()->Heading()->text(), "Einfügen 50 – Schritt 2 von 2: Neue Wurzel (nachher)");
+    const QString text = Panel()->Text()->toPlainText();
+    EXPECT_TRUE(text.contains("30")) << text.toStdString();
+    EXPECT_TRUE(text.contains("→ Wurzel [30]")) << text.toStdString();
+    // Nothing in the list is cut off for lack of room to the right.
+    EXPECT_EQ(Panel()->List()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Panel()->List()->textElideMode(), Qt::ElideRight);
+
+    CMirvakDoc* doc = program.Document();
+    EXPECT_EQ(doc->Shown(), std::nullopt);
+    ASSERT_FALSE(doc->LiveMarks().empty());
+    EXPECT_TRUE(View()->LiveMarksShown());
+    // Without the panel the drawing is the plain one.
+    program.Press(QKeySequence(Qt::Key_F9));
+    EXPECT_FALSE(View()->LiveMarksShown());
+}
+
+// The view brings what the panel shows into sight: here a page far off to
+// the right of a wide tree, in a window of 900 by 700.
+TEST_F(LearningPanel, FollowingBringsTheShownPagesIntoSight)
+{
+    program.Window()->resize(900, 700);
+    ASSERT_TRUE(program.Choose("E&xtras", "Übersichtliche &Anordnung"));
+    program.Press(QKeySequence(Qt::Key_F9));
+    Keys keys;
+    for (unsigned k = 1; k <= 300; ++k)
+        keys.push_back(k * 100);
+    program.Edit(keys);
+    CMirvakView* view = View();
+    ASSERT_TRUE(view->Following());
+    view->ScrollToPosition(CPoint{0, 0});
+    ProgramUnderTest::Idle();
+    Insert(29990);  // into the rightmost leaf, far out of sight
+    const QRect client = program.Canvas()->rect();
+    const auto inSight = [&] {
+        for (const PageMark& mark : program.Document()->LiveMarks()) {
+            const std::optional<CRect> box = view->PageBoxInWindow(mark.path);
+            if (!box || !client.contains(QRect(box->left, box->top, box->Width(), box->Height())))
+                return false;
+        }
+        return !program.Document()->LiveMarks().empty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inSight(), 3000);
+
+    // A past step off to the right again: followed too.
+    view->ScrollToPosition(CPoint{0, 0});
+    ProgramUnderTest::Idle();
+    Panel()->List()->setCurrentIndex(Row(0, Row(250)));
+    ProgramUnderTest::Idle();
+    ASSERT_NE(program.Document()->Picture(), nullptr);
+    const auto stepInSight = [&] {
+        const std::optional<CRect> box = view->PageBoxInWindow(program.Document()->Picture()->marks.front().path);
+        return box && client.contains(QRect(box->left, box->top, box->Width(), box->Height()));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stepInSight(), 3000);
+    QTest::qWait(400);  // the scroll ends where it was going
+    EXPECT_TRUE(stepInSight());
+
+    // Switched off, nothing moves.
+    ASSERT_TRUE(program.Choose("E&xtras", "Schritten &folgen"));
+    EXPECT_FALSE(view->Following());
+    view->ScrollToPosition(CPoint{0, 0});
+    ProgramUnderTest::Idle();
+    Insert(29995);
+    QTest::qWait(400);
+    EXPECT_EQ(view->GetScrollPosition(), (CPoint{0, 0}));
+}
+
+// Abspielen shows one picture after the other at the tempo set, and stops
+// at the end, the live tree.
+TEST_F(LearningPanel, PlayingShowsEveryPictureOnATimerAndStopsAtTheEnd)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u})
+        Insert(key);
+    Panel()->SetTempo(CStepPanel::kFastest);
+    auto* slider = Panel()->findChild<QSlider*>(QStringLiteral("tempo"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(Panel()->Tempo(), CStepPanel::kFastest);
+    Click("Zurück");
+    Click("Zurück");
+    ASSERT_EQ(program.Document()->Shown(), (StepPosition{1, 0, true}));
+    std::vector<std::optional<StepPosition>> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (seen.empty() || seen.back() != program.Document()->Shown())
+            seen.push_back(program.Document()->Shown());
+    });
+    watch.start(20);
+    Click("Abspielen");
+    EXPECT_TRUE(Panel()->Playing());
+    EXPECT_EQ(Button("Anhalten"), Button("Anhalten"));
+    ASSERT_NE(Button("Anhalten"), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->Playing(), 5000);
+    watch.stop();
+    const std::vector<std::optional<StepPosition>> expected = {
+        StepPosition{1, 0, true}, StepPosition{2, 0, false}, std::nullopt};
+    EXPECT_EQ(seen, expected);
+    EXPECT_NE(Button("Abspielen"), nullptr);
+
+    // Space starts it from the newest entry, and stops it.
+    program.Canvas()->setFocus();
+    QTest::keyClick(program.Canvas(), Qt::Key_Space);
+    ProgramUnderTest::Idle();
+    EXPECT_TRUE(Panel()->Playing());
+    EXPECT_EQ(program.Document()->Shown(), (StepPosition{2, 0, false}));
+    QTest::keyClick(program.Canvas(), Qt::Key_Space);
+    EXPECT_FALSE(Panel()->Playing());
 }
 
 TEST_F(LearningPanel, SearchHighlightsThePathTellsTheLevelAndLeavesTheDocumentUnmarked)
@@ -306,11 +456,10 @@ TEST_F(LearningPanel, SearchHighlightsThePathTellsTheLevelAndLeavesTheDocumentUn
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(TopLevelTexts().back(), "Suchen " + QString::number(c.key));
     }
-    QTreeWidgetItem* last = Panel()->List()->topLevelItem(Panel()->List()->topLevelItemCount() - 1);
-    last->setExpanded(true);
-    ASSERT_EQ(last->childCount(), 2);
-    EXPECT_EQ(last->child(0)->text(0), "Ebene 0, Seite [30]: 1 Vergleich (mit 30), weiter im Kind 1.");
-    EXPECT_EQ(last->child(1)->text(0), "Ebene 1, Seite [40 50 60 70]: 3 Vergleiche (mit 50, 60, 70), nicht vorhanden.");
+    const QStringList lines = Texts(Row(static_cast<int>(TopLevelTexts().size()) - 1));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Ebene 0, Seite [30]: 1 Vergleich (mit 30), weiter im Kind 1.");
+    EXPECT_EQ(lines[1], "Ebene 1, Seite [40 50 60 70]: 3 Vergleiche (mit 50, 60, 70), nicht vorhanden.");
 
     // The field refuses what is no key, as the key dialog does.
     {
@@ -407,8 +556,8 @@ TEST_F(LearningPanel, ShownStepKeepsItsTextUntilTheLiveTreeIsShown)
     for (unsigned key : {10u, 20u, 30u, 40u, 50u})
         Insert(key);
     CMirvakDoc* doc = program.Document();
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-    ASSERT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
+    Click("Zurück");
+    ASSERT_EQ(Message(), "Einfügen 50 – Schritt 2 von 2: Neue Wurzel (vorher)");
     program.Press(QKeySequence(Qt::CTRL | Qt::Key_0));
     {
         ModalScript script;
@@ -416,19 +565,19 @@ TEST_F(LearningPanel, ShownStepKeepsItsTextUntilTheLiveTreeIsShown)
         program.Press(QKeySequence(Qt::Key_F3));
         ExpectAllAnswered(script);
     }
-    EXPECT_EQ(doc->ShownStep(), 5u);
-    EXPECT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
+    EXPECT_EQ(doc->Shown(), (StepPosition{4, 1, false}));
+    EXPECT_EQ(Message(), "Einfügen 50 – Schritt 2 von 2: Neue Wurzel (vorher)");
 
     ModalScript script;
     script.Then("Suchen im B-Baum", TypeKey(40));
     program.Press(QKeySequence(Qt::Key_F5));
     ExpectAllAnswered(script);
-    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+    EXPECT_EQ(doc->Shown(), std::nullopt);
     EXPECT_EQ(Message(), "Schlüssel 40 gefunden auf Ebene 1");
     // A step shown again takes the pane; the live tree gives it back idle.
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-    EXPECT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
-    QTest::mouseClick(Button("Aktuell"), Qt::LeftButton);
+    Click("Zurück");
+    EXPECT_EQ(Message(), "Einfügen 50 – Schritt 2 von 2: Neue Wurzel (vorher)");
+    Click("Aktuell");
     EXPECT_EQ(Message(), "Bereit");
 }
 
@@ -443,17 +592,17 @@ TEST_F(LearningPanel, ListingsWhileAPastStepIsShownReturnToTheLiveTree)
     doc->SetModifiedFlag(false);
     for (const QString item : {"Anzeige mit &BFS (Levelorder)...", "Anzeige mit &DFS (Inorder)..."}) {
         SCOPED_TRACE(item.toStdString());
-        QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-        QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
-        ASSERT_EQ(doc->ShownStep(), 4u);
+        Click("Zurück");
+        Click("Zurück");
+        ASSERT_EQ(doc->Shown(), (StepPosition{4, 0, true}));
         ASSERT_NE(doc->Picture(), nullptr);
 
-        std::size_t shownWhileOpen = 0;
+        std::optional<StepPosition> shownWhileOpen = StepPosition{};
         bool pictureWhileOpen = true;
         QStringList lines;
         ModalScript script;
         script.Then("Inhalt des B-Baums", [&](QWidget* dialog) {
-            shownWhileOpen = doc->ShownStep();
+            shownWhileOpen = doc->Shown();
             pictureWhileOpen = doc->Picture() != nullptr;
             if (auto* list = dialog->findChild<QListView*>(); list != nullptr && list->model() != nullptr) {
                 for (int row = 0; row < list->model()->rowCount(); ++row)
@@ -463,14 +612,12 @@ TEST_F(LearningPanel, ListingsWhileAPastStepIsShownReturnToTheLiveTree)
         });
         ASSERT_TRUE(program.Choose("Ak&tionen", item));
         ExpectAllAnswered(script);
-        EXPECT_EQ(shownWhileOpen, CMirvakDoc::kLive);
+        EXPECT_EQ(shownWhileOpen, std::nullopt);
         EXPECT_FALSE(pictureWhileOpen);
         EXPECT_EQ(lines.size(), 5);
-        EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+        EXPECT_EQ(doc->Shown(), std::nullopt);
         EXPECT_EQ(doc->Picture(), nullptr);
         EXPECT_EQ(Message(), "Bereit");
-        EXPECT_TRUE(Panel()->List()->currentItem() == nullptr ||
-                    Panel()->List()->currentItem()->parent() == nullptr);
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(KeysOf(*doc), Keys({10, 20, 30, 40, 50}));
     }
@@ -490,12 +637,10 @@ TEST_F(LearningPanel, RandomFillInsertsTheKeysOfItsSeedAsOneEntryThatOpensIntoIt
     EXPECT_EQ(KeysOf(*doc), Keys(expected.begin(), expected.end()));
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(TopLevelTexts(), QStringList({"Zufällig füllen: 300 Schlüssel, zufällig (Startwert 7)"}));
-    QTreeWidgetItem* fill = Panel()->List()->topLevelItem(0);
-    fill->setExpanded(true);
-    ASSERT_EQ(fill->childCount(), 300);
-    EXPECT_EQ(fill->child(0)->text(0), "Einfügen " + QString::number(RandomKeys(300, 7)[0]));
-    fill->child(299)->setExpanded(true);
-    EXPECT_GE(fill->child(299)->childCount(), 1);
+    const QStringList operations = Texts(Row(0));
+    ASSERT_EQ(operations.size(), 300);
+    EXPECT_EQ(operations[0], "Einfügen " + QString::number(RandomKeys(300, 7)[0]));
+    EXPECT_GE(Texts(Row(299, Row(0))).size(), 1);
 
     // In order, and refused counts.
     ModalScript more;
@@ -547,7 +692,11 @@ TEST_F(LearningPanel, StepsFilesAreSavedAndPlayedAndABadLineAppliesNothing)
     EXPECT_EQ(KeysOf(*doc), Keys({5, 8}));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(TopLevelTexts(), QStringList({"Schritte abgespielt: schritte.txt, 4 Operationen"}));
-    EXPECT_EQ(doc->Recorded().operations.size(), 4u);
+    EXPECT_EQ(doc->OperationCount(), 4u);
+    // The panel stands at the file's first step, not playing.
+    ProgramUnderTest::Idle();
+    EXPECT_EQ(doc->Shown(), (StepPosition{0, 0, false}));
+    EXPECT_FALSE(Panel()->Playing());
 
     // A bad line: a message naming it, and nothing applied.
     const std::string bad = Path("kaputt.txt");
@@ -575,13 +724,30 @@ TEST_F(LearningPanel, OpeningAFileIsOneEntry)
     program.Press(QKeySequence(Qt::CTRL | Qt::Key_O));
     ExpectAllAnswered(script);
     EXPECT_EQ(TopLevelTexts(), QStringList({"Datei geöffnet: 8 Schlüssel"}));
-    EXPECT_EQ(program.Document()->StepCount(), 0u);
+    EXPECT_EQ(program.Document()->OperationCount(), 0u);
 
     // Steps after it replay on the opened tree.
     Insert(90);
-    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
+    Click("Zurück");
     ASSERT_NE(program.Document()->Picture(), nullptr);
-    EXPECT_EQ(SketchText(program.Document()->Picture()->sketch), "[30 60] ([10 20] [40 50] [70 80 90])");
+    EXPECT_EQ(SketchText(program.Document()->Picture()->sketch), "[30 60] ([10 20] [40 50] [70 80])");
+    Click("Weiter");
+    EXPECT_EQ(program.Document()->Shown(), std::nullopt);
+}
+
+// The comments of a steps file stand as notes among its operations.
+TEST_F(LearningPanel, CommentsOfAStepsFileAreNotesAtTheirPlace)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    const std::string path = Path("notiert.txt");
+    std::ofstream(path) << "# Erst zwei Blätter\n+ 10\n+ 20 # das zweite\n#\n+ 30\n# Zum Schluss\n";
+    ModalScript script;
+    script.Then("Öffnen", ChooseFile(QString::fromStdString(path)));
+    ASSERT_TRUE(program.Choose("E&xtras", "Schritte abspie&len..."));
+    ExpectAllAnswered(script);
+    EXPECT_EQ(Texts(Row(0)), QStringList({"# Erst zwei Blätter", "Einfügen 10", "# das zweite", "Einfügen 20",
+                                          "Einfügen 30", "# Zum Schluss"}));
+    EXPECT_EQ(Texts(Row(3, Row(0))).size(), 1);  // Einfügen 20's step
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
         {"E&xtras",
          {
              {"&Protokoll\tF9", ID_VIEW_STEP_PANEL, true, false},  // hidden at first
+             {"Schritten &folgen", ID_VIEW_FOLLOW_STEPS, true, true},
+             {"A&nimation", ID_VIEW_ANIMATION, true, true},
              {"&Suchen...\tF5", ID_SEARCH_KEY, true, {}},
              {"&Zufällig füllen...", ID_RANDOM_FILL, true, {}},
              {"Schritte abspie&len...", ID_PLAY_STEPS, true, {}},
