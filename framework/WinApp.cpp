@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -75,7 +76,8 @@ int CWinApp::ExitInstance()
 
 std::unique_ptr<QSettings> CWinApp::Profile() const
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mirvak"));
+    // One file of the user's, named after the program: ~/.config/NAME.ini.
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName());
 }
 
 void CWinApp::LoadStdProfileSettings(unsigned maxRecentFiles)

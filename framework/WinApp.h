@@ -60,7 +60,8 @@ public:
     CDocTemplate* GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     QPrinter& GetPrinter();
-    // The profile: the recent files, the window's place and its bars.
+    // The profile: the recent files, the window's place and its bars, in
+    // the user's file of the Qt application's name.
     std::unique_ptr<QSettings> Profile() const;
 
     // The arguments the program was started with, its name first.

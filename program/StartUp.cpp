@@ -80,6 +80,7 @@ int Run(int argc, char* argv[])
     // than end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     AfxSetResources(MirvakResources());
+    // The name names the profile too: ~/.config/mirvak.ini.
     QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
 

@@ -630,34 +630,74 @@ TEST_F(WindowFiles, FileThatCannotBeOpenedIsReportedAndEndsTheStart)
     }
 }
 
-TEST_F(WindowFiles, ProgramStartedWithAMissingFileEndsWithAnErrorStatus)
+// The real program, on the offscreen platform, with its profile in `configHome`.
+struct RealRun {
+    bool finished = false;
+    int exitCode = -1;  // -1 when it did not end by itself
+    QString errors;  // what it wrote to standard error
+};
+
+RealRun RunRealProgram(const QStringList& arguments, const QString& configHome)
 {
-    const QString missing = File("Nirgends.MVK");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", folder.path());
+    environment.insert("XDG_CONFIG_HOME", configHome);
 
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MIRVAK_EXECUTABLE), {missing});
-    ASSERT_TRUE(process.waitForStarted());
+    process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
+    RealRun run;
+    if (!process.waitForStarted())
+        return run;
     // A guard against a program that waits for an answer nobody can give.
-    const bool finished = process.waitForFinished(60000);
-    if (!finished) {
+    run.finished = process.waitForFinished(60000);
+    if (!run.finished) {
         process.kill();
         process.waitForFinished();
     }
-    ASSERT_TRUE(finished) << "the program did not end";
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+TEST_F(WindowFiles, ProgramStartedWithAMissingFileEndsWithAnErrorStatus)
+{
+    const QString missing = File("Nirgends.MVK");
+    const RealRun run = RunRealProgram({missing}, folder.path());
+    ASSERT_TRUE(run.finished) << "the program did not end";
     // 1, the program's own status for a failed start; anything else is not
     // the program's doing (a sanitizer's report, say).
-    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains("Die Datei „" + missing + "“ kann nicht geöffnet werden.")) << err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("Die Datei „" + missing + "“ kann nicht geöffnet werden."))
+        << run.errors.toStdString();
     // The program's own profile, in that folder, lists nothing.
     QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
     profile.beginGroup("Recent File List");
     EXPECT_TRUE(profile.childKeys().isEmpty()) << profile.childKeys().join(u',').toStdString();
+}
+
+// The profile is the user's mirvak.ini, where earlier versions kept it: the
+// recent files listed there stay, and a file opened joins them. (Printing on
+// a printer that is not there opens the file and ends the program.)
+TEST_F(WindowFiles, ProgramKeepsItsRecentFilesInMirvakIni)
+{
+    const QString earlier = File("Frueher.MVK");
+    const QString opened = File("Jetzt.MVK");
+    WriteTreeFile(earlier, {1});
+    WriteTreeFile(opened, {2});
+    {
+        QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
+        profile.setValue("Recent File List/File1", earlier);
+    }
+    const RealRun run = RunRealProgram({"--print-to", "Nirgends", opened}, folder.path());
+    ASSERT_TRUE(run.finished) << "the program did not end";
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("Den Drucker „Nirgends“ gibt es nicht.")) << run.errors.toStdString();
+
+    QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
+    EXPECT_EQ(profile.value("Recent File List/File1").toString(), opened);
+    EXPECT_EQ(profile.value("Recent File List/File2").toString(), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.ini"}, QDir::Files), QStringList({"mirvak.ini"}));
 }
 
 }  // namespace
