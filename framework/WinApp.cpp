@@ -23,10 +23,6 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// The printers print the canvas at this many dots per inch, so that its
-// 1000 units, 6.7 inches, fit across A4 and Letter paper.
-constexpr int kPrinterResolution = 150;
-
 }  // namespace
 
 CWinApp::CWinApp(const char* appName)
@@ -50,16 +46,13 @@ QPrinter& AfxGetPrinter()
     if (g_app != nullptr)
         return g_app->GetPrinter();
     static QPrinter fallback(QPrinter::HighResolution);
-    fallback.setResolution(kPrinterResolution);
     return fallback;
 }
 
 QPrinter& CWinApp::GetPrinter()
 {
-    if (!m_printer) {
+    if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setResolution(kPrinterResolution);
-    }
     return *m_printer;
 }
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QWidget>
@@ -499,7 +500,13 @@ void CMirvakView::DrawTidy(CDC* pDC)
 bool CMirvakView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->SetMaxPage(1);
-    return DoPreparePrinting(pInfo);
+    if (!DoPreparePrinting(pInfo))
+        return false;
+    // Set once the printer is chosen: the canvas is printed at this many
+    // dots per inch, so that its 1000 units, 6.7 inches, fit across A4 and
+    // Letter paper.
+    pInfo->m_pPrinter->setResolution(kPrintResolution);
+    return true;
 }
 
 void CMirvakView::OnBeginPrinting(CDC*, CPrintInfo*) {}

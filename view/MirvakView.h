@@ -37,6 +37,9 @@ public:
 
     // The fixed layout's canvas is this many units wide and high.
     static constexpr int kCanvas = 1000;
+    // The printer's dots per inch while it prints the view; the fixed layout
+    // takes one dot per unit.
+    static constexpr int kPrintResolution = 150;
     // The zoom's bounds and its steps, in percent.
     static constexpr int kMinZoom = 10;
     static constexpr int kMaxZoom = 400;
