@@ -630,17 +630,23 @@ TEST_F(WindowFiles, FileThatCannotBeOpenedIsReportedAndEndsTheStart)
     }
 }
 
-// The real program, on the offscreen platform, with its profile in `configHome`.
+// The real program with its profile in `configHome`, on the offscreen
+// platform, or with `withoutScreen` where it finds no screen at all.
 struct RealRun {
     bool finished = false;
     int exitCode = -1;  // -1 when it did not end by itself
     QString errors;  // what it wrote to standard error
 };
 
-RealRun RunRealProgram(const QStringList& arguments, const QString& configHome)
+RealRun RunRealProgram(const QStringList& arguments, const QString& configHome, bool withoutScreen = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (withoutScreen) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+    } else {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
     environment.insert("XDG_CONFIG_HOME", configHome);
 
     QProcess process;
@@ -674,6 +680,30 @@ TEST_F(WindowFiles, ProgramStartedWithAMissingFileEndsWithAnErrorStatus)
     QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
     profile.beginGroup("Recent File List");
     EXPECT_TRUE(profile.childKeys().isEmpty()) << profile.childKeys().join(u',').toStdString();
+}
+
+// Printing from the command line without a screen: nobody could answer a
+// message box, so the messages go to standard error, and the run ends.
+TEST_F(WindowFiles, PrintingWithoutAScreenReportsOnStandardError)
+{
+    const QString tree = File("Baum.MVK");
+    WriteTreeFile(tree, {1, 2, 3});
+    const QString missing = File("Fehlt.MVK");
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {"a printer that is not there", {"--print-to", "Nirgends", tree}, "Den Drucker „Nirgends“ gibt es nicht."},
+        {"a file that is not there", {"--print", missing}, "Die Datei „" + missing + "“ kann nicht geöffnet werden."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RealRun run = RunRealProgram(c.arguments, folder.path(), true);
+        ASSERT_TRUE(run.finished) << "the program did not end";
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    }
 }
 
 // The profile is the user's mirvak.ini, where earlier versions kept it: the
