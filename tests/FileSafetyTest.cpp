@@ -92,7 +92,7 @@ public:
         messages.push_back(text);
         return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
     }
-    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+    bool PromptFileName(std::string&, CFilePrompt&) override { return false; }
 
     std::vector<std::string> messages;
 };

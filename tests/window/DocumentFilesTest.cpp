@@ -313,6 +313,45 @@ TEST_F(WindowFiles, SavingUnderANewNameListsThatFile)
     EXPECT_EQ(RecentFilesInProfile(), QStringList({File("Kiefer.MVK")}));
 }
 
+// Open and Save As offer the program's files under "B-Baum-Dateien
+// (*.MVK)", whatever the case of their extension, and all files after them.
+TEST_F(WindowFiles, FileDialogsListTreeFilesInAnyCaseUnderTheirFilter)
+{
+    WriteTreeFile(File("a.MVK"), {1});
+    WriteTreeFile(File("b.mvk"), {2, 3});
+    WriteTreeFile(File("c.Mvk"), {4});
+    WriteTreeFile(File("c.txt"), {5});
+    ModalScript script;
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+
+    const QString menu = QStringLiteral("&Datei");
+    for (const QString& item : {QStringLiteral("Ö&ffnen...\tStrg+O"), QStringLiteral("Speichern &unter...")}) {
+        SCOPED_TRACE(item.toStdString());
+        SeenWindow seen;
+        QStringList listed;
+        script.Then("the file dialog", [&](QWidget* modal) {
+            listed = ListedFiles(modal, folder.path());
+            PressEscape(&seen)(modal);
+        });
+        ASSERT_TRUE(program.Choose(menu, item));
+        ExpectAllAnswered(script);
+        EXPECT_EQ(seen.filters, QStringList({"B-Baum-Dateien (*.MVK)", "Alle Dateien (*)"}));
+        EXPECT_EQ(listed, QStringList({"a.MVK", "b.mvk", "c.Mvk"}));
+    }
+
+    // A file listed so opens.
+    script.Then("Öffnen", [&](QWidget* modal) {
+        EXPECT_TRUE(ListedFiles(modal, folder.path()).contains("b.mvk"));
+        ChooseFile(File("b.mvk"))(modal);
+    });
+    ASSERT_TRUE(program.Choose(menu, "Ö&ffnen...\tStrg+O"));
+    ExpectAllAnswered(script);
+    EXPECT_EQ(KeysOf(*program.Document()), Keys({2, 3}));
+    EXPECT_EQ(program.Window()->windowTitle(), "b.mvk" + kCaptionEnd);
+}
+
 // A name typed without the extension means the file with it; a file of
 // that name is not replaced unasked.
 TEST_F(WindowFiles, SaveAsAddsTheExtensionBeforeAskingToReplaceAFile)

@@ -5,13 +5,16 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,11 +66,19 @@ void Note(QWidget* modal, SeenWindow* seen)
     seen->caption = modal->windowTitle();
     seen->text.clear();
     seen->buttons.clear();
+    seen->filters.clear();
+    seen->fileName.clear();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen->text = box->text();
         for (QAbstractButton* button : box->buttons())
             seen->buttons << WithoutMnemonic(button->text());
     }
+    if (auto* types = modal->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < types->count(); ++i)
+            seen->filters << types->itemText(i);
+    }
+    if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        seen->fileName = name->text();
 }
 
 std::string Describe(QWidget* modal)
@@ -262,6 +273,41 @@ QFileDialog* EnterFileName(QWidget* modal, const QString& typed, const QString& 
 }
 
 }  // namespace
+
+QStringList ListedFiles(QWidget* fileDialog, const QString& folder)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(fileDialog);
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    auto* list = dialog != nullptr ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+    if (name == nullptr || list == nullptr) {
+        ADD_FAILURE() << "no file dialog with a name field and a list: " << Describe(fileDialog);
+        return {};
+    }
+    name->setFocus();
+    name->setText(folder);
+    QTest::keyClick(name, Qt::Key_Return);
+    name->clear();
+    if (!QTest::qWaitFor([&] { return dialog->directory() == QDir(folder); }))
+        ADD_FAILURE() << "the file dialog did not go to " << folder.toStdString();
+    const auto listed = [list] {
+        QStringList files;
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+            files << model->index(row, 0, list->rootIndex()).data().toString();
+        files.sort();
+        return files;
+    };
+    // The folder is read in the background: the list counts once it has
+    // stayed the same for a tenth of a second.
+    QStringList files = listed();
+    for (int quiet = 0, tries = 0; quiet < 5 && tries < 250; ++tries) {
+        QTest::qWait(20);
+        const QStringList now = listed();
+        quiet = now == files ? quiet + 1 : 0;
+        files = now;
+    }
+    return files;
+}
 
 ModalScript::Step ChooseFile(const QString& path, SeenWindow* seen)
 {

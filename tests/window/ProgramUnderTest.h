@@ -113,7 +113,13 @@ struct SeenWindow {
     QString caption;
     QString text;         // a message box's text; empty for other windows
     QStringList buttons;  // a message box's buttons, without mnemonics, in the box's order
+    QStringList filters;  // a file dialog's kinds of file, as its type box lists them
+    QString fileName;     // a file dialog's name field as it came up
 };
+
+// A file dialog: goes to `folder`, as typing its path and Enter does, and
+// returns the names of the files it lists there, sorted.
+QStringList ListedFiles(QWidget* fileDialog, const QString& folder);
 
 // Steps for a ModalScript; each notes what the window showed in `seen`.
 // A message box: clicks the button `answer` (a QMessageBox::StandardButton).
