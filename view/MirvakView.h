@@ -18,6 +18,7 @@
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
+#include "view/RandomFillDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
@@ -150,6 +151,7 @@ private:
     void SetStatusText(const std::string& text);
 
     QPointer<CStepPanel> m_stepPanel;
+    RandomFillChoice m_randomFill;  // what the random fill's dialog was last left with
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.
