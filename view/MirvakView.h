@@ -151,7 +151,7 @@ private:
     void SetStatusText(const std::string& text);
 
     QPointer<CStepPanel> m_stepPanel;
-    RandomFillChoice m_randomFill;  // what the random fill's dialog was last left with
+    RandomFillChoice m_randomFill;  // the random fill last confirmed, which its dialog opens with
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.
