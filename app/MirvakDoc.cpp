@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "tree/KeyList.h"
+#include "tree/StepTexts.h"
+
 IMPLEMENT_DYNCREATE(CMirvakDoc, CDocument)
 
 namespace {
@@ -19,26 +22,6 @@ std::optional<std::size_t> IndexOf(const TreeSketch<std::uint16_t>& page, std::u
     if (at == page.keys.end())
         return std::nullopt;
     return static_cast<std::size_t>(at - page.keys.begin());
-}
-
-// The page at `path`, or null.
-TreeSketch<std::uint16_t>* PageAt(TreeSketch<std::uint16_t>& root, const std::vector<std::int8_t>& path)
-{
-    TreeSketch<std::uint16_t>* page = &root;
-    for (const std::int8_t slot : path) {
-        if (slot < 0 || static_cast<std::size_t>(slot) >= page->children.size())
-            return nullptr;
-        page = &page->children[static_cast<std::size_t>(slot)];
-    }
-    return page;
-}
-
-std::string Bracket(const std::uint16_t* keys, int count)
-{
-    std::string out = "[";
-    for (int i = 0; i < count; ++i)
-        out += (i > 0 ? " " : "") + std::to_string(keys[i]);
-    return out + "]";
 }
 
 }  // namespace
@@ -127,6 +110,7 @@ bool CMirvakDoc::OnNewDocument()
 
 bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
 {
+    // A failed open leaves the document empty, through DeleteContents.
     if (!CDocument::OnOpenDocument(pathName))
         return false;
     ResetHistory();
@@ -148,7 +132,21 @@ void CMirvakDoc::DeleteContents()
     CDocument::DeleteContents();
 }
 
-void CMirvakDoc::Serialize(CArchive& ar) { m_tree.Serialize(ar); }
+void CMirvakDoc::Serialize(CArchive& ar)
+{
+    // Loading inserts the keys read; the views hear of it when the open
+    // has ended, one way or the other.
+    if (ar.IsLoading())
+        ++m_changes;
+    m_tree.Serialize(ar);
+}
+
+void CMirvakDoc::TreeChanged()
+{
+    ResetHistory();
+    m_base = SketchOf(m_tree);
+    Changed();
+}
 
 void CMirvakDoc::ResetHistory()
 {
@@ -160,15 +158,33 @@ void CMirvakDoc::ResetHistory()
     m_base = TreeSketch<Key>{};
     m_batch.reset();
     m_shownStep = kLive;
-    m_picture.reset();
+    ReplacePicture(std::nullopt);
     m_cache.reset();
     m_cacheAt = 0;
+    m_historyBegan = ++m_changes;
 }
 
-void CMirvakDoc::Changed() const
+void CMirvakDoc::Changed()
 {
-    if (m_onHistoryChanged)
-        m_onHistoryChanged();
+    ++m_changes;
+    if (!m_batch)
+        UpdateAllViews(nullptr);
+}
+
+void CMirvakDoc::ShownChanged() { UpdateAllViews(nullptr); }
+
+void CMirvakDoc::ReplacePicture(std::optional<TreePicture> picture)
+{
+    if (!picture && !m_picture)
+        return;
+    m_picture = std::move(picture);
+    ++m_pictureNumber;
+}
+
+void CMirvakDoc::BackToLive()
+{
+    m_shownStep = kLive;
+    ReplacePicture(std::nullopt);
 }
 
 HistoryEntry CMirvakDoc::Prepare(HistoryEntry::Kind kind, Key key)
@@ -192,36 +208,58 @@ void CMirvakDoc::Record(HistoryEntry&& entry)
     }
     entry.firstOperation = m_recorder.operations.size() - 1;
     m_history.push_back(std::move(entry));
-    Changed();
 }
 
-bool CMirvakDoc::InsertKey(Key key)
+bool CMirvakDoc::Carry(TreeOperation operation, Key key)
 {
-    if (m_picture || m_shownStep != kLive) {
-        m_shownStep = kLive;
-        m_picture.reset();
-    }
-    HistoryEntry entry = Prepare(HistoryEntry::Kind::Insert, key);
-    const std::size_t before = m_recorder.steps.size();
-    m_tree.Insert(key, m_recorder);
-    Record(std::move(entry));
-    return !(m_recorder.steps.size() > before && m_recorder.steps[before].kind == TreeStepKind::Present);
-}
-
-bool CMirvakDoc::RemoveKey(Key key)
-{
-    if (m_picture || m_shownStep != kLive) {
-        m_shownStep = kLive;
-        m_picture.reset();
+    BackToLive();
+    if (operation == TreeOperation::Insert) {
+        HistoryEntry entry = Prepare(HistoryEntry::Kind::Insert, key);
+        const std::size_t before = m_recorder.steps.size();
+        m_tree.Insert(key, m_recorder);
+        Record(std::move(entry));
+        const bool inserted =
+            !(m_recorder.steps.size() > before && m_recorder.steps[before].kind == TreeStepKind::Present);
+        if (inserted)
+            ++m_changes;
+        return inserted;
     }
     HistoryEntry entry = Prepare(HistoryEntry::Kind::Remove, key);
     const bool removed = m_tree.Remove(key, m_recorder);
     Record(std::move(entry));
+    if (removed)
+        ++m_changes;
+    return removed;
+}
+
+bool CMirvakDoc::InsertKey(Key key)
+{
+    const bool inserted = Carry(TreeOperation::Insert, key);
+    // Marked even when the key was there already, as always.
+    SetModifiedFlag(true);
+    Changed();
+    return inserted;
+}
+
+bool CMirvakDoc::RemoveKey(Key key)
+{
+    const bool shown = m_picture.has_value();
+    const bool removed = Carry(TreeOperation::Remove, key);
+    if (removed) {
+        SetModifiedFlag(true);
+        Changed();
+    } else {
+        // Nothing to draw afresh, unless a past step was shown.
+        UpdateAllViews(nullptr, shown ? kUpdateAll : kUpdateHistory);
+    }
     return removed;
 }
 
 void CMirvakDoc::BeginBatch(const std::string& title)
 {
+    BackToLive();
+    if (m_history.size() == m_history.capacity())
+        m_history.reserve(std::max<std::size_t>(16, 2 * m_history.capacity()));
     HistoryEntry entry;
     entry.kind = HistoryEntry::Kind::Batch;
     entry.title = title;
@@ -236,11 +274,70 @@ void CMirvakDoc::EndBatch()
     Changed();
 }
 
+void CMirvakDoc::Fill(const std::vector<Key>& keys, const std::string& title, const Progress& progress)
+{
+    BeginBatch(title);
+    try {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            Carry(TreeOperation::Insert, keys[i]);
+            if (progress && (i & 1023) == 1023)
+                progress(i + 1);
+        }
+    } catch (...) {
+        // What was done stays done, and is shown.
+        SetModifiedFlag(true);
+        EndBatch();
+        throw;
+    }
+    SetModifiedFlag(true);
+    EndBatch();
+}
+
+void CMirvakDoc::Play(const std::vector<ScriptOperation>& operations, const std::string& title)
+{
+    BeginBatch(title);
+    try {
+        for (const ScriptOperation& op : operations)
+            Carry(op.operation, op.key);
+    } catch (...) {
+        SetModifiedFlag(true);
+        EndBatch();
+        throw;
+    }
+    SetModifiedFlag(true);
+    EndBatch();
+}
+
+void CMirvakDoc::SetLiveMarks(std::vector<PageMark> marks)
+{
+    m_liveMarks = std::move(marks);
+    m_liveMarksAt = m_changes;
+    ShownChanged();
+}
+
+const std::vector<PageMark>& CMirvakDoc::LiveMarks() const
+{
+    static const std::vector<PageMark> none;
+    return m_liveMarksAt == m_changes ? m_liveMarks : none;
+}
+
 CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
 {
-    m_shownStep = kLive;
-    m_picture.reset();
-    const Mirvak<Key>::FindResult found = m_tree.Find(key);
+    BackToLive();
+    // The keys the search compares, page by page.
+    struct Comparison {
+        std::int16_t slot;
+        Key key;
+    };
+    struct Comparisons {
+        std::vector<std::vector<Comparison>> onLevel;
+        void Compared(int level, std::int16_t slot, Key compared)
+        {
+            onLevel.resize(std::max(onLevel.size(), static_cast<std::size_t>(level) + 1));
+            onLevel[static_cast<std::size_t>(level)].push_back({slot, compared});
+        }
+    } comparisons;
+    const Mirvak<Key>::FindResult found = m_tree.Find(key, comparisons);
     SearchResult result;
     result.found = found.found;
     result.level = found.length > 0 ? found.length - 1 : 0;
@@ -256,31 +353,25 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
     for (std::int16_t i = 0; i < found.length; ++i) {
         const auto* page = found.pages[static_cast<std::size_t>(i)];
         PageMark mark{path, {}};
-        std::string line = "Ebene " + std::to_string(i) + ", Seite " + Bracket(&page->keys[1], page->count) + ": ";
+        std::string line = "Ebene " + std::to_string(i) + ", Seite " +
+                           BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + ": ";
         if (page->count == 0) {
             entry.lines.push_back(line + "leer, kein Vergleich.");
             picture.marks.push_back(std::move(mark));
             break;
         }
-        // The bisection the tree makes on a page, with the keys it compares.
-        std::int16_t l = 1;
-        std::int16_t r = page->count;
-        std::string compared;
-        int comparisons = 0;
-        do {
-            const auto m = static_cast<std::int16_t>((l + r) / 2);
-            compared += (comparisons > 0 ? ", " : "") + std::to_string(page->keys[m]);
-            ++comparisons;
-            if (page->keys[m] >= key)
-                r = static_cast<std::int16_t>(m - 1);
-            if (page->keys[m] <= key)
-                l = static_cast<std::int16_t>(m + 1);
-        } while (r >= l);
-        line += std::to_string(comparisons) + (comparisons == 1 ? " Vergleich" : " Vergleiche") + " (mit " + compared +
-                ")";
-        if (l - r > 1) {
+        const std::vector<Comparison>& compared = comparisons.onLevel[static_cast<std::size_t>(i)];
+        std::string keys;
+        for (const Comparison& c : compared)
+            keys += (keys.empty() ? "" : ", ") + std::to_string(c.key);
+        line += std::to_string(compared.size()) + (compared.size() == 1 ? " Vergleich" : " Vergleiche") + " (mit " +
+                keys + ")";
+        // The gap after the last key compared when it is smaller, else before it.
+        const Comparison& last = compared.back();
+        const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
+        if (found.found && i + 1 == found.length) {
             line += ", gefunden.";
-            mark.keys.push_back(static_cast<std::size_t>(r));  // the key at r + 1, 0-based
+            mark.keys.push_back(static_cast<std::size_t>(found.position - 1));  // 0-based
         } else if (i + 1 < found.length) {
             line += ", weiter im Kind " + std::to_string(r) + ".";
         } else {
@@ -291,8 +382,8 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
         path.push_back(static_cast<std::int8_t>(r));
     }
     m_history.push_back(std::move(entry));
-    m_picture = std::move(picture);
-    Changed();
+    ReplacePicture(std::move(picture));
+    ShownChanged();
     return result;
 }
 
@@ -327,9 +418,8 @@ std::vector<ScriptOperation> CMirvakDoc::RecordedOperations() const
 void CMirvakDoc::ShowStep(std::size_t step)
 {
     if (step == kLive || step >= m_recorder.steps.size()) {
-        m_shownStep = kLive;
-        m_picture.reset();
-        Changed();
+        BackToLive();
+        ShownChanged();
         return;
     }
     if (!m_cache || m_cacheAt > step) {
@@ -340,7 +430,7 @@ void CMirvakDoc::ShowStep(std::size_t step)
         ApplyStep(*m_cache, m_recorder.steps[m_cacheAt]);
         ++m_cacheAt;
     }
+    ReplacePicture(PictureOfStep(*m_cache, m_recorder.steps[step]));
     m_shownStep = step;
-    m_picture = PictureOfStep(*m_cache, m_recorder.steps[step]);
-    Changed();
+    ShownChanged();
 }

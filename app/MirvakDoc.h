@@ -13,7 +13,8 @@
 #include "framework/core/Document.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
+#include "tree/StepsFile.h"
+#include "tree/TreeSketch.h"
 
 // One line of the history as the panel lists it.
 struct HistoryEntry {
@@ -32,8 +33,9 @@ struct HistoryEntry {
     std::vector<std::string> lines;    // Search: one line per page compared
 };
 
-// Where a picture highlights a page: its child slots from the root down,
-// and which of its keys (0-based) move.
+// Where a drawing marks a page: its child slots from the root down, and
+// which of its keys (0-based) move. The same for the live tree and for a
+// picture, so that a mark means the same wherever it is drawn.
 struct PageMark {
     std::vector<std::int8_t> path;
     std::vector<std::size_t> keys;
@@ -45,6 +47,13 @@ struct TreePicture {
     std::vector<PageMark> marks;
 };
 
+// The document. Whatever changes its tree goes through it: the key dialog's
+// insertions and deletions (InsertKey, RemoveKey), a fill and a steps file
+// (Fill, Play), New and Open (DeleteContents, Serialize), the command line.
+// Each change is counted (ChangeCount) and told to the views through
+// UpdateAllViews, so that whatever they made of the tree (a layout, marks,
+// a position in the history) is made again or checked against the count
+// before it is used; nobody keeps a page of the tree across a change.
 class CMirvakDoc : public CDocument {
     DECLARE_DYNCREATE(CMirvakDoc)
 
@@ -55,6 +64,11 @@ public:
     // No step is shown: the view draws the live tree.
     static constexpr std::size_t kLive = static_cast<std::size_t>(-1);
 
+    // What UpdateAllViews tells the views (its hint): anything may have
+    // changed, or only the history grew, while the tree and what is shown
+    // stayed as they were (a key to delete that was not there).
+    enum UpdateHint : long { kUpdateAll = 0, kUpdateHistory = 1 };
+
     CMirvakDoc() = default;
     ~CMirvakDoc() override = default;
 
@@ -64,15 +78,28 @@ public:
     void Serialize(CArchive& ar) override;
 
     // The tree's operations with their steps recorded. Each first returns
-    // to the live tree. InsertKey: false when the key was there already;
-    // RemoveKey: false when it was not found. Neither marks the document.
+    // to the live tree, then tells the views. InsertKey marks the document
+    // modified, also when the key was there already, and returns false
+    // then; RemoveKey marks it only when the key was found, and returns
+    // whether it was.
     bool InsertKey(Key key);
     bool RemoveKey(Key key);
 
-    // Between BeginBatch and EndBatch every operation goes into one entry
-    // titled `title`.
-    void BeginBatch(const std::string& title);
-    void EndBatch();
+    // Many operations as one entry of the history titled `title`, the
+    // document marked modified and its views told once at the end: `keys`
+    // inserted in their order, or `operations` carried out in theirs.
+    // `progress`, when given, hears every so many keys how many are done.
+    using Progress = std::function<void(std::size_t done)>;
+    void Fill(const std::vector<Key>& keys, const std::string& title, const Progress& progress = {});
+    void Play(const std::vector<ScriptOperation>& operations, const std::string& title);
+
+    // The tree was changed other than through the operations above (a tree
+    // built in a given shape): the history begins afresh with it, and the
+    // views are told.
+    void TreeChanged();
+
+    // How many times the tree has changed since the document was made.
+    std::uint64_t ChangeCount() const { return m_changes; }
 
     // Looks for `key` without changing anything: an entry with the
     // comparisons made on each page, and a picture of the live tree with
@@ -87,6 +114,8 @@ public:
     const std::vector<HistoryEntry>& History() const { return m_history; }
     const Recorder& Recorded() const { return m_recorder; }
     std::size_t StepCount() const { return m_recorder.steps.size(); }
+    // Changes whenever the history begins afresh (New, Open, TreeChanged).
+    std::uint64_t HistoryBegan() const { return m_historyBegan; }
     // The operation that step `step` belongs to.
     std::size_t OperationOfStep(std::size_t step) const;
     // The entry that operation `operation` belongs to.
@@ -99,33 +128,56 @@ public:
     void ShowStep(std::size_t step);
     void ShowLive() { ShowStep(kLive); }
     std::size_t ShownStep() const { return m_shownStep; }
-    // What the view draws instead of the live tree; null: the live tree.
+    // What the views draw instead of the live tree; null: the live tree.
     const TreePicture* Picture() const { return m_picture ? &*m_picture : nullptr; }
+    // Changes whenever the picture shown changes; what a view made of a
+    // picture (its layout) belongs to the picture of this number.
+    std::uint64_t PictureNumber() const { return m_pictureNumber; }
 
-    // Called whenever the history or the step shown changes.
-    std::function<void()> m_onHistoryChanged;
+    // Marks drawn on the live tree, by the pages' places; none once the
+    // tree has changed since they were set.
+    void SetLiveMarks(std::vector<PageMark> marks);
+    const std::vector<PageMark>& LiveMarks() const;
 
     Mirvak<Key> m_tree;  // the document's keys, for its whole life
 
 private:
     void ResetHistory();
-    void Changed() const;
+    // The tree has changed: counted, and the views told unless a batch runs.
+    void Changed();
+    // The step or picture shown has changed: the views are told.
+    void ShownChanged();
+    void ReplacePicture(std::optional<TreePicture> picture);
+    // Back to the live tree before an operation, without telling the views.
+    void BackToLive();
+    // One operation carried out and recorded, without telling the views.
+    bool Carry(TreeOperation operation, Key key);
     // The history's entry for the next operation, made and given room
     // before the tree changes, so that running out of memory leaves tree
     // and history as they were; Record adds it once the tree has changed.
     HistoryEntry Prepare(HistoryEntry::Kind kind, Key key);
     void Record(HistoryEntry&& entry);
+    // Between BeginBatch and EndBatch every operation goes into one entry
+    // titled `title`; EndBatch tells the views.
+    void BeginBatch(const std::string& title);
+    void EndBatch();
 
     Recorder m_recorder;                 // every operation since the history began, with its steps
     std::vector<HistoryEntry> m_history;
     TreeSketch<Key> m_base;              // the tree as the history began
     std::optional<std::size_t> m_batch;  // the entry that collects operations, while a batch runs
+    std::uint64_t m_changes = 0;
+    std::uint64_t m_historyBegan = 0;
 
     std::size_t m_shownStep = kLive;
     std::optional<TreePicture> m_picture;
+    std::uint64_t m_pictureNumber = 0;
     // The tree as it stood before step m_cacheAt, kept for the next picture.
     std::optional<TreeSketch<Key>> m_cache;
     std::size_t m_cacheAt = 0;
+
+    std::vector<PageMark> m_liveMarks;
+    std::uint64_t m_liveMarksAt = 0;  // the change count they were set at
 };
 
 // The picture of `step` drawn on `before`, the tree as it stood just before

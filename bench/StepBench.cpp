@@ -24,23 +24,20 @@
 #include "app/MirvakDoc.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/RecordingDC.h"
+#include "tree/FillKeys.h"
 #include "view/MirvakView.h"
-#include "view/PictureDrawing.h"
 
 namespace {
 
-void Fill(CMirvakDoc& doc, std::uint32_t n, std::uint32_t seed)
-{
-    doc.BeginBatch("fill");
-    for (const std::uint16_t k : RandomKeys(n, seed))
-        doc.InsertKey(k);
-    doc.EndBatch();
-}
+void Fill(CMirvakDoc& doc, std::uint32_t n, std::uint32_t seed) { doc.Fill(RandomKeys(n, seed), "fill"); }
 
-void Draw(const CMirvakDoc& doc)
+// The view draws the picture the document shows, as it paints it.
+void Draw(CMirvakDoc& doc)
 {
+    CMirvakView view;
+    view.SetDocument(&doc);
     RecordingDC dc;
-    DrawPicture(&dc, *doc.Picture(), CMirvakView::kCanvas);
+    view.OnDraw(&dc);
     benchmark::DoNotOptimize(dc.calls.data());
 }
 

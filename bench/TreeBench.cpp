@@ -8,6 +8,8 @@
 //   BM_InsertAscending   the same, 0 up to 65535
 //   BM_InsertDescending  the same, 65535 down to 0
 //   BM_RemoveRandom      every key out of a full container, random order
+//   BM_FindRandom        every key of the range looked up, in random order,
+//                        in a container of the even keys: half are found
 //   BM_WalkInOrder       every key of a full container in ascending order
 //   BM_WalkLevelOrder    every key of a full Mirvak breadth first; the
 //                        std::set in-order walk stands beside it for scale
@@ -15,6 +17,7 @@
 // Mirvak runs once more as MirvakObserved, with an observer that does
 // nothing (not the tree's own NoStepObserver, so that the tree builds and
 // hands over every step): the two must stay within noise of each other.
+// Plain Find must not pay for the comparisons it can report.
 //
 // The random orders are fixed permutations (one for inserting, another for
 // removing), the same for every container. Building and emptying containers
@@ -81,6 +84,7 @@ struct MirvakTraits {
     static void Insert(Container& c, Key k) { c.Insert(k); }
     static bool Remove(Container& c, Key k) { return c.Remove(k); }
     static void Clear(Container& c) { c.Clear(); }
+    static bool Find(const Container& c, Key k) { return c.Find(k).found; }
     static std::size_t Size(const Container& c) { return static_cast<std::size_t>(c.CountKeys(c.root)); }
 
     template <class Cursor>
@@ -130,6 +134,7 @@ struct SetTraits {
 
     static void Insert(Container& c, Key k) { c.insert(k); }
     static bool Remove(Container& c, Key k) { return c.erase(k) != 0; }
+    static bool Find(const Container& c, Key k) { return c.contains(k); }
     static void Clear(Container& c) { c.clear(); }
     static std::size_t Size(const Container& c) { return c.size(); }
 
@@ -206,6 +211,30 @@ void BM_RemoveRandom(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeyCount));
 }
 
+// Looks up every key of the range, in the fixed random remove order, in a
+// container built once, untimed, of the even keys in the insert order.
+template <class Traits>
+void BM_FindRandom(benchmark::State& state)
+{
+    typename Traits::Container c;
+    for (const Key k : InsertOrder()) {
+        if (k % 2 == 0)
+            Traits::Insert(c, k);
+    }
+    const std::vector<Key>& order = RemoveOrder();
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const Key k : order)
+            found += Traits::Find(c, k) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+        if (found != kKeyCount / 2) {
+            state.SkipWithError("a lookup went wrong");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeyCount));
+}
+
 // Walks a container built once, untimed, by random inserts. `walk` is one of
 // the traits' walks.
 template <class Traits, WalkResult (*walk)(const typename Traits::Container&)>
@@ -245,6 +274,12 @@ void RegisterRemove()
 }
 
 template <class... Traits>
+void RegisterFind()
+{
+    (benchmark::RegisterBenchmark(NameOf("BM_FindRandom", Traits::kName).c_str(), BM_FindRandom<Traits>), ...);
+}
+
+template <class... Traits>
 void RegisterWalkInOrder()
 {
     (benchmark::RegisterBenchmark(NameOf("BM_WalkInOrder", Traits::kName).c_str(),
@@ -261,6 +296,7 @@ void RegisterAll()
     RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertDescending",
                                                                                       &DescendingOrder());
     RegisterRemove<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>();
+    RegisterFind<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
     RegisterWalkInOrder<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
 
     // Only Mirvak has a level order; the std::set in-order walk is the yardstick.

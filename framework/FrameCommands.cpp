@@ -1,5 +1,6 @@
-// The route of a command through the frame, and the idle pass that shows
-// the commands' states; see FrameWnd.h.
+// The route of a command through the frame, the idle pass that shows the
+// commands' states, and the messages that last until the next command; see
+// FrameWnd.h.
 #include "framework/FrameWnd.h"
 
 #include <new>
@@ -7,6 +8,7 @@
 
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/core/Resources.h"
 #include "framework/core/UserPrompts.h"
 
 bool CFrameWnd::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)
@@ -26,6 +28,7 @@ void CFrameWnd::ExecuteCommand(unsigned id)
     state.DoUpdate(this, true);
     if (!state.m_bEnabled)
         return;
+    EndMessage();
     try {
         OnCmdMsg(id, AfxSig::command, nullptr);
     } catch (const std::bad_alloc&) {
@@ -70,4 +73,23 @@ void CFrameWnd::UpdateIndicators()
         if (auto* status = dynamic_cast<CStatusBar*>(bar))
             status->UpdateLockIndicators();
     }
+}
+
+void CFrameWnd::SetMessageText(const std::string& text)
+{
+    auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+    if (bar == nullptr || bar->GetCount() == 0)
+        return;
+    bar->SetPaneText(0, text);
+    m_strMessage = text;
+}
+
+void CFrameWnd::EndMessage()
+{
+    if (!m_strMessage)
+        return;
+    auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+    if (bar != nullptr && bar->GetCount() > 0 && bar->GetPaneText(0) == *m_strMessage)
+        bar->SetPaneText(0, AfxLoadString(AFX_IDS_IDLEMESSAGE));
+    m_strMessage.reset();
 }

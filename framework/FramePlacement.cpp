@@ -1,20 +1,26 @@
-// The frame's size, place and bars, kept in the application's profile.
+// The frame's size and place, and the places of its docked panels, kept in
+// the application's profile. Its bars start as the frame made them.
 #include "framework/FrameWnd.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
-#include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/WinApp.h"
 
 namespace {
 
 const QString kGeometry = QStringLiteral("Fenster/Geometrie");
+// The window's state: the docked panels' places, which come back, and the
+// tool bars' too, which do not.
 const QString kBars = QStringLiteral("Fenster/Leisten");
+// Where earlier versions kept whether the status bar was shown: not read,
+// and removed as the window closes.
 const QString kStatusBar = QStringLiteral("Fenster/Statusleiste");
 
 // Room left for the window manager's frame and title around the window.
@@ -54,12 +60,26 @@ void CFrameWnd::RestorePlacement()
     if (window == nullptr)
         return;
     if (CWinApp* app = AfxGetApp()) {
+        // The kept state holds the tool bars too, shown or hidden, floating
+        // or docked at any side; they go back where the frame put them.
+        struct MadeBar {
+            QToolBar* bar;
+            Qt::ToolBarArea area;
+            bool shown;
+        };
+        std::vector<MadeBar> made;
+        for (CControlBar* bar : m_bars) {
+            if (auto* toolBar = qobject_cast<QToolBar*>(bar->GetSafeHwnd()))
+                made.push_back({toolBar, window->toolBarArea(toolBar), !toolBar->isHidden()});
+        }
         const std::unique_ptr<QSettings> profile = app->Profile();
         window->restoreGeometry(profile->value(kGeometry).toByteArray());
         window->restoreState(profile->value(kBars).toByteArray());
-        if (QStatusBar* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-            status != nullptr && profile->contains(kStatusBar))
-            status->setVisible(profile->value(kStatusBar).toBool());
+        for (const MadeBar& m : made) {
+            if (m.bar->isFloating() || window->toolBarArea(m.bar) != m.area)
+                window->addToolBar(m.area, m.bar);
+            m.bar->setVisible(m.shown);
+        }
     }
     KeepOnScreen(*window);
 }
@@ -73,7 +93,6 @@ void CFrameWnd::SavePlacement() const
     const std::unique_ptr<QSettings> profile = app->Profile();
     profile->setValue(kGeometry, window->saveGeometry());
     profile->setValue(kBars, window->saveState());
-    if (const QStatusBar* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-        profile->setValue(kStatusBar, !status->isHidden());
+    profile->remove(kStatusBar);
     profile->sync();
 }

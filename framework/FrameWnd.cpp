@@ -22,10 +22,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The frame's widget: asks the frame before it closes.
+// The frame's widget: asks the frame before it closes. A right click on
+// its menu bar, tool bar or panels opens no menu (a main window's own
+// would list its bars and panels).
 class FrameWidget final : public QMainWindow {
 public:
-    explicit FrameWidget(CFrameWnd* frame) : m_frame(frame) {}
+    explicit FrameWidget(CFrameWnd* frame) : m_frame(frame) { setContextMenuPolicy(Qt::NoContextMenu); }
 
 protected:
     void closeEvent(QCloseEvent* event) override

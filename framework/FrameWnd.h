@@ -11,6 +11,8 @@
 //    the first target whose message map has an ON_UPDATE_COMMAND_UI entry
 //    decides; without one the command is enabled exactly when some target
 //    handles it. A disabled command does nothing.
+//    An enabled one first ends the message shown with SetMessageText: the
+//    status bar shows the idle message again.
 // 3. Then OnCmdMsg offers the command to the targets in turn, and the first
 //    whose map has an ON_COMMAND entry carries it out: the active view, its
 //    document, the document's template (CView::OnCmdMsg,
@@ -25,14 +27,16 @@
 //
 // The frame's code is split by concern: FrameWnd.cpp makes the window, its
 // view and its bars' places; FramePlacement.cpp keeps the window's size
-// and place in the profile; FrameMenus.cpp builds the menu and the keys
-// from the resources; FrameCommands.cpp is the route above.
+// and place and its panels' places in the profile; FrameMenus.cpp builds
+// the menu and the keys from the resources; FrameCommands.cpp is the route
+// above, and the messages that last until the next command.
 #pragma once
 
 #include <QAction>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,10 @@ public:
     virtual void OnIdle();
     // Brings the status bars' lock-key indicators up to date.
     void UpdateIndicators();
+    // Shows `text` in the status bar's message pane until the next command
+    // is carried out, which brings back the idle message ("Bereit"); a text
+    // that someone else put into the pane meanwhile stays.
+    void SetMessageText(const std::string& text);
     // Whether `action` is one of the frame's menu items (rather than a
     // button or a key).
     static bool IsMenuItem(const QAction* action);
@@ -121,9 +129,11 @@ public:
     // first. False when the user chose to stay.
     virtual bool OnClose();
 
-    // The window's size, place and bars as the profile keeps them: put back
-    // as the window is made, always wholly on a screen that is there; kept
-    // as it closes.
+    // The window's size and place and its docked panels as the profile
+    // keeps them: put back as the window is made, always wholly on a screen
+    // that is there; kept as it closes. The bars start at every start as
+    // the frame made them, shown and at their sides; hiding or moving one
+    // lasts for the session.
     void RestorePlacement();
     void SavePlacement() const;
 
@@ -134,6 +144,9 @@ protected:
     void BuildAccelerators(const AcceleratorTableResource& table);
     // Brings the items of `menu` up to date, as it opens.
     void UpdateMenu(QMenu* menu);
+    // The status bar's message pane shows the idle message again, if it
+    // still shows the text of SetMessageText.
+    void EndMessage();
 
     unsigned m_nIDResource = 0;                      // the frame's resources
     unsigned m_dwStyle = 0;                          // its window styles
@@ -143,4 +156,5 @@ protected:
     std::vector<CControlBar*> m_bars;                // its bars, members of the derived frame
     std::multimap<unsigned, QAction*> m_actions;     // every action by command
     unsigned m_dwDockStyle = 0;                      // the sides bars may dock at
+    std::optional<std::string> m_strMessage;         // the text of SetMessageText, until the next command
 };

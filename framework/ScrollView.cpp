@@ -1,6 +1,7 @@
 #include "framework/ScrollView.h"
 
 #include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -43,6 +44,11 @@ protected:
 
     // The pixels still shown move; only the strip uncovered is painted.
     void scrollContentsBy(int dx, int dy) override { viewport()->scroll(dx, dy); }
+
+    // The view takes no keys of its own: the arrow and page keys, Home and
+    // End do not scroll (the scroll bars and the wheel do), and every key
+    // goes on to the window around it.
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 
     void wheelEvent(QWheelEvent* event) override
     {

@@ -3,6 +3,8 @@
 // SetScrollSizes gives the canvas's total size and how far a page and a
 // line scroll; before each paint the view moves the origin by the scroll
 // position, and for printing it leaves the origin at the page's corner.
+// The user scrolls with the scroll bars and the mouse wheel; the view takes
+// no keys.
 #pragma once
 
 #include "framework/View.h"

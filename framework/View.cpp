@@ -66,6 +66,12 @@ void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, long, CObject*) { Invalidate(true); }
 
+void CView::DocumentChanged(CView* sender, long hint, CObject* hintObject)
+{
+    if (sender != this)
+        OnUpdate(sender, hint, hintObject);
+}
+
 void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
 {
     // A view that does not count its pages prints one.

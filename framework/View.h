@@ -8,15 +8,15 @@
 #pragma once
 
 #include "framework/Print.h"
+#include "framework/core/Document.h"
 #include "framework/Wnd.h"
 
 class CDC;
-class CDocument;
 class QPainter;
 class QPrinter;
 class QRect;
 
-class CView : public CWnd {
+class CView : public CWnd, public CDocumentView {
     DECLARE_DYNAMIC(CView)
     DECLARE_MESSAGE_MAP()
 
@@ -34,9 +34,12 @@ public:
     void SetDocument(CDocument* document) { m_pDocument = document; }
 
     virtual void OnDraw(CDC* pDC) = 0;
-    // The document is shown, afresh: the base redraws.
+    // The document is shown, afresh: the base calls OnUpdate.
     virtual void OnInitialUpdate();
+    // The document has changed (CDocument::UpdateAllViews): the base
+    // repaints the whole view.
     virtual void OnUpdate(CView* sender, long hint, CObject* hintObject);
+    void DocumentChanged(CView* sender, long hint, CObject* hintObject) final;
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
 
     virtual bool OnPreparePrinting(CPrintInfo* pInfo);

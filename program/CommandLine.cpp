@@ -5,6 +5,11 @@
 #include <string_view>
 
 #include "framework/core/File.h"
+#include "framework/core/TextInput.h"
+#include "program/CommandLineArguments.h"
+#include "tree/FillKeys.h"
+#include "tree/StepsFile.h"
+#include "view/Export.h"
 
 namespace {
 
@@ -50,22 +55,6 @@ std::size_t QtOptionLength(const std::string& a)
     return 0;
 }
 
-// A key written as decimal digits only, 0 to 65535.
-std::optional<std::uint16_t> ParseKey(std::string_view token)
-{
-    if (token.empty())
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-        if (value > 65535)
-            return std::nullopt;
-    }
-    return static_cast<std::uint16_t>(value);
-}
-
 // The keys of one comma-separated list; every bad token is added to
 // `errors`.
 std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& errors)
@@ -75,10 +64,10 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
     while (true) {
         const std::size_t comma = rest.find(',');
         const std::string_view token = rest.substr(0, comma);
-        if (const std::optional<std::uint16_t> key = ParseKey(token)) {
-            keys.push_back(*key);
+        if (const DecimalNumber key = AfxParseDecimal(token, 0, 65535)) {
+            keys.push_back(static_cast<std::uint16_t>(key.value));
         } else {
-            if (token.empty())
+            if (key.fault == DecimalNumber::Fault::empty)
                 errors += "mirvak: Leerer Schlüssel in „" + list + "“: ";
             else
                 errors += "mirvak: Ungültiger Schlüssel „" + std::string(token) + "“: ";
@@ -95,35 +84,19 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
 // `errors`.
 std::optional<std::string> ReadStepsFile(const std::string& path, std::string& errors)
 {
-    CFile file;
-    CFileException fe;
-    if (!file.Open(path, CFile::modeRead, &fe)) {
-        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht geöffnet werden: " + AfxFileErrorReason(fe) + '\n';
-        return std::nullopt;
-    }
     std::string text;
-    try {
-        char buffer[65536];
-        while (const std::size_t n = file.Read(buffer, sizeof buffer))
-            text.append(buffer, n);
-    } catch (const CException& e) {
-        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht gelesen werden: " + AfxFileErrorReason(e) + '\n';
-        return std::nullopt;
+    std::string reason;
+    switch (AfxReadWholeFile(path, text, reason)) {
+    case WholeFileRead::done:
+        return text;
+    case WholeFileRead::notOpened:
+        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht geöffnet werden: " + reason + '\n';
+        break;
+    case WholeFileRead::notRead:
+        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht gelesen werden: " + reason + '\n';
+        break;
     }
-    return text;
-}
-
-bool HasImageExtension(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || dot == 0)
-        return false;
-    std::string suffix = name.substr(dot + 1);
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return suffix == "png" || suffix == "svg" || suffix == "pdf";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -250,7 +223,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 plan.steps.push_back({CommandLineStep::Kind::save, {}, *path, false, {}});
         } else if (name == "--export") {
             if (const std::optional<std::string> path = value()) {
-                if (!HasImageExtension(*path))
+                if (ExportFormatOf(*path) == ExportFormat::unknown)
                     errors += "mirvak: Unbekanntes Bildformat „" + *path +
                               "“: erlaubt sind die Endungen .png, .svg und .pdf.\n";
                 plan.steps.push_back({CommandLineStep::Kind::exportDrawing, {}, *path, false, {}});
@@ -263,14 +236,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             }
         } else if (name == "--zoom") {
             if (const std::optional<std::string> percent = value()) {
-                const bool digits = !percent->empty() && percent->size() <= 4 &&
-                                    std::all_of(percent->begin(), percent->end(), [](char c) { return c >= '0' && c <= '9'; });
-                const int zoom = digits ? std::stoi(*percent) : 0;
-                if (zoom < 10 || zoom > 400)
+                if (const DecimalNumber zoom = AfxParseDecimal(*percent, 10, 400))
+                    plan.zoom = static_cast<int>(zoom.value);
+                else
                     errors += "mirvak: Ungültige Vergrößerung „" + *percent +
                               "“: erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).\n";
-                else
-                    plan.zoom = zoom;
             }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tree/TreeSteps.h"
+#include "tree/StepsFile.h"
 
 // One step of the run without a window.
 struct CommandLineStep {

@@ -11,8 +11,10 @@
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
+#include "tree/KeyList.h"
+#include "tree/StepTexts.h"
+#include "tree/StepsFile.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
 #include "view/Export.h"
 
 namespace {
@@ -64,47 +66,52 @@ private:
     CUserPrompts* m_previous;
 };
 
-// Inserts and removes keys one at a time: explained step by step when asked
-// to, and written down for a steps file.
+// Tells what the document's last operations did: each explained step by
+// step when asked to, and each key that was to be removed but was not there.
 class Operations {
 public:
-    Operations(Mirvak<std::uint16_t>& tree, Output& output, bool explain)
-        : m_tree(tree), m_output(output), m_explain(explain)
+    Operations(CMirvakDoc& document, Output& output, bool explain)
+        : m_document(document), m_output(output), m_explain(explain)
     {
     }
 
-    void Carry(TreeOperation operation, std::uint16_t key)
+    void Insert(const std::vector<std::uint16_t>& keys)
     {
-        m_done.push_back({operation, key});
-        bool found = true;
-        if (m_explain) {
-            m_steps.Clear();
-            if (operation == TreeOperation::Insert)
-                m_tree.Insert(key, m_steps);
-            else
-                found = m_tree.Remove(key, m_steps);
-            std::string text = OperationHeader(operation, key) + '\n';
-            for (const TreeStep<std::uint16_t>& step : m_steps.steps)
-                text += StepLine(step) + '\n';
-            m_output.Out(text);
-        } else if (operation == TreeOperation::Insert) {
-            m_tree.Insert(key);
-        } else {
-            found = m_tree.Remove(key);
-        }
-        if (!found)
-            m_output.Err("mirvak: " + std::to_string(key) + ": " + kKeyNotPresentText + '\n');
+        m_document.Fill(keys, "Einfügen");
+        Report();
     }
 
-    // Every operation carried out so far, in order.
-    const std::vector<ScriptOperation>& Done() const { return m_done; }
+    void Carry(const std::vector<ScriptOperation>& operations, const std::string& title)
+    {
+        m_document.Play(operations, title);
+        Report();
+    }
 
 private:
-    Mirvak<std::uint16_t>& m_tree;
+    // The operations the document has recorded since the last report.
+    void Report()
+    {
+        const auto& recorded = m_document.Recorded();
+        for (; m_reported < recorded.operations.size(); ++m_reported) {
+            const auto& op = recorded.operations[m_reported];
+            const std::size_t from = op.firstStep;
+            const std::size_t to = m_reported + 1 < recorded.operations.size() ? recorded.operations[m_reported + 1].firstStep
+                                                                                : recorded.steps.size();
+            if (m_explain) {
+                std::string text = OperationHeader(op.operation, op.key) + '\n';
+                for (std::size_t s = from; s < to; ++s)
+                    text += StepLine(recorded.steps[s]) + '\n';
+                m_output.Out(text);
+            }
+            if (from < to && recorded.steps[from].kind == TreeStepKind::NotFound)
+                m_output.Err("mirvak: " + std::to_string(op.key) + ": " + kKeyNotPresentText + '\n');
+        }
+    }
+
+    CMirvakDoc& m_document;
     Output& m_output;
     bool m_explain;
-    StepRecorder<std::uint16_t> m_steps;  // the steps of the operation being explained
-    std::vector<ScriptOperation> m_done;
+    std::size_t m_reported = 0;  // the operations of the document's history reported so far
 };
 
 // The pages from the root to `key`, one a line, and where the search ended.
@@ -114,10 +121,7 @@ std::string PathText(const Mirvak<std::uint16_t>& tree, std::uint16_t key)
     std::string text;
     for (std::int16_t i = 0; i < found.length; ++i) {
         const Mirvak<std::uint16_t>::Page* page = found.pages[static_cast<std::size_t>(i)];
-        text += '[';
-        for (std::int16_t k = 1; k <= page->count; ++k)
-            text += (k > 1 ? " " : "") + std::to_string(page->keys[k]);
-        text += "]\n";
+        text += BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + '\n';
     }
     text += found.found ? "gefunden auf Ebene " + std::to_string(found.length - 1) + '\n' : std::string("nicht vorhanden\n");
     return text;
@@ -130,21 +134,23 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
     if (plan.file && !document.OnOpenDocument(*plan.file))
         return false;
 
-    Mirvak<std::uint16_t>& tree = document.m_tree;
-    Operations operations(tree, output, plan.explain);
+    const Mirvak<std::uint16_t>& tree = document.m_tree;
+    Operations operations(document, output, plan.explain);
     for (const CommandLineStep& step : plan.steps) {
         switch (step.kind) {
         case CommandLineStep::Kind::insert:
-            for (std::uint16_t key : step.keys)
-                operations.Carry(TreeOperation::Insert, key);
+            operations.Insert(step.keys);
             break;
-        case CommandLineStep::Kind::remove:
-            for (std::uint16_t key : step.keys)
-                operations.Carry(TreeOperation::Remove, key);
+        case CommandLineStep::Kind::remove: {
+            std::vector<ScriptOperation> removals;
+            removals.reserve(step.keys.size());
+            for (const std::uint16_t key : step.keys)
+                removals.push_back(ScriptOperation{TreeOperation::Remove, key});
+            operations.Carry(removals, "Löschen");
             break;
+        }
         case CommandLineStep::Kind::script:
-            for (const ScriptOperation& operation : step.operations)
-                operations.Carry(operation.operation, operation.key);
+            operations.Carry(step.operations, "Schritte abgespielt: " + step.path);
             break;
         case CommandLineStep::Kind::find:
             for (std::uint16_t key : step.keys)
@@ -171,7 +177,7 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         }
     }
     if (plan.writeScript) {
-        const std::string script = WriteScript(operations.Done());
+        const std::string script = WriteScript(document.RecordedOperations());
         std::string error;
         if (!AfxWriteWholeFile(*plan.writeScript, script.data(), script.size(), error)) {
             output.Err("mirvak: " + error + '\n');

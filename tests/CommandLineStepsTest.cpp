@@ -187,6 +187,31 @@ TEST_F(CommandLineSteps, WrittenScriptGivesTheSameShapeAgain)
     EXPECT_NE(RunProgram({Path("baum.MVK"), "--list", "levelorder"}).out, first.out);
 }
 
+// Leading zeros change no number anywhere on the command line: the run with
+// them does what the run without them does, and too large stays too large.
+TEST_F(CommandLineSteps, NumbersWithLeadingZerosAreTheirValue)
+{
+    Write("nullen.txt", "+ 00000000000047\n- 0000000000000000000010\n");
+    Write("ohne.txt", "+ 47\n- 10\n");
+    const Result zeros = RunProgram({"--script", Path("nullen.txt"), "--insert", "0000000000000010,007", "--random",
+                                     "00002,00000000007", "--fill", "asc,0003", "--zoom", "0000100", "--find",
+                                     "00000000000047", "--explain", "--remove", "000007", "--list", "inorder"});
+    const Result plain = RunProgram({"--script", Path("ohne.txt"), "--insert", "10,7", "--random", "2,7", "--fill",
+                                     "asc,3", "--zoom", "100", "--find", "47", "--explain", "--remove", "7", "--list",
+                                     "inorder"});
+    EXPECT_EQ(zeros.status, 0) << zeros.err;
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.out.find("gefunden auf Ebene"), std::string::npos) << plain.out;
+    EXPECT_EQ(zeros.out, plain.out);
+
+    for (const QStringList& tooLarge : {QStringList{"--insert", "0000065536"}, QStringList{"--zoom", "00000401"},
+                                        QStringList{"--random", "00065537"}, QStringList{"--fill", "asc,0065536"}}) {
+        const Result r = RunProgram(tooLarge + QStringList{"--list", "inorder"});
+        EXPECT_EQ(r.status, 2) << tooLarge.join(' ').toStdString();
+        EXPECT_NE(r.err.find(tooLarge[1].toStdString()), std::string::npos) << r.err;
+    }
+}
+
 TEST(CommandLineFill, RandomKeysFollowTheSeedAndFillsTheirOrder)
 {
     const Result a = RunProgram({"--random", "300,7", "--list", "levelorder"});

@@ -34,6 +34,7 @@
 #include "tests/support/BracketTree.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TreeCheck.h"
+#include "tree/FillKeys.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ protected:
     void Edit(std::initializer_list<std::uint16_t> keys)
     {
         for (std::uint16_t k : keys)
-            Doc().m_tree.Insert(k);
-        Doc().SetModifiedFlag(true);
+            Doc().InsertKey(k);
     }
 
     void ExpectEmptyUntitled()
@@ -400,6 +400,82 @@ public:
 // An insertion or deletion that runs out of memory at any allocation leaves
 // the keys, the tree's shape and the history as they were; the window then
 // reports it and goes on with the document unchanged.
+// A view as the document sees it: what it was told.
+struct ToldView final : CDocumentView {
+    std::vector<long> hints;
+    void DocumentChanged(CView*, long hint, CObject*) override { hints.push_back(hint); }
+};
+
+TEST_F(DocumentTest, EveryChangeIsCountedAndToldToTheViewsOnce)
+{
+    const fs::path good = folder / "gut.MVK";
+    const fs::path bad = folder / "kurz.MVK";
+    WriteBytes(good, kEightKeys);
+    WriteBytes(bad, Bytes{9, 0, 0, 0, 1, 0});
+    struct Case {
+        const char* what;
+        std::function<void(CMirvakDoc&)> act;
+        bool treeChanged;
+        long lastHint;
+    };
+    using enum CMirvakDoc::UpdateHint;
+    const std::vector<Case> cases = {
+        {"a key inserted", [](CMirvakDoc& d) { d.InsertKey(5); }, true, kUpdateAll},
+        {"a key inserted that is there", [](CMirvakDoc& d) { d.InsertKey(30); }, true, kUpdateAll},
+        {"a key removed", [](CMirvakDoc& d) { d.RemoveKey(30); }, true, kUpdateAll},
+        {"a key to remove that is not there", [](CMirvakDoc& d) { d.RemoveKey(31); }, false, kUpdateHistory},
+        {"a fill", [](CMirvakDoc& d) { d.Fill(RandomKeys(300, 1), "Füllen"); }, true, kUpdateAll},
+        {"a steps file",
+         [](CMirvakDoc& d) {
+             d.Play({{TreeOperation::Insert, 1}, {TreeOperation::Remove, 10}, {TreeOperation::Remove, 2}},
+                          "Schritte");
+         },
+         true, kUpdateAll},
+        {"a search", [](CMirvakDoc& d) { d.SearchKey(40); }, false, kUpdateAll},
+        {"a past step shown", [](CMirvakDoc& d) { d.ShowStep(0); }, false, kUpdateAll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(New(), nullptr);
+        Edit({10, 20, 30, 40, 50});
+        ToldView view;
+        Doc().AddView(&view);
+        const std::uint64_t before = Doc().ChangeCount();
+        c.act(Doc());
+        EXPECT_EQ(Doc().ChangeCount() != before, c.treeChanged);
+        ASSERT_EQ(view.hints.size(), 1u);
+        EXPECT_EQ(view.hints.back(), c.lastHint);
+        Doc().RemoveView(&view);
+        Doc().SetModifiedFlag(false);
+    }
+
+    // New and Open, and an Open that fails, empty the tree first: the views
+    // hear of that before anything else can happen (a message, a paint).
+    struct FileCase {
+        const char* what;
+        std::function<void(CMirvakDoc&)> act;
+        std::size_t keys;
+    };
+    const std::vector<FileCase> fileCases = {
+        {"New", [this](CMirvakDoc&) { New(); }, 0},
+        {"Open", [&](CMirvakDoc&) { Open(good); }, 8},
+        {"a failed Open", [&](CMirvakDoc&) { Open(bad); }, 0},
+    };
+    for (const FileCase& c : fileCases) {
+        SCOPED_TRACE(c.what);
+        Edit({10, 20, 30, 40, 50});
+        Doc().SetModifiedFlag(false);
+        ToldView view;
+        Doc().AddView(&view);
+        const std::uint64_t before = Doc().ChangeCount();
+        c.act(Doc());
+        EXPECT_NE(Doc().ChangeCount(), before);
+        EXPECT_GE(view.hints.size(), 1u);
+        EXPECT_EQ(static_cast<std::size_t>(Doc().m_tree.CountKeys(Doc().m_tree.root)), c.keys);
+        Doc().RemoveView(&view);
+    }
+}
+
 TEST_F(DocumentTest, EditThatRunsOutOfMemoryLeavesTreeAndHistoryAsTheyWere)
 {
     struct Case {

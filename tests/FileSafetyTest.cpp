@@ -479,6 +479,55 @@ TEST_F(FileSafety, WholeFileWriteTakesTheSameCareAndSaysWhy)
     EXPECT_EQ(Names(folder), (std::set<std::string>{"bild.png", "fifo.png", "verweis.png"}));
 }
 
+TEST_F(FileSafety, WholeFileReadTakesRegularFilesOnlyAndSaysWhy)
+{
+    // More than one buffer's worth, with bytes of every value.
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += static_cast<char>(i * 7 % 256);
+    WriteBytes(folder / "schritte.txt", Bytes(bytes.begin(), bytes.end()));
+    WriteBytes(folder / "leer.txt", {});
+    fs::create_symlink("schritte.txt", folder / "verweis.txt");
+    ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0644), 0);
+    fs::create_directory(folder / "ordner.txt");
+
+    struct Case {
+        fs::path path;
+        WholeFileRead outcome;
+        std::string contents;
+        const char* reason;  // empty when read
+    };
+    const std::vector<Case> cases = {
+        {folder / "schritte.txt", WholeFileRead::done, bytes, ""},
+        {folder / "verweis.txt", WholeFileRead::done, bytes, ""},
+        {folder / "leer.txt", WholeFileRead::done, "", ""},
+        {folder / "fehlt.txt", WholeFileRead::notOpened, "", "Die Datei oder ihr Ordner wurde nicht gefunden."},
+        {folder / "fifo.txt", WholeFileRead::notOpened, "", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei."},
+        {folder / "ordner.txt", WholeFileRead::notOpened, "", "Das ist ein Ordner, keine Datei."},
+        {"/dev/zero", WholeFileRead::notOpened, "", "Das ist ein Gerät, keine gewöhnliche Datei."},
+        // A regular file that opens and cannot be read: this process's memory
+        // at address 0.
+        {"/proc/self/mem", WholeFileRead::notRead, "",
+         "Beim Lesen oder Schreiben ist ein Ein-/Ausgabefehler aufgetreten."},
+    };
+    ::alarm(60);  // a FIFO that makes the read wait ends the test instead of hanging it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        // The file's bytes take the place of what the string held; a
+        // failure leaves it as it was.
+        std::string contents = "vorher";
+        std::string reason;
+        EXPECT_EQ(AfxReadWholeFile(c.path.string(), contents, reason), c.outcome);
+        EXPECT_EQ(reason, c.reason);
+        const std::string expected = c.outcome == WholeFileRead::done ? c.contents : "vorher";
+        EXPECT_EQ(contents.size(), expected.size());
+        EXPECT_TRUE(contents == expected);
+    }
+    ::alarm(0);
+    EXPECT_EQ(Names(folder),
+              (std::set<std::string>{"fifo.txt", "leer.txt", "ordner.txt", "schritte.txt", "verweis.txt"}));
+}
+
 // Gives the signals that end a program their default action, whatever the
 // test's parent chose.
 void DefaultEndingSignals()

@@ -19,7 +19,7 @@
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
+#include "tree/StepTexts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The steps the tree reports, case by case for every kind of step: what the
 // command line prints for each, that the pages named stand where the step
 // says, that the steps replayed on the tree before give the tree after, and
-// the sentences that explain them. Also Find, and that watching changes
-// nothing the tree does or allocates.
+// the sentences that explain them. Also Find and the keys it compares, and
+// that watching changes nothing the tree does or allocates.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 #include "tests/support/StepCheck.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
+#include "tree/StepTexts.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
 
 namespace {
 
@@ -431,6 +431,81 @@ TEST(TreeFind, PathFromTheRootAndWhetherFound)
         }
         EXPECT_EQ(result.pages[0], tree.root);
         EXPECT_EQ(treecheck::Layout(tree), layout);
+    }
+}
+
+// One key compared by a search: on which level, where on its page, which.
+struct Comparison {
+    int level;
+    int slot;
+    std::uint16_t key;
+
+    bool operator==(const Comparison&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Comparison& c)
+{
+    return out << "level " << c.level << " keys[" << c.slot << "] = " << c.key;
+}
+
+struct ComparisonLog {
+    std::vector<Comparison> compared;
+    void Compared(int level, std::int16_t slot, std::uint16_t key) { compared.push_back({level, slot, key}); }
+};
+
+// The keys a textbook bisection compares on the way to `key`: on each page
+// the range [l, r] of keys[1..count], halved around m = (l + r) / 2 until it
+// is empty; found when l - r > 1, else on into children[r].
+std::vector<Comparison> TextbookComparisons(const Tree& tree, std::uint16_t key)
+{
+    std::vector<Comparison> compared;
+    int level = 0;
+    for (const Page* page = tree.root; page != nullptr && page->count > 0; ++level) {
+        int l = 1;
+        int r = page->count;
+        do {
+            const int m = (l + r) / 2;
+            compared.push_back({level, m, page->keys[m]});
+            if (page->keys[m] >= key)
+                r = m - 1;
+            if (page->keys[m] <= key)
+                l = m + 1;
+        } while (r >= l);
+        if (l - r > 1)
+            break;
+        page = page->children[r];
+    }
+    return compared;
+}
+
+TEST(TreeFind, ReportsTheKeysItComparesAsABisectionDoes)
+{
+    // Pages of one to four keys, on one to four levels.
+    std::string spread;
+    {
+        Tree t;
+        for (int i = 0; i < 200; ++i)
+            t.Insert(static_cast<std::uint16_t>(i * 37 % 600));
+        spread = treetext::Print(t);
+    }
+    for (const std::string& text :
+         {std::string("[]"), std::string("[10]"), std::string("[10 20]"), std::string("[10 20 30]"),
+          std::string("[10 20 30 40]"), std::string(kThreeLevels), std::string(kFullLeftSpine), spread}) {
+        Tree tree;
+        treetext::Assign(tree, text.c_str());
+        for (int k = 0; k <= 8000; ++k) {
+            const auto key = static_cast<std::uint16_t>(k);
+            ComparisonLog log;
+            const Tree::FindResult watched = tree.Find(key, log);
+            ASSERT_EQ(log.compared, TextbookComparisons(tree, key)) << text << " find " << key;
+
+            // Watching changes nothing in what Find finds.
+            const Tree::FindResult plain = tree.Find(key);
+            ASSERT_EQ(watched.found, plain.found) << text << " find " << key;
+            ASSERT_EQ(watched.position, plain.position) << text << " find " << key;
+            ASSERT_EQ(watched.length, plain.length) << text << " find " << key;
+            ASSERT_EQ(watched.pages, plain.pages) << text << " find " << key;
+        }
     }
 }
 

@@ -33,7 +33,8 @@
 //   told every step they take; without one they do no reporting work at
 //   all. Observing changes nothing in what the tree does or allocates.
 // - Find reports the path of pages from the root to a key, or to the leaf
-//   where the search for it ends.
+//   where the search for it ends, and, to an observer that asks, the keys it
+//   compares on each page; without one it does no reporting work at all.
 // - Key needs copying, default construction, the comparisons <, <=, >= and
 //   ==, and the archive's << and >>.
 //
@@ -50,6 +51,15 @@
 
 template <class Key>
 class InOrderCursor;
+
+// The observer of a search that nobody watches; Find leaves out all the work
+// of reporting for it.
+struct NoComparisonObserver {
+    template <class Key>
+    void Compared(int, std::int16_t, const Key&)
+    {
+    }
+};
 
 // Asks the processor to bring both cache lines of a page ahead of its use:
 // with glibc's heap a page starts 48 bytes into a line, its count and keys
@@ -357,14 +367,34 @@ public:
     // Searches for `key` as Insert does, changing nothing.
     FindResult Find(const Key& key) const
     {
+        NoComparisonObserver none;
+        return Find(key, none);
+    }
+
+    // The same, telling `observer` every key that `key` is compared with, in
+    // the order of the search:
+    //     void Compared(int level, std::int16_t slot, const Key& compared);
+    // `compared` is keys[slot] of the page at `level` on the path (0 for the
+    // root). An empty page compares nothing.
+    template <class Observer>
+    FindResult Find(const Key& key, Observer& observer) const
+    {
         FindResult result;
         const Page* page = root;
         while (page != nullptr) {
-            result.pages[static_cast<std::size_t>(result.length)] = page;
+            const int level = result.length;
+            result.pages[static_cast<std::size_t>(level)] = page;
             ++result.length;
             if (page->count == 0)
                 break;
-            const Bisection b = Bisect(page, key);
+            const Bisection b = [&] {
+                if constexpr (std::is_same_v<Observer, NoComparisonObserver>)
+                    return Bisect(page, key);
+                else
+                    return Bisect(page, key, [&](int slot) {
+                        observer.Compared(level, static_cast<std::int16_t>(slot), page->keys[slot]);
+                    });
+            }();
             if (b.found) {
                 result.found = true;
                 result.position = static_cast<std::int16_t>(b.r + 1);
@@ -386,6 +416,11 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The probe of a bisection that nobody watches: it compiles to nothing.
+    struct Unprobed {
+        [[gnu::always_inline]] void operator()(int) const {}
+    };
+
     // What bisecting a page (count > 0) for a key finds: the gap r where
     // the key belongs (keys[1..r] are smaller, keys[r + 1..count] greater),
     // or that it is keys[r + 1].
@@ -400,26 +435,32 @@ private:
     // first index computed rather than chosen by a branch on the count,
     // ascending and descending runs take branches the processor foretells
     // (measured against the loop and against BisectByCount below).
-    [[gnu::always_inline]] static Bisection Bisect(const Page* page, const Key& key)
+    //
+    // `probe` is called with the index of every key compared, before the
+    // comparison; the default one is nothing at all.
+    template <class Probe = Unprobed>
+    [[gnu::always_inline]] static Bisection Bisect(const Page* page, const Key& key, const Probe& probe = {})
     {
         const Key* k = page->keys;
         const int c = page->count;
         const int m = (1 + c) >> 1;
+        probe(m);
         if (key < k[m]) {
             if (m > 1)
-                return LastProbe(k, 1, key);
+                return LastProbe(k, 1, key, probe);
             return Bisection{0, false};
         }
         if (k[m] < key) {
             if (m >= c)
                 return Bisection{static_cast<std::int16_t>(m), false};
             const int n = (m + 1 + c) >> 1;
+            probe(n);
             if (key < k[n])
                 return Bisection{static_cast<std::int16_t>(n - 1), false};
             if (k[n] < key) {
                 if (n >= c)
                     return Bisection{static_cast<std::int16_t>(n), false};
-                return LastProbe(k, static_cast<std::int16_t>(n + 1), key);
+                return LastProbe(k, static_cast<std::int16_t>(n + 1), key, probe);
             }
             return Bisection{static_cast<std::int16_t>(n - 1), true};
         }
@@ -457,8 +498,11 @@ private:
 
     // The probe of keys[i] when it is all that is left of the range. Both
     // outcomes stay jumps (see KeepBranch).
-    [[gnu::always_inline]] static Bisection LastProbe(const Key* k, std::int16_t i, const Key& key)
+    template <class Probe = Unprobed>
+    [[gnu::always_inline]] static Bisection LastProbe(const Key* k, std::int16_t i, const Key& key,
+                                                      const Probe& probe = {})
     {
+        probe(i);
         if (key < k[i]) {
             KeepBranch();
             return Bisection{static_cast<std::int16_t>(i - 1), false};

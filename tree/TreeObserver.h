@@ -27,7 +27,7 @@
 //   Keys of pages are copies (PageKeys, 0-based), taken before the step.
 // - The steps, applied in order to the tree as it was before the operation,
 //   give the tree after it; each step carries what that needs, so a picture
-//   of any step can be drawn later from the steps alone (see TreeSteps.h).
+//   of any step can be drawn later from the steps alone (see TreeSketch.h).
 //
 // What each kind of step carries ("page" and "second" are PagePlaces, "keys"
 // and "secondKeys" the pages' keys before the step; fields not named are
@@ -60,6 +60,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 enum class TreeOperation : std::uint8_t { Insert, Remove };
@@ -154,13 +155,14 @@ public:
     // Never reallocates: Begin made room for the whole operation.
     void Step(const TreeStep<Key>& step) { steps.push_back(step); }
 
-    // The steps of operation i.
-    std::vector<TreeStep<Key>> StepsOf(std::size_t i) const
+    // The steps of operation i, where they are kept: the first of them is
+    // steps[operations[i].firstStep]. Valid until the recorder begins
+    // another operation or is cleared.
+    std::span<const TreeStep<Key>> StepsOf(std::size_t i) const
     {
         const std::size_t from = operations[i].firstStep;
         const std::size_t to = i + 1 < operations.size() ? operations[i + 1].firstStep : steps.size();
-        return std::vector<TreeStep<Key>>(steps.begin() + static_cast<std::ptrdiff_t>(from),
-                                          steps.begin() + static_cast<std::ptrdiff_t>(to));
+        return std::span<const TreeStep<Key>>(steps).subspan(from, to - from);
     }
 
     void Clear()

@@ -1,10 +1,11 @@
 #include "view/Export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -52,12 +53,19 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(QIODe
 
 ExportFormat ExportFormatOf(const std::string& path)
 {
-    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    if (suffix == u"png")
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return ExportFormat::unknown;
+    std::string suffix(name.substr(dot + 1));
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    if (suffix == "png")
         return ExportFormat::png;
-    if (suffix == u"svg")
+    if (suffix == "svg")
         return ExportFormat::svg;
-    if (suffix == u"pdf")
+    if (suffix == "pdf")
         return ExportFormat::pdf;
     return ExportFormat::unknown;
 }
@@ -76,8 +84,6 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     CMirvakView view;
     view.SetDocument(&document);
     view.SetLayout(options.layout);
-    if (options.highlight != nullptr)
-        view.SetHighlight(*options.highlight);
 
     // The canvas as the texts of a picture measure it.
     CSize canvas;

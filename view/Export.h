@@ -17,16 +17,18 @@ enum class ExportFormat {
     unknown,
 };
 
-// How the drawing is exported: its layout, its size (device units per
-// canvas unit: a PNG's pixels, an SVG's or PDF's units at 96 per inch) and
-// the pages and keys marked.
+// How the drawing is exported: its layout and its size (device units per
+// canvas unit: a PNG's pixels, an SVG's or PDF's units at 96 per inch). It
+// shows what the document shows: the live tree with its marks, or the
+// picture of a past step or a search.
 struct ExportOptions {
     TreeLayout layout = TreeLayout::fixed;
     double scale = 1.0;
-    const CMirvakView::Highlight* highlight = nullptr;  // none when null
 };
 
-// The format that the extension of `path` names, in any case.
+// The format that the extension of `path` names, in any case: what follows
+// the last dot of the file's name, unless that dot begins the name (".png"
+// is a hidden file without an extension).
 ExportFormat ExportFormatOf(const std::string& path);
 
 // Writes the drawing of `document` to `path`; false with `error` set (a

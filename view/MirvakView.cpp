@@ -25,9 +25,9 @@
 #include "res/Texts.h"
 #include "view/ContentsDialog.h"
 #include "view/Export.h"
-#include "view/FixedLayout.h"
 #include "view/KeyDialog.h"
-#include "view/PictureDrawing.h"
+#include "view/StepPanel.h"
+#include "view/TreeDrawing.h"
 
 IMPLEMENT_DYNCREATE(CMirvakView, CScrollView)
 
@@ -65,25 +65,6 @@ const QString kTidyLayoutSetting = QStringLiteral("Ansicht/Uebersichtlich");
 
 // The zoom steps, in percent.
 constexpr std::array<int, 16> kZoomSteps = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
-
-bool Meets(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The rectangle that a line from (x0, y0) to (x1, y1) covers.
-CRect LineBounds(int x0, int y0, int x1, int y1)
-{
-    return CRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
-}
-
-int TreeLevels(const CMirvakView::Page* page)
-{
-    int levels = 0;
-    for (; page != nullptr && page->count > 0; page = page->children[0])
-        ++levels;
-    return levels;
-}
 
 }  // namespace
 
@@ -134,7 +115,6 @@ void CMirvakView::SetCanvasScrollSizes()
 void CMirvakView::OnInitialUpdate()
 {
     ReadLayoutFromProfile();
-    InvalidateLayout();
     SetCanvasScrollSizes();
     CRect client;
     GetClientRect(&client);
@@ -142,9 +122,8 @@ void CMirvakView::OnInitialUpdate()
         ScrollToPosition(CPoint{(kCanvas - client.Width()) / 2, 0});
     } else {
         // The root in the middle of the window.
-        const Page* root = GetDocument() != nullptr ? GetDocument()->m_tree.root : nullptr;
         int rootX = ScreenCanvasSize().cx / 2;
-        if (m_layout == TreeLayout::tidy && root != nullptr && root->count > 0) {
+        if (m_layout == TreeLayout::tidy && GetDocument() != nullptr && GetDocument()->m_tree.root->count > 0) {
             QImage probe(1, 1, QImage::Format_RGB32);
             QPainter painter(&probe);
             painter.setFont(ClientWidget()->font());
@@ -159,7 +138,12 @@ void CMirvakView::OnInitialUpdate()
 
 void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
 {
-    InvalidateLayout();
+    if (m_stepPanel != nullptr)
+        m_stepPanel->Refresh();
+    if (hint == CMirvakDoc::kUpdateHistory)
+        return;
+    // The layouts check themselves against the document before they are
+    // used; the canvas may have grown or shrunk.
     if (GetSafeHwnd() != nullptr)
         SetCanvasScrollSizes();
     CScrollView::OnUpdate(sender, hint, hintObject);
@@ -273,18 +257,10 @@ void CMirvakView::SetLayout(TreeLayout layout)
     if (layout == m_layout)
         return;
     m_layout = layout;
-    InvalidateLayout();
     if (GetSafeHwnd() != nullptr) {
         SetCanvasScrollSizes();
         OnInitialUpdate();
     }
-}
-
-void CMirvakView::SetHighlight(Highlight highlight)
-{
-    m_highlight = std::move(highlight);
-    if (GetSafeHwnd() != nullptr)
-        Invalidate(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -295,7 +271,7 @@ CSize CMirvakView::GetCanvasSize(CDC* pDC)
     if (m_layout == TreeLayout::fixed)
         return CSize{kCanvas, kCanvas};
     if (const CMirvakDoc* document = GetDocument(); document != nullptr && document->Picture() != nullptr)
-        return TidyPictureCanvas(pDC, *document->Picture());
+        return GetPictureLayout(pDC, *document->Picture()).canvas;
     return GetTidyLayout(pDC).canvas;
 }
 
@@ -304,193 +280,78 @@ const CMirvakView::TidyLayout& CMirvakView::GetTidyLayout(CDC* pDC)
     const CSize extent = pDC->GetTextExtent("65535", 5);
     const int slotWidth = extent.cx + 10;
     const int lineHeight = extent.cy;
-    if (!m_tidyValid || slotWidth != m_tidy.slotWidth || lineHeight != m_tidy.lineHeight) {
-        const CMirvakDoc* document = GetDocument();
+    const CMirvakDoc* document = GetDocument();
+    const std::uint64_t change = document != nullptr ? document->ChangeCount() : 0;
+    if (m_tidyDocument != document || m_tidyChange != change || slotWidth != m_tidy.slotWidth ||
+        lineHeight != m_tidy.lineHeight) {
         MakeTidyLayout(document != nullptr ? document->m_tree.root : nullptr, slotWidth, lineHeight, m_tidy);
-        m_tidyValid = true;
+        m_tidyDocument = document;
+        m_tidyChange = change;
     }
     return m_tidy;
 }
 
-CRect CMirvakView::PageBox(int count, int centreX, int top, int slotWidth, int lineHeight)
+const TidyLayoutOf<const CMirvakView::Sketch*>& CMirvakView::GetPictureLayout(CDC* pDC, const TreePicture& picture)
 {
-    const int halfWidth = (slotWidth * count) / 2;
-    CRect box{centreX - halfWidth, top, centreX + halfWidth, top + lineHeight};
-    box.InflateRect(2, 1);
-    return box;
+    const CSize extent = pDC->GetTextExtent("65535", 5);
+    const int slotWidth = extent.cx + 10;
+    const int lineHeight = extent.cy;
+    const CMirvakDoc* document = GetDocument();
+    if (m_pictureTidyDocument != document || m_pictureTidyNumber != document->PictureNumber() ||
+        slotWidth != m_pictureTidy.slotWidth || lineHeight != m_pictureTidy.lineHeight) {
+        LayOutTidy<SketchPages>(PictureTop(picture), slotWidth, lineHeight, m_pictureTidy);
+        m_pictureTidyDocument = document;
+        m_pictureTidyNumber = document->PictureNumber();
+    }
+    return m_pictureTidy;
 }
-
-namespace {
-
-// The live tree's pages, for the tidy layout.
-struct LivePages {
-    using Page = CMirvakView::Page;
-    static int Count(const Page* page) { return page->count; }
-    static bool IsLeaf(const Page* page) { return page->children[0] == nullptr; }
-    static const Page* Child(const Page* page, int i) { return page->children[i]; }
-};
-
-}  // namespace
 
 void CMirvakView::MakeTidyLayout(const Page* root, int slotWidth, int lineHeight, TidyLayout& layout)
 {
     LayOutTidy<LivePages>(root, slotWidth, lineHeight, layout);
 }
 
+const CMirvakView::Sketch* CMirvakView::PictureTop(const TreePicture& picture)
+{
+    const Sketch* top = &picture.sketch;
+    if (top->keys.empty() && top->children.size() == 1)
+        top = &top->children.front();
+    return top->keys.empty() ? nullptr : top;
+}
+
 void CMirvakView::OnDraw(CDC* pDC)
 {
     const CMirvakDoc* document = GetDocument();
+    if (document == nullptr)
+        return;
     // A past step or a search: the tree shown with its marks.
-    if (document != nullptr && document->Picture() != nullptr) {
-        if (m_layout == TreeLayout::tidy)
-            DrawTidyPicture(pDC, *document->Picture());
-        else
-            DrawPicture(pDC, *document->Picture(), kCanvas);
+    if (const TreePicture* picture = document->Picture()) {
+        const std::vector<PlacedMark<const Sketch*>> marks = PlaceMarks<SketchPages>(&picture->sketch, picture->marks);
+        if (m_layout == TreeLayout::tidy) {
+            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks);
+        } else {
+            const Sketch* top = PictureTop(*picture);
+            FixedDrawing<SketchPages, const Sketch*>(pDC, top, marks).Draw(top, kCanvas);
+        }
         return;
     }
-    const Page* root = document != nullptr ? document->m_tree.root : nullptr;
+    const Page* root = document->m_tree.root;
     if (root == nullptr || root->count == 0)
         return;
-    if (m_layout == TreeLayout::tidy) {
-        DrawTidy(pDC);
-        return;
-    }
-    // A paint of part of the window leaves out the branches wholly outside
-    // that part; a drawing for a recording has no such part.
-    m_clip = pDC->GetClipBox();
-    m_levels = TreeLevels(root);
-    m_pruning = pDC->GetPainter() != nullptr;
-    DrawPage(pDC, root, 0, kCanvas, 0, 1);
-    m_pruning = false;
-    m_clip = CRect{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
-}
-
-void CMirvakView::DrawRectangle(CDC* pDC, const CRect& box, bool marked)
-{
-    if (!marked) {
-        pDC->Rectangle(box.left, box.top, box.right, box.bottom);
-        return;
-    }
-    const unsigned brush = pDC->SetBrushColor(kHighlightColour);
-    const int pen = pDC->SetPenWidth(kHighlightPen);
-    pDC->Rectangle(box.left, box.top, box.right, box.bottom);
-    pDC->SetPenWidth(pen);
-    pDC->SetBrushColor(brush);
+    const std::vector<PlacedMark<const Page*>> marks = PlaceMarks<LivePages>(root, document->LiveMarks());
+    if (m_layout == TreeLayout::tidy)
+        DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks);
+    else
+        FixedDrawing<LivePages, const Page*>(pDC, root, marks).Draw(root, kCanvas);
 }
 
 void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row)
 {
-    if (page == nullptr)
-        return;
-
-    const std::int16_t k = page->count;
-    const FixedPlace place = PlaceFixed(pDC, k, spanLeft, spanWidth, row);
-    const int slotWidth = place.slotWidth;  // W: one key's slot
-    const int lineHeight = place.lineHeight;  // H: one row
-    const int childSpan = place.childSpan;
-    const int top = place.top;
-    const CRect box = place.box;
-    const bool boxShown = !m_pruning || Meets(box, m_clip);
-    const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
-    if (boxShown)
-        DrawRectangle(pDC, box, marked);
-
-    if (parentX != 0) {
-        const int fromY = (row - 1) * lineHeight + 1;
-        const int toX = (box.left + box.right) / 2;
-        if (!m_pruning || Meets(LineBounds(parentX, fromY, toX, top - 1), m_clip)) {
-            pDC->MoveTo(parentX, fromY);
-            pDC->LineTo(toX, top - 1);
-        }
-    }
-
-    // A child's branch lies within its span, widened by the widest box, and
-    // reaches from its line's start down to the lowest row.
-    const int widest = (slotWidth * Mirvak<std::uint16_t>::kMaxKeys) / 2 + 3;
-    const int bottom = (2 * m_levels) * lineHeight + 2;
-    auto drawChild = [&](std::int16_t i, int fromX) {
-        const int left = spanLeft + i * childSpan;
-        if (m_pruning && page->children[i] != nullptr) {
-            const CRect branch{std::min(fromX, left - widest), (row + 1) * lineHeight,
-                               std::max(fromX, left + childSpan + widest), bottom};
-            if (!Meets(branch, m_clip))
-                return;
-        }
-        DrawPage(pDC, page->children[i], left, childSpan, fromX, row + 2);
-    };
-
-    const int slotsLeft = place.slotsLeft;
-    drawChild(0, slotsLeft);
-    for (std::int16_t i = 1; i <= k; ++i) {
-        if (boxShown) {
-            char label[8];
-            std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(page->keys[i]));
-            if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i])) {
-                const int slotLeft = slotsLeft + (i - 1) * slotWidth;
-                DrawRectangle(pDC, CRect{slotLeft, box.top, slotLeft + slotWidth, box.bottom}, true);
-            }
-            pDC->SetTextAlign(TA_CENTER);
-            pDC->TextOut(slotsLeft + (i - 1) * slotWidth + slotWidth / 2, top, label, static_cast<int>(std::strlen(label)));
-        }
-        drawChild(i, slotsLeft + i * slotWidth);
-    }
-}
-
-void CMirvakView::DrawLaidPage(CDC* pDC, const TidyLayout& layout, const LaidPage& laid, int top)
-{
-    const Page* page = laid.page;
-    const int slotWidth = layout.slotWidth;
-    const CRect box = PageBox(page->count, laid.centreX, top, slotWidth, layout.lineHeight);
-    const bool marked = !m_highlight.Empty() && m_highlight.pages.contains(page);
-    DrawRectangle(pDC, box, marked);
-    const int slotsLeft = laid.centreX - (slotWidth * page->count) / 2;
-    for (std::int16_t i = 1; i <= page->count; ++i) {
-        const int slotLeft = slotsLeft + (i - 1) * slotWidth;
-        if (!m_highlight.Empty() && m_highlight.keys.contains(page->keys[i]))
-            DrawRectangle(pDC, CRect{slotLeft, box.top, slotLeft + slotWidth, box.bottom}, true);
-        char label[8];
-        std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(page->keys[i]));
-        pDC->SetTextAlign(TA_CENTER);
-        pDC->TextOut(slotLeft + slotWidth / 2, top, label, static_cast<int>(std::strlen(label)));
-    }
-}
-
-void CMirvakView::DrawTidy(CDC* pDC)
-{
-    const TidyLayout& layout = GetTidyLayout(pDC);
-    const CRect clip = pDC->GetClipBox();
-    const int slotWidth = layout.slotWidth;
-    const int lineHeight = layout.lineHeight;
-    auto boxOf = [&](const LaidPage& laid, int top) {
-        return PageBox(laid.page->count, laid.centreX, top, slotWidth, lineHeight);
-    };
-    for (std::size_t d = 0; d < layout.levels.size(); ++d) {
-        const std::vector<LaidPage>& level = layout.levels[d];
-        const int top = static_cast<int>(2 * d + 1) * lineHeight;
-
-        // The lines up to the parents: their ends ascend along the level.
-        if (d > 0) {
-            const int fromY = top - lineHeight + 1;
-            if (fromY <= clip.bottom && clip.top <= top) {
-                auto it = std::partition_point(level.begin(), level.end(), [&](const LaidPage& laid) {
-                    return std::max(laid.parentX, laid.centreX) < clip.left;
-                });
-                for (; it != level.end() && std::min(it->parentX, it->centreX) < clip.right; ++it) {
-                    pDC->MoveTo(it->parentX, fromY);
-                    pDC->LineTo(it->centreX, top - 1);
-                }
-            }
-        }
-
-        // The boxes of the row, found by bisection.
-        const CRect row{clip.left, top - 1, clip.right, top + lineHeight + 1};
-        if (!Meets(row, clip))
-            continue;
-        auto it = std::partition_point(level.begin(), level.end(),
-                                       [&](const LaidPage& laid) { return boxOf(laid, top).right <= clip.left; });
-        for (; it != level.end() && boxOf(*it, top).left < clip.right; ++it)
-            DrawLaidPage(pDC, layout, *it, top);
-    }
+    const CMirvakDoc* document = GetDocument();
+    const Page* root = document != nullptr ? document->m_tree.root : page;
+    const std::vector<PlacedMark<const Page*>> marks =
+        document != nullptr ? PlaceMarks<LivePages>(root, document->LiveMarks()) : std::vector<PlacedMark<const Page*>>{};
+    FixedDrawing<LivePages, const Page*>(pDC, root, marks).Page(page, spanLeft, spanWidth, parentX, row);
 }
 
 // ---------------------------------------------------------------------------
@@ -521,11 +382,9 @@ void CMirvakView::OnInsertKey()
     dialog.m_key = 0;
     if (dialog.DoModal() != IDOK)
         return;
-    const auto key = static_cast<std::uint16_t>(dialog.m_key);
-    GetDocument()->InsertKey(key);
-    // Marked even when the key was there already, as always.
-    GetDocument()->SetModifiedFlag(true);
-    TreeChanged();
+    // The document marks itself, also when the key was there already, and
+    // has its views drawn afresh.
+    GetDocument()->InsertKey(static_cast<std::uint16_t>(dialog.m_key));
 }
 
 void CMirvakView::OnDeleteKey()
@@ -534,20 +393,8 @@ void CMirvakView::OnDeleteKey()
     dialog.m_key = 0;
     if (dialog.DoModal() != IDOK)
         return;
-    const auto key = static_cast<std::uint16_t>(dialog.m_key);
-    if (GetDocument()->RemoveKey(key)) {
-        GetDocument()->SetModifiedFlag(true);
-        TreeChanged();
-    } else {
+    if (!GetDocument()->RemoveKey(static_cast<std::uint16_t>(dialog.m_key)))
         AfxMessageBox(kKeyNotPresentText, MB_OK | MB_ICONEXCLAMATION);
-    }
-}
-
-void CMirvakView::TreeChanged()
-{
-    InvalidateLayout();
-    SetCanvasScrollSizes();
-    InvalidateRect(nullptr, true);
 }
 
 void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
@@ -558,14 +405,22 @@ void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
 
 void CMirvakView::OnShowLevelOrder()
 {
+    ShowLiveTree();
     CContentsDialog dialog(&GetDocument()->m_tree, 1);
     dialog.DoModal();
 }
 
 void CMirvakView::OnShowInOrder()
 {
+    ShowLiveTree();
     CContentsDialog dialog(&GetDocument()->m_tree, 0);
     dialog.DoModal();
+}
+
+void CMirvakView::ShowLiveTree()
+{
+    if (GetDocument()->ShownStep() != CMirvakDoc::kLive)
+        GetDocument()->ShowLive();
 }
 
 void CMirvakView::ReadLayoutFromProfile()
@@ -636,7 +491,6 @@ void CMirvakView::OnExportDrawing()
 
     ExportOptions options;
     options.layout = m_layout;
-    options.highlight = &m_highlight;
     if (prompt.filter < std::size(choices))
         options.scale = choices[prompt.filter].scale;
     std::string error;

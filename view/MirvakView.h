@@ -13,16 +13,17 @@
 #include <QPointer>
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
+#include "tree/TreeSketch.h"
 #include "view/RandomFillDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
 class CStepPanel;
+struct TreePicture;
 
 enum class TreeLayout {
     fixed,  // the 1000 by 1000 canvas, each page's span halved per level
@@ -45,15 +46,7 @@ public:
     static constexpr int kMinZoom = 10;
     static constexpr int kMaxZoom = 400;
 
-    // Pages and keys drawn marked: filled with a light amber and framed by a
-    // thicker line, so that they read in colour, in grey and in print.
-    struct Highlight {
-        std::unordered_set<const Page*> pages;
-        std::unordered_set<std::uint16_t> keys;
-        bool Empty() const { return pages.empty() && keys.empty(); }
-    };
-    static constexpr unsigned kHighlightColour = 0x0066D8FF;  // RGB 255, 216, 102 as 0x00BBGGRR
-    static constexpr int kHighlightPen = 3;
+    using Sketch = TreeSketch<std::uint16_t>;
 
     // The tidy layout of the live tree (see TidyLayout.h).
     using LaidPage = LaidPageOf<const Page*>;
@@ -77,7 +70,7 @@ public:
     // Draws `page` and every page below it in the fixed layout: `spanLeft`
     // and `spanWidth` give the horizontal span the page may use, `parentX`
     // where its line leaves the parent's box (0: no line), `row` its row of
-    // text lines.
+    // text lines. The document's marks on the live tree are drawn too.
     void DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row);
 
     // The layout drawn; a change lays the tree out afresh and repaints.
@@ -90,19 +83,18 @@ public:
     int GetZoom() const { return m_zoom; }
     void SetZoom(int percent);
     void SetZoom(int percent, CPoint anchor);
-    // The pages and keys drawn marked; empty by default.
-    const Highlight& GetHighlight() const { return m_highlight; }
-    void SetHighlight(Highlight highlight);
-    // The tree has changed: the tidy layout is made afresh on the next paint.
-    void InvalidateLayout() { m_tidyValid = false; }
-
-    // The canvas of the current layout at 100 %, for texts measured by `pDC`.
+    // The canvas of the current layout at 100 %, for texts measured by `pDC`:
+    // of the picture the document shows, or of the live tree.
     CSize GetCanvasSize(CDC* pDC);
-    // The tidy layout for texts measured by `pDC`, made if the tree or the
-    // text size changed since it was last made.
+    // The tidy layout of the live tree for texts measured by `pDC`, made
+    // afresh when the tree or the text size changed since it was last made.
     const TidyLayout& GetTidyLayout(CDC* pDC);
     // Lays out the tree for slots and rows of that size.
     static void MakeTidyLayout(const Page* root, int slotWidth, int lineHeight, TidyLayout& layout);
+    // The page a picture is drawn from: a root that a merge left without a
+    // key has only its child, which is drawn in the place it is about to
+    // take; null for an empty tree.
+    static const Sketch* PictureTop(const TreePicture& picture);
 
     void OnSize(unsigned type, int cx, int cy);
 
@@ -147,7 +139,7 @@ private:
     // Makes the step panel in the frame once, hidden unless the window
     // kept it shown, and hands it the document.
     void MakeStepPanel();
-    // Shows `text` in the status bar's message pane.
+    // Shows `text` in the status bar's message pane until the next command.
     void SetStatusText(const std::string& text);
 
     QPointer<CStepPanel> m_stepPanel;
@@ -163,31 +155,25 @@ private:
     int CanvasOffsetX();
     // Shows the zoom in the status bar.
     void ShowZoom();
-    // After an edit: the layout and the scroll sizes afresh, and a repaint.
-    void TreeChanged();
+    // A past step shown gives way to the live tree, as before an edit.
+    void ShowLiveTree();
     // The layout the user chose last, once the view has a window.
     void ReadLayoutFromProfile();
 
-    void DrawTidy(CDC* pDC);
-    void DrawLaidPage(CDC* pDC, const TidyLayout& layout, const LaidPage& laid, int top);
-    // A box, or with `marked` a box filled and framed as highlighted.
-    static void DrawRectangle(CDC* pDC, const CRect& box, bool marked);
-    // The box of a page of `count` keys centred on `centreX` in the row at
-    // `top`.
-    static CRect PageBox(int count, int centreX, int top, int slotWidth, int lineHeight);
+    // The tidy layout of the picture the document shows.
+    const TidyLayoutOf<const Sketch*>& GetPictureLayout(CDC* pDC, const TreePicture& picture);
 
     TreeLayout m_layout = TreeLayout::fixed;
     int m_zoom = 100;
     bool m_profileRead = false;
     int m_wheelTurned = 0;  // the wheel's turn with Ctrl not yet a whole notch
-    Highlight m_highlight;
 
+    // The layouts as last made, each with what it was made of: the live
+    // tree at a change count of the document, a picture by its number.
     TidyLayout m_tidy;
-    bool m_tidyValid = false;
-
-    // While OnDraw draws the fixed layout: what is to be drawn, and the
-    // bottom of the lowest row; DrawPage leaves out what lies outside.
-    CRect m_clip{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
-    bool m_pruning = false;
-    int m_levels = 0;
+    const CMirvakDoc* m_tidyDocument = nullptr;
+    std::uint64_t m_tidyChange = 0;
+    TidyLayoutOf<const Sketch*> m_pictureTidy;
+    const CMirvakDoc* m_pictureTidyDocument = nullptr;
+    std::uint64_t m_pictureTidyNumber = 0;
 };

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/MirvakDoc.h"
-#include "framework/ControlBar.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/File.h"
 #include "framework/core/UserPrompts.h"
-#include "tree/TreeSteps.h"
+#include "tree/FillKeys.h"
+#include "tree/StepsFile.h"
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
 #include "view/RandomFillDialog.h"
@@ -43,37 +43,6 @@ const char* const kStepsExtension = ".txt";
 // The name of the file as the user knows it.
 std::string ShownName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// The whole file, or false with `error` set.
-bool ReadWhole(const std::string& path, std::string& text, std::string& error)
-{
-    CFile file;
-    CFileException fe;
-    if (!file.Open(path, CFile::modeRead, &fe)) {
-        error = AfxFileErrorReason(fe);
-        return false;
-    }
-    try {
-        char buffer[65536];
-        for (;;) {
-            const std::size_t n = file.Read(buffer, sizeof buffer);
-            text.append(buffer, n);
-            if (n < sizeof buffer)
-                break;
-        }
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        error = AfxFileErrorReason(e);
-        return false;
-    }
-    return true;
-}
-
-// Ends a batch however the operations in it end.
-struct BatchGuard {
-    CMirvakDoc* document;
-    ~BatchGuard() { document->EndBatch(); }
-};
 
 }  // namespace
 
@@ -93,7 +62,7 @@ void CMirvakView::MakeStepPanel()
         if (window == nullptr)
             return;
         m_stepPanel = new CStepPanel(this, window);
-        // The window has put back its bars before the panel was made: the
+        // The window has read its kept state before the panel was made: the
         // panel takes the place kept for it, or starts hidden on the right.
         if (!window->restoreDockWidget(m_stepPanel)) {
             window->addDockWidget(Qt::RightDockWidgetArea, m_stepPanel);
@@ -105,10 +74,8 @@ void CMirvakView::MakeStepPanel()
 
 void CMirvakView::SetStatusText(const std::string& text)
 {
-    CFrameWnd* frame = GetParentFrame();
-    auto* bar = frame != nullptr ? dynamic_cast<CStatusBar*>(frame->GetControlBar(AFX_IDW_STATUS_BAR)) : nullptr;
-    if (bar != nullptr && bar->GetCount() > 0)
-        bar->SetPaneText(0, text);
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->SetMessageText(text);
 }
 
 void CMirvakView::OnViewStepPanel()
@@ -136,7 +103,6 @@ void CMirvakView::OnSearchKey()
     const CMirvakDoc::SearchResult result = GetDocument()->SearchKey(key);
     SetStatusText(result.found ? "Schlüssel " + std::to_string(key) + " gefunden auf Ebene " + std::to_string(result.level)
                                : "Schlüssel " + std::to_string(key) + " ist nicht vorhanden");
-    InvalidateRect(nullptr, true);
 }
 
 void CMirvakView::OnRandomFill()
@@ -166,37 +132,26 @@ void CMirvakView::OnRandomFill()
         break;
     }
 
-    CMirvakDoc* document = GetDocument();
-    document->ShowLive();
     // A progress bar once the fill takes longer than a moment; it takes no
     // input, so nothing happens to the tree while it fills.
     std::unique_ptr<QProgressDialog> progress;
     QElapsedTimer clock;
     clock.start();
-    {
-        document->BeginBatch(title);
-        const BatchGuard guard{document};
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            document->InsertKey(keys[i]);
-            if ((i & 1023) == 1023 && clock.elapsed() > 300) {
-                if (progress == nullptr) {
-                    progress = std::make_unique<QProgressDialog>(QStringLiteral("Schlüssel werden eingefügt ..."),
-                                                                 QString(), 0, static_cast<int>(keys.size()),
-                                                                 GetSafeHwnd() != nullptr ? GetSafeHwnd()->window()
-                                                                                          : nullptr);
-                    progress->setWindowTitle(QStringLiteral("Zufällig füllen"));
-                    progress->setWindowModality(Qt::NonModal);
-                    progress->setMinimumDuration(0);
-                    progress->show();
-                }
-                progress->setValue(static_cast<int>(i + 1));
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
+    GetDocument()->Fill(keys, title, [&](std::size_t done) {
+        if (clock.elapsed() <= 300)
+            return;
+        if (progress == nullptr) {
+            progress = std::make_unique<QProgressDialog>(QStringLiteral("Schlüssel werden eingefügt ..."), QString(), 0,
+                                                         static_cast<int>(keys.size()),
+                                                         GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr);
+            progress->setWindowTitle(QStringLiteral("Zufällig füllen"));
+            progress->setWindowModality(Qt::NonModal);
+            progress->setMinimumDuration(0);
+            progress->show();
         }
-        document->SetModifiedFlag(true);
-    }
-    progress.reset();
-    InvalidateRect(nullptr, true);
+        progress->setValue(static_cast<int>(done));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 void CMirvakView::OnPlaySteps()
@@ -206,7 +161,7 @@ void CMirvakView::OnPlaySteps()
         return;
     std::string text;
     std::string error;
-    if (!ReadWhole(path, text, error)) {
+    if (AfxReadWholeFile(path, text, error) != WholeFileRead::done) {
         AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ kann nicht gelesen werden: " + error,
                       MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -222,21 +177,9 @@ void CMirvakView::OnPlaySteps()
         AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    CMirvakDoc* document = GetDocument();
-    document->ShowLive();
-    {
-        document->BeginBatch("Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(parsed.operations.size()) +
-                             (parsed.operations.size() == 1 ? " Operation" : " Operationen"));
-        const BatchGuard guard{document};
-        for (const ScriptOperation& op : parsed.operations) {
-            if (op.operation == TreeOperation::Insert)
-                document->InsertKey(op.key);
-            else
-                document->RemoveKey(op.key);
-        }
-        document->SetModifiedFlag(true);
-    }
-    InvalidateRect(nullptr, true);
+    GetDocument()->Play(parsed.operations, "Schritte abgespielt: " + ShownName(path) + ", " +
+                                               std::to_string(parsed.operations.size()) +
+                                               (parsed.operations.size() == 1 ? " Operation" : " Operationen"));
 }
 
 void CMirvakView::OnSaveSteps()

@@ -1,7 +1,7 @@
 #include "view/RandomFillDialog.h"
 
 #include "res/Resource.h"
-#include "tree/TreeSteps.h"
+#include "tree/FillKeys.h"
 
 CRandomFillDialog::CRandomFillDialog(const RandomFillChoice& choice, CWnd* parent)
     : CDialog(IDD_RANDOM_FILL, parent), m_choice(choice)

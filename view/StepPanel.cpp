@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/Resources.h"
+#include "tree/StepTexts.h"
 #include "view/MirvakView.h"
 
 namespace {
@@ -87,24 +87,14 @@ CStepPanel::CStepPanel(CMirvakView* view, QWidget* parent) : QDockWidget(QString
     });
 }
 
-// The document may be gone before the window: the panel leaves it alone,
-// and its callback finds the panel gone.
 CStepPanel::~CStepPanel() = default;
 
 void CStepPanel::SetDocument(CMirvakDoc* document)
 {
-    if (m_document != nullptr)
-        m_document->m_onHistoryChanged = nullptr;
     m_document = document;
     m_list->clear();
     m_entriesShown = 0;
-    if (m_document != nullptr) {
-        m_document->m_onHistoryChanged = [panel = QPointer<CStepPanel>(this)] {
-            if (panel != nullptr)
-                panel->Refresh();
-        };
-        Refresh();
-    }
+    Refresh();
 }
 
 void CStepPanel::Refresh()
@@ -112,9 +102,11 @@ void CStepPanel::Refresh()
     if (m_document == nullptr)
         return;
     const std::vector<HistoryEntry>& history = m_document->History();
-    if (history.size() < m_entriesShown) {
+    // A history begun afresh (New, Open) is listed afresh.
+    if (m_historyBegan != m_document->HistoryBegan() || history.size() < m_entriesShown) {
         m_list->clear();
         m_entriesShown = 0;
+        m_historyBegan = m_document->HistoryBegan();
     }
     // The last entry may have grown (a batch) since its item was made.
     if (m_entriesShown > 0) {
@@ -144,15 +136,6 @@ void CStepPanel::Refresh()
     m_live->setEnabled(shown != CMirvakDoc::kLive || m_document->Picture() != nullptr);
     SelectShownStep();
     ShowStatus();
-    // The view draws afresh when what it shows has changed here; the
-    // commands that change the tree redraw it themselves.
-    const bool picture = m_document->Picture() != nullptr;
-    if (shown != m_drawnStep || picture != m_drawnPicture) {
-        m_drawnStep = shown;
-        m_drawnPicture = picture;
-        if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr)
-            m_view->Invalidate();
-    }
 }
 
 void CStepPanel::Populate(QTreeWidgetItem* item)
@@ -162,11 +145,10 @@ void CStepPanel::Populate(QTreeWidgetItem* item)
     item->setData(0, kFilledRole, true);
     const auto& recorder = m_document->Recorded();
     const auto stepsOf = [&](std::size_t op, QList<QTreeWidgetItem*>& into) {
-        const std::size_t from = recorder.operations[op].firstStep;
-        const std::size_t to = op + 1 < recorder.operations.size() ? recorder.operations[op + 1].firstStep
-                                                                   : recorder.steps.size();
-        for (std::size_t s = from; s < to; ++s)
-            into.push_back(MakeItem(StepText(recorder.steps[s]), kStepItem, s, false));
+        const std::size_t first = recorder.operations[op].firstStep;
+        const auto steps = recorder.StepsOf(op);
+        for (std::size_t s = 0; s < steps.size(); ++s)
+            into.push_back(MakeItem(StepText(steps[s]), kStepItem, first + s, false));
     };
     QList<QTreeWidgetItem*> children;
     if (KindOf(item) == kEntryItem) {

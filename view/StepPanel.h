@@ -6,6 +6,7 @@
 #include <QDockWidget>
 
 #include <cstddef>
+#include <cstdint>
 
 class CMirvakDoc;
 class CMirvakView;
@@ -24,8 +25,8 @@ public:
     // Follows `document` from now on (null: none).
     void SetDocument(CMirvakDoc* document);
 
-    // Brings the list, the buttons, the status bar and the view up to date
-    // with the document.
+    // Brings the list, the buttons and the status bar up to date with the
+    // document; its view calls it whenever the document has changed.
     void Refresh();
 
     // The buttons' and keys' moves.
@@ -56,6 +57,5 @@ private:
     std::size_t m_entriesShown = 0;  // the document's entries that have items
     bool m_statusWritten = false;    // the status bar shows a step
     bool m_selecting = false;        // the panel itself moves the selection
-    std::size_t m_drawnStep = static_cast<std::size_t>(-1);  // the step the view was last told to draw
-    bool m_drawnPicture = false;                             // whether it drew a picture then
+    std::uint64_t m_historyBegan = 0;  // the document's history that the list shows
 };

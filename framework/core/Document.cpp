@@ -1,5 +1,6 @@
 #include "framework/core/Document.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -81,6 +82,16 @@ void CDocument::SetPathName(const std::string& pathName, bool addToRecent)
     SetTitle(FileNameOf(pathName));
     if (addToRecent && m_pDocTemplate != nullptr)
         m_pDocTemplate->AddToRecentFileList(pathName);
+}
+
+void CDocument::UpdateAllViews(CView* sender, long hint, CObject* hintObject)
+{
+    // A view told may make or drop views: each is told from a copy.
+    const std::vector<CDocumentView*> views = m_views;
+    for (CDocumentView* view : views) {
+        if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            view->DocumentChanged(sender, hint, hintObject);
+    }
 }
 
 bool CDocument::OnNewDocument()

@@ -15,6 +15,10 @@
 //   Abbrechen) before it is replaced or closed.
 // Files come from GetFile and go back through ReleaseFile, which a derived
 // class may override.
+//
+// Whatever changes a document's data goes through the document, which then
+// calls UpdateAllViews: every view that shows it is told (CView::OnUpdate)
+// and makes afresh what it derived from the data.
 #pragma once
 
 #include <string>
@@ -27,6 +31,17 @@ class CArchive;
 class CDocTemplate;
 class CFile;
 class CView;
+
+// What a document sees of a view that shows it: a CView, on the window side
+// of the framework. UpdateAllViews calls DocumentChanged, which calls the
+// view's OnUpdate unless the view is the `sender`.
+class CDocumentView {
+public:
+    virtual void DocumentChanged(CView* sender, long hint, CObject* hintObject) = 0;
+
+protected:
+    ~CDocumentView() = default;
+};
 
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
@@ -46,9 +61,12 @@ public:
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     // The views that show the document; the views add and remove themselves.
-    const std::vector<CView*>& GetViews() const { return m_views; }
-    void AddView(CView* view) { m_views.push_back(view); }
-    void RemoveView(CView* view) { std::erase(m_views, view); }
+    const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+    void AddView(CDocumentView* view) { m_views.push_back(view); }
+    void RemoveView(CDocumentView* view) { std::erase(m_views, view); }
+    // Tells every view but `sender` (null: every view) that the document
+    // has changed; `hint` and `hintObject` say how, as the document likes.
+    void UpdateAllViews(CView* sender, long hint = 0, CObject* hintObject = nullptr);
 
     virtual bool IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
@@ -87,7 +105,7 @@ protected:
     std::string m_strPathName;               // the document's file, empty while it has none
     CDocTemplate* m_pDocTemplate = nullptr;  // the template that made the document, not owned
     bool m_bModified = false;                // changed since it was opened, saved or made
-    std::vector<CView*> m_views;             // the views showing it, not owned
+    std::vector<CDocumentView*> m_views;     // the views showing it, not owned
 
     friend class CDocTemplate;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "framework/core/FileTarget.h"
 #include "framework/core/SaveTemporaries.h"
@@ -38,6 +39,33 @@ std::string AfxFileErrorReason(const CException& e)
         }
     }
     return e.GetErrorMessage();
+}
+
+WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, std::string& reason)
+{
+    CFile file;
+    CFileException fe;
+    if (!file.Open(path, CFile::modeRead, &fe)) {
+        reason = AfxFileErrorReason(fe);
+        return WholeFileRead::notOpened;
+    }
+    std::string text;
+    try {
+        char buffer[65536];
+        for (;;) {
+            const std::size_t n = file.Read(buffer, sizeof buffer);
+            text.append(buffer, n);
+            if (n < sizeof buffer)
+                break;
+        }
+        file.Close();
+    } catch (const CException& e) {
+        file.Abort();
+        reason = AfxFileErrorReason(e);
+        return WholeFileRead::notRead;
+    }
+    contents = std::move(text);
+    return WholeFileRead::done;
 }
 
 bool AfxWriteWholeFile(const std::string& path, const void* bytes, std::size_t count, std::string& error)

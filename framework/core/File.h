@@ -1,5 +1,6 @@
 // Files for archives: CFile over the operating system and CMemFile over a
-// byte buffer.
+// byte buffer; and a whole file read or written at once
+// (AfxReadWholeFile, AfxWriteWholeFile) with the same care.
 //
 // Only regular files are read and replaced. Open refuses devices, FIFOs,
 // sockets and folders before it reads or writes a byte, and never waits for
@@ -105,6 +106,16 @@ enum FileRefusal : int {
 // The reason for `e` as a German sentence: the file layer's own for the files
 // it refuses, otherwise e.GetErrorMessage().
 std::string AfxFileErrorReason(const CException& e);
+
+// How reading a whole file ended: read, or failed in opening the file or in
+// reading it.
+enum class WholeFileRead : std::uint8_t { done, notOpened, notRead };
+
+// Reads the whole of the file `path` into `contents`, with the checks of a
+// CFile opened for reading: regular files only, a FIFO or a device refused
+// at once rather than read or waited for. On failure sets `reason` to the
+// German reason (AfxFileErrorReason) and leaves `contents` as it was.
+WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, std::string& reason);
 
 // Replaces or creates the file `path` with the `count` bytes at `bytes`, as a
 // CFile opened with modeCreate does, with the same checks. Returns false and

@@ -1,8 +1,12 @@
 // A program of its own that uses the key tree as an outside caller does.
+#include "tree/FillKeys.h"
+#include "tree/KeyList.h"
 #include "tree/Mirvak.h"
+#include "tree/StepTexts.h"
+#include "tree/StepsFile.h"
 #include "tree/TreeCursor.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
+#include "tree/TreeSketch.h"
 
 #include <cstdint>
 #include <cstdio>

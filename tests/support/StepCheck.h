@@ -11,7 +11,8 @@
 #include "tests/support/BracketTree.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeObserver.h"
-#include "tree/TreeSteps.h"
+#include "tree/StepTexts.h"
+#include "tree/TreeSketch.h"
 
 namespace stepcheck {
 

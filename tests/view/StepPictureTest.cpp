@@ -16,9 +16,11 @@
 #include "app/MirvakDoc.h"
 #include "tests/support/BracketTree.h"
 #include "tests/support/RecordingDC.h"
+#include "tree/FillKeys.h"
+#include "tree/StepTexts.h"
 #include "view/Export.h"
 #include "view/MirvakView.h"
-#include "view/PictureDrawing.h"
+#include "view/TreeDrawing.h"
 
 namespace {
 
@@ -89,28 +91,46 @@ struct Replay {
     }
 };
 
-TEST(StepPicture, PictureWithoutMarksDrawsCallForCallAsTheLiveTree)
+// One drawing for every tree: a sketch of the live tree with the same marks
+// draws call for call as the live tree, in both layouts.
+TEST(StepPicture, SketchDrawsCallForCallAsTheLiveTreeWithTheSameMarks)
 {
+    const std::vector<std::vector<PageMark>> markings = {
+        {},
+        {PageMark{{}, {0}}},
+        {PageMark{{1}, {}}, PageMark{{0, 2}, {1, 3}}, PageMark{{5, 5}, {}}},
+    };
     for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
         for (const char* tree : {"[7]", "[30 60] ([10 20] [40 50] [70 80 90])",
                                  "[50] ([20 30] ([1 2] [21 22 23 24] [31 32]) [70] ([60 61] [80 90]))"}) {
-            SCOPED_TRACE(std::string(tree) + (layout == TreeLayout::tidy ? ", tidy" : ", fixed"));
-            Replay r;
-            r.view.SetLayout(layout);
-            treetext::Assign(r.doc.m_tree, tree);
-            RecordingDC live;
-            r.view.OnDraw(&live);
-            TreePicture picture;
-            picture.sketch = SketchOf(r.doc.m_tree);
-            RecordingDC sketched;
-            if (layout == TreeLayout::tidy) {
-                DrawTidyPicture(&sketched, picture);
+            for (std::size_t m = 0; m < markings.size(); ++m) {
+                SCOPED_TRACE(std::string(tree) + (layout == TreeLayout::tidy ? ", tidy" : ", fixed") + ", marks " +
+                             std::to_string(m));
+                Replay r;
+                r.view.SetLayout(layout);
+                treetext::Assign(r.doc.m_tree, tree);
+                r.doc.TreeChanged();
+                r.doc.SetLiveMarks(markings[m]);
+                RecordingDC live;
+                r.view.OnDraw(&live);
                 RecordingDC measure;
-                EXPECT_EQ(TidyPictureCanvas(&measure, picture), r.view.GetCanvasSize(&measure));
-            } else {
-                DrawPicture(&sketched, picture, CMirvakView::kCanvas);
+                const CSize liveCanvas = r.view.GetCanvasSize(&measure);
+
+                const TreeSketch<std::uint16_t> sketch = SketchOf(r.doc.m_tree);
+                const auto marks = PlaceMarks<SketchPages>(&sketch, markings[m]);
+                RecordingDC sketched;
+                if (layout == TreeLayout::tidy) {
+                    TidyLayoutOf<const TreeSketch<std::uint16_t>*> laid;
+                    const CSize text = sketched.GetTextExtent("65535", 5);
+                    LayOutTidy<SketchPages>(&sketch, text.cx + 10, text.cy, laid);
+                    DrawTidy<SketchPages>(&sketched, laid, marks);
+                    EXPECT_EQ(laid.canvas, liveCanvas);
+                } else {
+                    FixedDrawing<SketchPages, const TreeSketch<std::uint16_t>*>(&sketched, &sketch, marks)
+                        .Draw(&sketch, CMirvakView::kCanvas);
+                }
+                EXPECT_EQ(sketched.Described(), live.Described());
             }
-            EXPECT_EQ(sketched.Described(), live.Described());
         }
     }
 }

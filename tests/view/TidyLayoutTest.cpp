@@ -1,5 +1,5 @@
-// The overlap-free layout checked by its geometry, the marks on highlighted
-// pages and keys in both layouts, and repaints of part of the canvas: the
+// The overlap-free layout checked by its geometry, the marks on the live
+// tree in both layouts, and repaints of part of the canvas: the
 // same pixels as the whole drawing there, from only the pages that meet it.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "tests/support/RecordingDC.h"
 #include "tests/support/TreeCheck.h"
 #include "view/MirvakView.h"
+#include "view/TreeDrawing.h"
 
 namespace {
 
@@ -237,23 +238,30 @@ TEST(TidyLayout, EmptyTreeDrawsNothingOnNoCanvas)
     EXPECT_EQ(view.GetCanvasSize(&dc), (CSize{0, 0}));
 }
 
-TEST(TidyLayout, FollowsTheTreeOnceTold)
+TEST(TidyLayout, FollowsEveryChangeOfTheDocument)
 {
     CMirvakDoc doc;
     treetext::Assign(doc.m_tree, "[10 20]");
+    doc.TreeChanged();
     CMirvakView view;
     view.SetDocument(&doc);
     view.SetLayout(TreeLayout::tidy);
     RecordingDC dc(kText);
     const int before = view.GetCanvasSize(&dc).cx;
-    // The layout is kept until the view learns of the change.
-    doc.m_tree.Insert(30);
+    const int wider = 2 * ((3 * 45) / 2) - 2 * ((2 * 45) / 2);  // a box of three keys for one of two
+    // The view is not told: the layout checks itself against the document.
+    doc.InsertKey(30);
+    EXPECT_EQ(view.GetCanvasSize(&dc).cx, before + wider);
+    // A tree built in a given shape, reported as such.
+    treetext::Assign(doc.m_tree, "[10 20]");
+    doc.TreeChanged();
     EXPECT_EQ(view.GetCanvasSize(&dc).cx, before);
-    view.InvalidateLayout();
-    EXPECT_EQ(view.GetCanvasSize(&dc).cx, before + 2 * ((3 * 45) / 2) - 2 * ((2 * 45) / 2));  // a box of three keys for one of two
     // Another text size is another layout.
     RecordingDC larger(CSize{70, 30});
-    EXPECT_GT(view.GetCanvasSize(&larger).cx, 2 * before);
+    CMirvakView::TidyLayout expected;
+    CMirvakView::MakeTidyLayout(doc.m_tree.root, 80, 30, expected);
+    EXPECT_EQ(view.GetCanvasSize(&larger), expected.canvas);
+    EXPECT_GT(expected.canvas.cx, before);
 }
 
 TEST(TidyLayout, SwitchingBackDrawsTheFixedLayoutCallForCall)
@@ -276,99 +284,103 @@ TEST(TidyLayout, SwitchingBackDrawsTheFixedLayoutCallForCall)
 }
 
 // ---------------------------------------------------------------------------
-// Highlights
+// Marks on the live tree
 
-const std::string kMarkFill = "SetBrushColor " + std::to_string(CMirvakView::kHighlightColour);
-const std::string kWhiteFill = "SetBrushColor " + std::to_string(0x00FFFFFF);
-const std::string kThickPen = "SetPenWidth " + std::to_string(CMirvakView::kHighlightPen);
-
-// The calls around `rectangle`: filled and framed for the mark, then back.
-testing::AssertionResult Marked(const std::vector<std::string>& calls, const std::string& rectangle)
+// The frame of a marked box: three rectangles, each one unit inside the
+// last, then the fill.
+testing::AssertionResult Marked(const std::vector<RecordedCall>& calls, CRect box)
 {
-    const auto at = std::find(calls.begin(), calls.end(), rectangle);
-    if (at == calls.end())
-        return testing::AssertionFailure() << rectangle << " is not drawn";
-    const auto i = static_cast<std::size_t>(at - calls.begin());
-    if (i < 2 || i + 2 >= calls.size() || calls[i - 2] != kMarkFill || calls[i - 1] != kThickPen ||
-        calls[i + 1] != "SetPenWidth 0" || calls[i + 2] != kWhiteFill)
-        return testing::AssertionFailure() << rectangle << " is drawn without the mark";
-    return testing::AssertionSuccess();
+    for (std::size_t i = 3; i < calls.size(); ++i) {
+        const RecordedCall& fill = calls[i];
+        if (fill.kind != RecordedCall::Kind::fillSolidRect || fill.numbers[0] != box.left + 1 ||
+            fill.numbers[1] != box.top + 1 || static_cast<COLORREF>(fill.numbers[4]) != kMarkedPageColor)
+            continue;
+        for (int r = 0; r < 3; ++r) {
+            const RecordedCall& frame = calls[i - 3 + static_cast<std::size_t>(r)];
+            const int out = 2 - r;
+            if (frame.kind != RecordedCall::Kind::rectangle ||
+                frame.numbers != std::vector<int>{box.left - out, box.top - out, box.right + out, box.bottom + out})
+                return testing::AssertionFailure() << "the fill of " << box.left << " is not framed";
+        }
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "no marked box at " << box.left << ", " << box.top;
 }
 
-std::size_t Count(const std::vector<std::string>& calls, const std::string& call)
+// The slots set off as moving keys, by their left edges.
+std::vector<int> MovingKeySlots(const std::vector<RecordedCall>& calls)
 {
-    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+    std::vector<int> lefts;
+    for (const RecordedCall& c : calls) {
+        if (c.kind == RecordedCall::Kind::fillSolidRect && static_cast<COLORREF>(c.numbers[4]) == kMovingKeyColor)
+            lefts.push_back(c.numbers[0] - 1);
+    }
+    return lefts;
 }
 
-TEST(Highlight, BothLayoutsMarkThePagesAndKeysGivenAndNothingElse)
+std::size_t MarkedBoxes(const std::vector<RecordedCall>& calls)
+{
+    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [](const RecordedCall& c) {
+        return c.kind == RecordedCall::Kind::fillSolidRect && static_cast<COLORREF>(c.numbers[4]) == kMarkedPageColor;
+    }));
+}
+
+TEST(LiveMarks, BothLayoutsMarkThePlacesGivenAndNothingElse)
 {
     CMirvakDoc doc;
     treetext::Assign(doc.m_tree, "[30 60] ([10 20] [40 50] [70 80 90])");
-    const Page* middle = doc.m_tree.root->children[1];
+    doc.TreeChanged();
     CMirvakView view;
     view.SetDocument(&doc);
-
     RecordingDC plain(kText);
     view.OnDraw(&plain);
-    EXPECT_EQ(Count(plain.Described(), kMarkFill), 0u);
+    EXPECT_EQ(MarkedBoxes(plain.calls), 0u);
 
-    CMirvakView::Highlight highlight;
-    highlight.pages.insert(middle);
-    highlight.keys.insert(80);
-    highlight.keys.insert(12345);  // not in the tree: nothing to mark
-    view.SetHighlight(highlight);
+    // (40 50), and 80 in (70 80 90); a place the tree does not have marks
+    // nothing.
+    doc.SetLiveMarks({PageMark{{1}, {}}, PageMark{{2}, {1}}, PageMark{{2, 0}, {}}, PageMark{{7}, {}}});
 
-    // The fixed layout: (40 50) at 452..546 in the row at 48; key 80 the
-    // middle slot of (70 80 90), whose slots start at 832 - 67.
+    // The fixed layout: (40 50) at 452..546 in the row at 48; (70 80 90) at
+    // 763..901, its slots from 832 - 67.
     RecordingDC fixed(kText);
     view.OnDraw(&fixed);
-    const std::vector<std::string> fixedCalls = fixed.Described();
-    EXPECT_TRUE(Marked(fixedCalls, "Rectangle 452 47 546 65"));
-    EXPECT_TRUE(Marked(fixedCalls, "Rectangle 810 47 855 65"));
-    EXPECT_EQ(Count(fixedCalls, kMarkFill), 2u);
-    // Without the marks' calls it is the plain drawing plus the key's slot.
-    std::vector<std::string> unmarked;
-    for (const std::string& call : fixedCalls) {
-        if (call.starts_with("SetBrushColor") || call.starts_with("SetPenWidth") || call == "Rectangle 810 47 855 65")
-            continue;
-        unmarked.push_back(call);
-    }
-    EXPECT_EQ(unmarked, plain.Described());
+    EXPECT_TRUE(Marked(fixed.calls, CRect{452, 47, 546, 65}));
+    EXPECT_TRUE(Marked(fixed.calls, CRect{763, 47, 901, 65}));
+    EXPECT_EQ(MarkedBoxes(fixed.calls), 2u);
+    EXPECT_EQ(MovingKeySlots(fixed.calls), std::vector<int>{832 - 67 + 45});
 
-    // The tidy layout marks the same page and key where it puts them.
+    // The tidy layout marks the same pages where it puts them.
     view.SetLayout(TreeLayout::tidy);
     RecordingDC tidy(kText);
     view.OnDraw(&tidy);
     const CMirvakView::TidyLayout& layout = view.GetTidyLayout(&tidy);
-    const CMirvakView::LaidPage& laidMiddle = layout.levels[1][1];
-    ASSERT_EQ(laidMiddle.page, middle);
-    const int half = 45;  // two keys of W = 45
-    const std::string middleBox = "Rectangle " + std::to_string(laidMiddle.centreX - half - 2) + " 47 " +
-                                  std::to_string(laidMiddle.centreX + half + 2) + " 65";
-    const CMirvakView::LaidPage& laidLast = layout.levels[1][2];
-    const int slot = laidLast.centreX - 67 + 45;
-    const std::string keySlot = "Rectangle " + std::to_string(slot) + " 47 " + std::to_string(slot + 45) + " 65";
-    const std::vector<std::string> tidyCalls = tidy.Described();
-    EXPECT_TRUE(Marked(tidyCalls, middleBox));
-    EXPECT_TRUE(Marked(tidyCalls, keySlot));
-    EXPECT_EQ(Count(tidyCalls, kMarkFill), 2u);
+    const CMirvakView::LaidPage& middle = layout.levels[1][1];
+    const CMirvakView::LaidPage& last = layout.levels[1][2];
+    EXPECT_TRUE(Marked(tidy.calls, CRect{middle.centreX - 45 - 2, 47, middle.centreX + 45 + 2, 65}));
+    EXPECT_TRUE(Marked(tidy.calls, CRect{last.centreX - 67 - 2, 47, last.centreX + 67 + 2, 65}));
+    EXPECT_EQ(MarkedBoxes(tidy.calls), 2u);
+    EXPECT_EQ(MovingKeySlots(tidy.calls), std::vector<int>{last.centreX - 67 + 45});
 
-    // Cleared, nothing is marked any more.
-    view.SetHighlight({});
-    RecordingDC cleared(kText);
-    view.OnDraw(&cleared);
-    EXPECT_EQ(Count(cleared.Described(), kMarkFill), 0u);
+    // Marks belong to the tree they were set on: after a change nothing is
+    // marked, in either layout.
+    doc.InsertKey(95);
+    for (const TreeLayout l : {TreeLayout::tidy, TreeLayout::fixed}) {
+        view.SetLayout(l);
+        RecordingDC changed(kText);
+        view.OnDraw(&changed);
+        EXPECT_EQ(MarkedBoxes(changed.calls), 0u);
+    }
 }
 
-TEST(Highlight, MarkedPageIsFilledOnTheCanvas)
+TEST(LiveMarks, MarkedPageIsFilledOnTheCanvas)
 {
     CMirvakDoc doc;
     treetext::Assign(doc.m_tree, "[30 60] ([10 20] [40 50] [70 80 90])");
+    doc.TreeChanged();
+    doc.SetLiveMarks({PageMark{{}, {}}});
     CMirvakView view;
     view.SetDocument(&doc);
-    CMirvakView::Highlight highlight;
-    highlight.pages.insert(doc.m_tree.root);
-    view.SetHighlight(highlight);
+    const QRgb fill = qRgb(GetRValue(kMarkedPageColor), GetGValue(kMarkedPageColor), GetBValue(kMarkedPageColor));
     for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
         view.SetLayout(layout);
         QImage image(1000, 1000, QImage::Format_RGB32);
@@ -377,14 +389,14 @@ TEST(Highlight, MarkedPageIsFilledOnTheCanvas)
         CDC dc(&painter);
         view.OnDraw(&dc);
         painter.end();
-        int amber = 0;
+        int filled = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) == qRgb(255, 216, 102))
-                    ++amber;
+                if (image.pixel(x, y) == fill)
+                    ++filled;
             }
         }
-        EXPECT_GT(amber, 500) << (layout == TreeLayout::tidy ? "tidy" : "fixed");
+        EXPECT_GT(filled, 500) << (layout == TreeLayout::tidy ? "tidy" : "fixed");
     }
 }
 

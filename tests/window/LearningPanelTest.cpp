@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,10 +15,12 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -26,7 +29,8 @@
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "tests/window/ProgramUnderTest.h"
-#include "tree/TreeSteps.h"
+#include "tree/FillKeys.h"
+#include "tree/TreeSketch.h"
 #include "view/StepPanel.h"
 
 namespace window {
@@ -51,28 +55,7 @@ ModalScript::Step TypeKey(unsigned key, QString* caption = nullptr)
 template <typename Field>
 Field* FieldOf(QWidget* dialog, const QString& text)
 {
-    for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->text() == text)
-            return qobject_cast<Field*>(label->buddy());
-    }
-    return nullptr;
-}
-
-// The fill dialog: count, order (its index) and seed, then OK.
-ModalScript::Step FillWith(const QString& count, int order, const QString& seed)
-{
-    return [=](QWidget* modal) {
-        auto* countField = FieldOf<QLineEdit>(modal, QStringLiteral("&Anzahl (1 bis 65536):"));
-        auto* orderBox = FieldOf<QComboBox>(modal, QStringLiteral("&Reihenfolge:"));
-        auto* seedField = FieldOf<QLineEdit>(modal, QStringLiteral("&Startwert (optional):"));
-        ASSERT_NE(countField, nullptr);
-        ASSERT_NE(orderBox, nullptr);
-        ASSERT_NE(seedField, nullptr);
-        countField->setText(count);
-        orderBox->setCurrentIndex(order);
-        seedField->setText(seed);
-        QTest::keyClick(countField, Qt::Key_Return);
-    };
+    return qobject_cast<Field*>(LabelledField(dialog, text));
 }
 
 // A refusal inside a dialog: OK on the message box, then Escape in the
@@ -385,6 +368,154 @@ TEST_F(LearningPanel, SearchHighlightsThePathTellsTheLevelAndLeavesTheDocumentUn
     // The next change takes the highlight away.
     Insert(80);
     EXPECT_EQ(doc->Picture(), nullptr);
+}
+
+// The search's text is a message like any other: the next command, whatever
+// it is and however it ends, brings back "Bereit"; New and Open too.
+TEST_F(LearningPanel, SearchTextGivesWayToBereitWithTheNextCommand)
+{
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u, 60u, 70u})
+        Insert(key);
+    program.Document()->SetModifiedFlag(false);  // New and Open ask nothing
+    const QString file = folder.filePath(QStringLiteral("fuenf.MVK"));
+    WriteTreeFile(file, {1, 2, 3, 4, 5});
+
+    auto escape = [this](const char* what, const QKeySequence& key) {
+        return [this, what, key] {
+            ModalScript script;
+            script.Then(what, PressEscape());
+            program.Press(key);
+            ExpectAllAnswered(script);
+        };
+    };
+    struct Next {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Next> nexts = {
+        {"F3, cancelled", escape("Eingabe in B-Baum", QKeySequence(Qt::Key_F3))},
+        {"F5, cancelled", escape("Suchen im B-Baum", QKeySequence(Qt::Key_F5))},
+        {"Ctrl+0, which shows the zoom for a moment", [this] { program.Press(QKeySequence(Qt::CTRL | Qt::Key_0)); }},
+        {"the menu item Info über Mirvak",
+         [this] {
+             ModalScript script;
+             script.Then("Info über Mirvak", PressEscape());
+             ASSERT_TRUE(program.Choose("&?", "Inf&o über Mirvak..."));
+             ExpectAllAnswered(script);
+         }},
+        {"the tool bar button Einfügen, cancelled",
+         [this] {
+             ModalScript script;
+             script.Then("Eingabe in B-Baum", PressEscape());
+             QToolButton* button = program.Button("Einfügen");
+             ASSERT_NE(button, nullptr);
+             QTest::mouseClick(button, Qt::LeftButton);
+             ExpectAllAnswered(script);
+         }},
+        {"Ctrl+O",
+         [this, file] {
+             ModalScript script;
+             script.Then("Öffnen", ChooseFile(file));
+             program.Press(QKeySequence(Qt::CTRL | Qt::Key_O));
+             ExpectAllAnswered(script);
+             EXPECT_EQ(KeysOf(*program.Document()), Keys({1, 2, 3, 4, 5}));
+         }},
+        {"Ctrl+N",
+         [this] {
+             program.Press(QKeySequence(Qt::CTRL | Qt::Key_N));
+             EXPECT_TRUE(KeysOf(*program.Document()).empty());
+         }},
+    };
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.what);
+        ModalScript script;
+        script.Then("Suchen im B-Baum", TypeKey(3));
+        program.Press(QKeySequence(Qt::Key_F5));
+        ExpectAllAnswered(script);
+        ASSERT_TRUE(Message().startsWith("Schlüssel 3 ")) << Message().toStdString();
+        // Menus looked into, with their prompts, are no command.
+        ProgramUnderTest::CloseMenu(program.OpenMenu("&Datei"));
+        ASSERT_TRUE(Message().startsWith("Schlüssel 3 ")) << Message().toStdString();
+        next.run();
+        EXPECT_EQ(Message(), "Bereit");
+    }
+}
+
+// A past step shown in the panel keeps its text through the commands that
+// leave it shown, and gives way to a search's, which shows the live tree.
+TEST_F(LearningPanel, ShownStepKeepsItsTextUntilTheLiveTreeIsShown)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u})
+        Insert(key);
+    CMirvakDoc* doc = program.Document();
+    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
+    ASSERT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
+    program.Press(QKeySequence(Qt::CTRL | Qt::Key_0));
+    {
+        ModalScript script;
+        script.Then("Eingabe in B-Baum", PressEscape());
+        program.Press(QKeySequence(Qt::Key_F3));
+        ExpectAllAnswered(script);
+    }
+    EXPECT_EQ(doc->ShownStep(), 5u);
+    EXPECT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
+
+    ModalScript script;
+    script.Then("Suchen im B-Baum", TypeKey(40));
+    program.Press(QKeySequence(Qt::Key_F5));
+    ExpectAllAnswered(script);
+    EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+    EXPECT_EQ(Message(), "Schlüssel 40 gefunden auf Ebene 1");
+    // A step shown again takes the pane; the live tree gives it back idle.
+    QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
+    EXPECT_EQ(Message(), "Schritt 6 von 6: Neue Wurzel");
+    QTest::mouseClick(Button("Aktuell"), Qt::LeftButton);
+    EXPECT_EQ(Message(), "Bereit");
+}
+
+// The listings list the live tree, and show it while they are open: a past
+// step shown gives way to it first, as before an edit.
+TEST_F(LearningPanel, ListingsWhileAPastStepIsShownReturnToTheLiveTree)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u})
+        Insert(key);
+    CMirvakDoc* doc = program.Document();
+    doc->SetModifiedFlag(false);
+    for (const QString item : {"Anzeige mit &BFS (Levelorder)...", "Anzeige mit &DFS (Inorder)..."}) {
+        SCOPED_TRACE(item.toStdString());
+        QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
+        QTest::mouseClick(Button("Zurück"), Qt::LeftButton);
+        ASSERT_EQ(doc->ShownStep(), 4u);
+        ASSERT_NE(doc->Picture(), nullptr);
+
+        std::size_t shownWhileOpen = 0;
+        bool pictureWhileOpen = true;
+        QStringList lines;
+        ModalScript script;
+        script.Then("Inhalt des B-Baums", [&](QWidget* dialog) {
+            shownWhileOpen = doc->ShownStep();
+            pictureWhileOpen = doc->Picture() != nullptr;
+            if (auto* list = dialog->findChild<QListView*>(); list != nullptr && list->model() != nullptr) {
+                for (int row = 0; row < list->model()->rowCount(); ++row)
+                    lines << list->model()->index(row, 0).data().toString();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(program.Choose("Ak&tionen", item));
+        ExpectAllAnswered(script);
+        EXPECT_EQ(shownWhileOpen, CMirvakDoc::kLive);
+        EXPECT_FALSE(pictureWhileOpen);
+        EXPECT_EQ(lines.size(), 5);
+        EXPECT_EQ(doc->ShownStep(), CMirvakDoc::kLive);
+        EXPECT_EQ(doc->Picture(), nullptr);
+        EXPECT_EQ(Message(), "Bereit");
+        EXPECT_TRUE(Panel()->List()->currentItem() == nullptr ||
+                    Panel()->List()->currentItem()->parent() == nullptr);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(KeysOf(*doc), Keys({10, 20, 30, 40, 50}));
+    }
 }
 
 TEST_F(LearningPanel, RandomFillInsertsTheKeysOfItsSeedAsOneEntryThatOpensIntoItsOperations)

@@ -3,9 +3,12 @@
 // caption and the about box.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDockWidget>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,13 +19,17 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <cstdlib>
 #include <optional>
@@ -34,6 +41,7 @@
 #include "app/MirvakDoc.h"
 #include "framework/core/AfxRes.h"
 #include "framework/FrameWnd.h"
+#include "framework/ScrollView.h"
 #include "framework/core/Resources.h"
 #include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
@@ -219,7 +227,7 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"E&xtras", "&Suchen...\tF5", "Suchen im B-Baum", {}},
         {"E&xtras", "&Zufällig füllen...", "Zufällig füllen", {}},
         {"E&xtras", "Schritte abspie&len...", "Öffnen", "QFileDialog"},
-        {"E&xtras", "Schritte spei&chern unter...", {}, "QMessageBox"},  // nothing recorded yet
+        {"E&xtras", "Schritte spei&chern unter...", "Speichern unter", "QFileDialog"},
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 
@@ -544,6 +552,26 @@ TEST_F(MainWindow, ViewMenuHidesAndShowsEachBarWithItsCheckMark)
     ExpectAllAnswered(script);
 }
 
+// Drags the tool bar by its handle to `to`, a point of the main window.
+void DragToolBar(const ProgramUnderTest& program, QPoint to)
+{
+    QToolBar* bar = program.ToolBar();
+    const QPoint handle = bar->orientation() == Qt::Horizontal ? QPoint(4, bar->height() / 2) : QPoint(bar->width() / 2, 4);
+    const QPoint from = bar->mapToGlobal(handle);
+    const QPoint target = program.Window()->mapToGlobal(to);
+    QWidget* top = bar->window();
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(from));
+    // Small steps: a floating bar follows the mouse, which stays on it.
+    const QPoint way = target - from;
+    const int steps = std::max({1, std::abs(way.x()) / 3, std::abs(way.y()) / 3});
+    for (int step = 1; step <= steps; ++step) {
+        top = bar->window();
+        QTest::mouseMove(top->windowHandle(), top->mapFromGlobal(from + way * step / steps));
+    }
+    top = bar->window();
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(target));
+}
+
 TEST_F(MainWindow, ToolBarCanFloatAndDockAtEverySide)
 {
     ProgramUnderTest program;
@@ -558,22 +586,7 @@ TEST_F(MainWindow, ToolBarCanFloatAndDockAtEverySide)
 
     // Dragged by its handle into the middle of the window, away from every
     // side, it floats; dragged to a side, it docks there.
-    auto drag = [&](QPoint to) {
-        const QPoint handle = bar->orientation() == Qt::Horizontal ? QPoint(4, bar->height() / 2) : QPoint(bar->width() / 2, 4);
-        const QPoint from = bar->mapToGlobal(handle);
-        const QPoint target = window->mapToGlobal(to);
-        QWidget* top = bar->window();
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(from));
-        // Small steps: a floating bar follows the mouse, which stays on it.
-        const QPoint way = target - from;
-        const int steps = std::max({1, std::abs(way.x()) / 3, std::abs(way.y()) / 3});
-        for (int step = 1; step <= steps; ++step) {
-            top = bar->window();
-            QTest::mouseMove(top->windowHandle(), top->mapFromGlobal(from + way * step / steps));
-        }
-        top = bar->window();
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(target));
-    };
+    auto drag = [&](QPoint to) { DragToolBar(program, to); };
     struct Drag {
         const char* where;
         QPoint to;
@@ -607,6 +620,55 @@ TEST_F(MainWindow, ToolBarCanFloatAndDockAtEverySide)
         EXPECT_TRUE(bar->isVisible());
         EXPECT_EQ(bar->actions().size(), 9);
     }
+}
+
+// A right click on the menu bar, the tool bar or the panel's title opens no
+// menu; nor does the menu key there.
+TEST_F(MainWindow, RightClickOnTheBarsOpensNoMenu)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    program.Press(QKeySequence(Qt::Key_F9));  // the panel, with its title
+    QMainWindow* window = program.Window();
+    QMenuBar* menuBar = window->menuBar();
+    QToolBar* toolBar = program.ToolBar();
+    auto* panel = window->findChild<QDockWidget*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    QToolButton* button = program.Button("Einfügen");
+    ASSERT_NE(button, nullptr);
+
+    struct Place {
+        const char* what;
+        QWidget* widget;
+        QPoint at;
+    };
+    const std::vector<Place> places = {
+        {"menu bar, on a menu's title", menuBar, menuBar->actionGeometry(menuBar->actions().front()).center()},
+        {"menu bar, beside the menus", menuBar, QPoint(menuBar->width() - 10, menuBar->height() / 2)},
+        {"tool bar, on its handle", toolBar, QPoint(4, toolBar->height() / 2)},
+        {"tool bar, on a button", button, button->rect().center()},
+        {"tool bar, beside the buttons", toolBar, QPoint(toolBar->width() - 10, toolBar->height() / 2)},
+        {"panel's title", panel, QPoint(panel->width() / 2, 6)},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        QWidget* top = p.widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, p.widget->mapTo(top, p.at));
+        ProgramUnderTest::Idle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, p.at, p.widget->mapToGlobal(p.at));
+        QApplication::sendEvent(p.widget, &menuKey);
+        ProgramUnderTest::Idle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+    // The clicks carried out nothing.
+    EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(program.StatusBar()->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -691,25 +753,103 @@ TEST_F(MainWindow, FirstStartFitsTheScreen)
         << program.Window()->geometry().width() << "x" << program.Window()->geometry().height();
 }
 
-TEST_F(MainWindow, SizePlaceAndBarsAreKeptAcrossStarts)
+// What the user left behind as the window closed: the window's size and
+// place and the step panel docked on the left come back at the next start;
+// the bars start shown, the tool bar docked at the top and the status bar at
+// the bottom, however they were left.
+TEST_F(MainWindow, SizePlaceAndPanelAreKeptAndTheBarsStartShownAtTheirSides)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect place(area.left() + 30, area.top() + 20, area.width() / 2, area.height() / 2);
-    {
-        ProgramUnderTest program;
-        ASSERT_TRUE(program.Started());
-        program.Window()->setGeometry(place);
-        program.Window()->addToolBar(Qt::LeftToolBarArea, program.ToolBar());
-        ASSERT_TRUE(program.Choose("&Ansicht", "S&tatusleiste"));
-        ASSERT_TRUE(program.Window()->close());
+    auto hideToolBar = [](ProgramUnderTest& p) {
+        ASSERT_TRUE(p.Choose("&Ansicht", "&Symbolleiste"));
+        EXPECT_TRUE(p.ToolBar()->isHidden());
+    };
+    auto floatToolBar = [](ProgramUnderTest& p) {
+        DragToolBar(p, p.Window()->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.ToolBar()->isFloating(); }));
+    };
+    auto dockToolBarLeft = [](ProgramUnderTest& p) {
+        DragToolBar(p, QPoint(5, p.Window()->rect().center().y()));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !p.ToolBar()->isFloating() && p.Window()->toolBarArea(p.ToolBar()) == Qt::LeftToolBarArea;
+        }));
+    };
+    auto hideStatusBar = [](ProgramUnderTest& p) {
+        ASSERT_TRUE(p.Choose("&Ansicht", "S&tatusleiste"));
+        EXPECT_TRUE(p.StatusBar()->isHidden());
+    };
+    struct Case {
+        const char* left;
+        std::vector<std::function<void(ProgramUnderTest&)>> doings;
+    };
+    const std::vector<Case> cases = {
+        {"tool bar hidden", {hideToolBar}},
+        {"tool bar floating", {floatToolBar}},
+        {"tool bar floating, then hidden", {floatToolBar, hideToolBar}},
+        {"tool bar docked left", {dockToolBarLeft}},
+        {"tool bar docked left, then hidden", {dockToolBarLeft, hideToolBar}},
+        {"status bar hidden", {hideStatusBar}},
+        {"both bars hidden, the tool bar on the left", {dockToolBarLeft, hideToolBar, hideStatusBar}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        ClearProfile();
+        {
+            ProgramUnderTest program;
+            ASSERT_TRUE(program.Started());
+            ASSERT_TRUE(program.Activate());
+            program.Window()->setGeometry(place);
+            program.Press(QKeySequence(Qt::Key_F9));
+            auto* panel = program.Window()->findChild<QDockWidget*>();
+            ASSERT_NE(panel, nullptr);
+            program.Window()->addDockWidget(Qt::LeftDockWidgetArea, panel);
+            for (const auto& doing : c.doings)
+                doing(program);
+            ASSERT_TRUE(program.Window()->close());
+        }
+        ProgramUnderTest again;
+        ASSERT_TRUE(again.Started());
+        ASSERT_TRUE(again.Activate());
+        EXPECT_EQ(again.Window()->geometry(), place);
+        auto* panel = again.Window()->findChild<QDockWidget*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(again.Window()->dockWidgetArea(panel), Qt::LeftDockWidgetArea);
+
+        QToolBar* toolBar = again.ToolBar();
+        QStatusBar* statusBar = again.StatusBar();
+        EXPECT_TRUE(toolBar->isVisible());
+        EXPECT_FALSE(toolBar->isFloating());
+        EXPECT_EQ(toolBar->window(), again.Window());
+        EXPECT_EQ(again.Window()->toolBarArea(toolBar), Qt::TopToolBarArea);
+        EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
+        EXPECT_TRUE(statusBar->isVisible());
+        // Between the menu bar and the drawing, and below the drawing.
+        const QWidget* canvas = again.Canvas();
+        EXPECT_GE(toolBar->geometry().top(), again.Window()->menuBar()->geometry().bottom());
+        EXPECT_LE(toolBar->geometry().bottom(), canvas->mapTo(again.Window(), QPoint(0, 0)).y());
+        EXPECT_GE(statusBar->geometry().top(), canvas->mapTo(again.Window(), QPoint(0, canvas->height())).y());
+        for (const QString item : {"&Symbolleiste", "S&tatusleiste"}) {
+            QMenu* menu = again.OpenMenu("&Ansicht");
+            QAction* action = ProgramUnderTest::Item(menu, item);
+            EXPECT_TRUE(action != nullptr && action->isChecked()) << item.toStdString();
+            ProgramUnderTest::CloseMenu(menu);
+        }
     }
-    ProgramUnderTest again;
-    ASSERT_TRUE(again.Started());
-    EXPECT_EQ(again.Window()->geometry(), place);
-    EXPECT_EQ(again.Window()->toolBarArea(again.ToolBar()), Qt::LeftToolBarArea);
-    EXPECT_TRUE(again.StatusBar()->isHidden());
-    ASSERT_TRUE(again.Choose("&Ansicht", "S&tatusleiste"));
-    EXPECT_FALSE(again.StatusBar()->isHidden());
+}
+
+// A profile of an earlier version, which kept the status bar hidden, starts
+// with it shown too.
+TEST_F(MainWindow, StatusBarKeptHiddenByAnEarlierVersionStartsShown)
+{
+    {
+        QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mirvak"));
+        profile.setValue(QStringLiteral("Fenster/Statusleiste"), false);
+    }
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    EXPECT_TRUE(program.StatusBar()->isVisible());
 }
 
 // A place kept from a screen that is gone, or a size larger than the screen,
@@ -868,6 +1008,100 @@ TEST_F(MainWindow, ToolBarButtonUnderTheMouseShowsItsPrompt)
     }
     program.Hover(program.Canvas());
     EXPECT_TRUE(bar->currentMessage().isEmpty()) << bar->currentMessage().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The drawing
+
+// The drawing takes no keys: with the focus in it, the arrow and page keys,
+// Home and End leave it where it is, and the window's keys carry out their
+// commands; the wheel and the scroll bars scroll it.
+TEST_F(MainWindow, DrawingTakesNoKeysAndScrollsWithTheWheelAndTheScrollBars)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    program.Window()->resize(520, 420);  // smaller than the canvas both ways
+    ASSERT_TRUE(program.Activate());
+    program.Edit({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+    auto* view = dynamic_cast<CScrollView*>(program.Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QAbstractScrollArea*>(view->GetSafeHwnd());
+    ASSERT_NE(area, nullptr);
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    ASSERT_GT(down->maximum(), 0);
+
+    // The user clicks into the drawing: the focus is there.
+    QWidget* canvas = program.Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == area || focus == canvas) << (focus != nullptr ? focus->metaObject()->className() : "none");
+
+    // Away from every end, so that each key would have room to move it.
+    across->setValue(across->maximum() / 2);
+    down->setValue(down->maximum() / 2);
+    const CPoint start = view->GetScrollPosition();
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Key> keys = {
+        {"Down", Qt::Key_Down, {}},          {"Up", Qt::Key_Up, {}},
+        {"Right", Qt::Key_Right, {}},        {"Left", Qt::Key_Left, {}},
+        {"PageDown", Qt::Key_PageDown, {}},  {"PageUp", Qt::Key_PageUp, {}},
+        {"Home", Qt::Key_Home, {}},          {"End", Qt::Key_End, {}},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Shift+PageDown", Qt::Key_PageDown, Qt::ShiftModifier},
+        {"Space", Qt::Key_Space, {}},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        ProgramUnderTest::Idle();
+        EXPECT_EQ(view->GetScrollPosition(), start);
+    }
+
+    // The window's keys are not eaten on the way.
+    struct Command {
+        QKeySequence key;
+        QString caption;
+    };
+    const std::vector<Command> commands = {
+        {QKeySequence(Qt::Key_F3), "Eingabe in B-Baum"},
+        {QKeySequence(Qt::Key_F4), "Löschen aus B-Baum"},
+        {QKeySequence(Qt::Key_F5), "Suchen im B-Baum"},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.key.toString().toStdString());
+        ASSERT_TRUE(focus == QApplication::focusWidget());
+        SeenWindow seen;
+        ModalScript script;
+        script.Then(c.caption.toStdString(), PressEscape(&seen));
+        program.Press(c.key);
+        ExpectAllAnswered(script);
+        EXPECT_EQ(seen.caption, c.caption);
+    }
+    EXPECT_EQ(view->GetScrollPosition(), start);
+
+    // The wheel scrolls.
+    QWheelEvent wheel(QPointF(canvas->rect().center()), QPointF(canvas->mapToGlobal(canvas->rect().center())), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    ProgramUnderTest::Idle();
+    EXPECT_GT(view->GetScrollPosition().y, start.y);
+
+    // A click into the scroll bars' tracks, beyond their sliders, scrolls.
+    for (QScrollBar* bar : {across, down}) {
+        bar->setValue(0);
+        const QPoint track = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() * 3 / 4, bar->height() / 2)
+                                                                 : QPoint(bar->width() / 2, bar->height() * 3 / 4);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, track);
+        ProgramUnderTest::Idle();
+        EXPECT_GT(bar->value(), 0) << (bar == across ? "across" : "down");
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
@@ -339,6 +340,33 @@ ModalScript::Step PressEscape(SeenWindow* seen)
     };
 }
 
+QWidget* LabelledField(QWidget* dialog, const QString& text)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label->buddy();
+    }
+    return nullptr;
+}
+
+ModalScript::Step FillWith(const QString& count, int order, const QString& seed)
+{
+    return [=](QWidget* modal) {
+        auto* countField = qobject_cast<QLineEdit*>(LabelledField(modal, QStringLiteral("&Anzahl (1 bis 65536):")));
+        auto* orderBox = qobject_cast<QComboBox*>(LabelledField(modal, QStringLiteral("&Reihenfolge:")));
+        auto* seedField = qobject_cast<QLineEdit*>(LabelledField(modal, QStringLiteral("&Startwert (optional):")));
+        if (countField == nullptr || orderBox == nullptr || seedField == nullptr) {
+            ADD_FAILURE() << "no fill dialog with its three fields: " << Describe(modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        countField->setText(count);
+        orderBox->setCurrentIndex(order);
+        seedField->setText(seed);
+        QTest::keyClick(countField, Qt::Key_Return);
+    };
+}
+
 namespace {
 
 std::vector<std::string> Bytes(const QStringList& arguments)
@@ -523,12 +551,10 @@ void ProgramUnderTest::Edit(const Keys& keys) const
 {
     CMirvakDoc* document = Document();
     ASSERT_NE(document, nullptr);
+    // Through the document, as the key dialog inserts: the document is
+    // marked and its view laid out afresh and repainted.
     for (unsigned key : keys)
-        document->m_tree.Insert(static_cast<std::uint16_t>(key));
-    document->SetModifiedFlag(true);
-    // The view learns of the change as after the key dialog: laid out afresh
-    // and repainted.
-    Frame()->GetActiveView()->OnUpdate(nullptr, 0, nullptr);
+        document->InsertKey(static_cast<std::uint16_t>(key));
     Idle();
 }
 

@@ -134,6 +134,14 @@ ModalScript::Step TypeFileName(const QString& typed, const QString& file, SeenWi
 // Any modal window: presses Escape in it.
 ModalScript::Step PressEscape(SeenWindow* seen = nullptr);
 
+// The control of `dialog` that the label with `text` leads to, as Alt and
+// the label's underlined letter do; null when there is none.
+QWidget* LabelledField(QWidget* dialog, const QString& text);
+// The dialog "Zufällig füllen": puts `count` and `seed` into their fields,
+// as pasting does, chooses item `order` of the order (0 zufällig, 1
+// aufsteigend, 2 absteigend), and presses Enter.
+ModalScript::Step FillWith(const QString& count, int order, const QString& seed);
+
 class ProgramUnderTest {
 public:
     // `arguments`: what follows the program name on the command line.

@@ -1,0 +1,198 @@
+// The steps of the tree put into words: every text of a step is made here
+// and nowhere else.
+//
+// - StepName: the German name of a step ("Teilung", "Verschmelzung", ...).
+// - OperationHeader: the header of an operation, "Einfügen 47" or
+//   "Löschen 20".
+// - StepSentence: the sentence that explains a step to a learner, as the
+//   step panel shows it.
+// - StepLine: the one-line form the command line prints for a step:
+//       Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45 steigt auf
+//
+// Each text is made from the step alone (see TreeObserver.h for what a step
+// carries), never from the tree. Standard library only.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tree/KeyList.h"
+#include "tree/TreeObserver.h"
+
+// The German name of a kind of step, as the panel and the command line show it.
+inline std::string_view StepName(TreeStepKind kind)
+{
+    switch (kind) {
+    case TreeStepKind::Present:
+        return "Vorhanden";
+    case TreeStepKind::Inserted:
+        return "Eingefügt";
+    case TreeStepKind::Split:
+        return "Teilung";
+    case TreeStepKind::NewRoot:
+        return "Neue Wurzel";
+    case TreeStepKind::NotFound:
+        return "Nicht gefunden";
+    case TreeStepKind::Removed:
+        return "Entfernt";
+    case TreeStepKind::Replaced:
+        return "Ersetzt";
+    case TreeStepKind::Borrowed:
+        return "Ausgleich";
+    case TreeStepKind::Merged:
+        return "Verschmelzung";
+    case TreeStepKind::RootDropped:
+        return "Wurzel entfällt";
+    }
+    return "?";
+}
+
+// "Einfügen 47" or "Löschen 20".
+template <class Key>
+std::string OperationHeader(TreeOperation operation, const Key& key)
+{
+    return std::string(operation == TreeOperation::Insert ? "Einfügen " : "Löschen ") + std::to_string(key);
+}
+
+namespace steptexts_detail {
+
+// The page's keys with `key` put in at `index` (0-based) or taken out there.
+template <class Key>
+std::vector<Key> With(const PageKeys<Key>& page, std::size_t index, const Key& key)
+{
+    std::vector<Key> keys = KeyListOf(page);
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(std::min(index, keys.size())), key);
+    return keys;
+}
+
+template <class Key>
+std::vector<Key> Without(const PageKeys<Key>& page, std::size_t index)
+{
+    std::vector<Key> keys = KeyListOf(page);
+    if (index < keys.size())
+        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(index));
+    return keys;
+}
+
+// The merged page: left part, the key coming down, right part.
+template <class Key>
+std::vector<Key> Merged(const TreeStep<Key>& step)
+{
+    const bool right = step.side == TreeSide::Right;
+    std::vector<Key> keys = KeyListOf(right ? step.keys : step.secondKeys);
+    keys.push_back(step.key);
+    const std::vector<Key> rest = KeyListOf(right ? step.secondKeys : step.keys);
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    return keys;
+}
+
+// "rechten" or "linken", as in "dem rechten Nachbarn".
+inline const char* Neighbour(TreeSide side)
+{
+    return side == TreeSide::Right ? "rechten" : "linken";
+}
+
+// "rechte" or "linke", as in "der rechte Nachbar".
+inline const char* NeighbourSubject(TreeSide side)
+{
+    return side == TreeSide::Right ? "rechte" : "linke";
+}
+
+}  // namespace steptexts_detail
+
+// The sentence that explains `step` to a learner, for example
+//   Die Seite [35 40 45 50] läuft mit 47 über: [35 40] und [47 50] bleiben, 45 steigt auf.
+template <class Key>
+std::string StepSentence(const TreeStep<Key>& step)
+{
+    using namespace steptexts_detail;
+    const std::string key = std::to_string(step.key);
+    const std::string other = std::to_string(step.other);
+    switch (step.kind) {
+    case TreeStepKind::Present:
+        return "Der Schlüssel " + key + " ist schon vorhanden, in der Seite " + BracketedKeys(step.keys) +
+               "; nichts ändert sich.";
+    case TreeStepKind::Inserted:
+        if (step.keys.count == 0)
+            return "Der Baum ist leer: " + key + " wird der erste Schlüssel der Wurzel.";
+        return "Das Blatt " + BracketedKeys(step.keys) + " hat noch Platz: " + key + " wird eingefügt, es entsteht " +
+               BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key)) + ".";
+    case TreeStepKind::Split: {
+        const std::vector<Key> five = KeyListOf(step.keys);
+        std::vector<Key> before = five;
+        before.erase(before.begin() + step.slot);
+        return "Die Seite " + BracketedKeys(before) + " läuft mit " + other + " über: " + BracketedKeys(five.data(), 2) + " und " +
+               BracketedKeys(five.data() + 3, 2) + " bleiben, " + key + " steigt auf.";
+    }
+    case TreeStepKind::NewRoot:
+        return "Die Wurzel hat sich geteilt: " + key + " bildet die neue Wurzel, der Baum wächst um eine Ebene.";
+    case TreeStepKind::NotFound:
+        return "Der Schlüssel " + key + " ist nicht vorhanden; nichts ändert sich.";
+    case TreeStepKind::Removed:
+        return key + " wird aus dem Blatt " + BracketedKeys(step.keys) + " entfernt, es bleibt " +
+               BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1))) + ".";
+    case TreeStepKind::Replaced:
+        return key + " steht in einer inneren Seite und wird durch seinen Vorgänger " + other +
+               " ersetzt, den größten Schlüssel seines linken Teilbaums; " + other + " verlässt dafür das Blatt " +
+               BracketedKeys(step.secondKeys) + ".";
+    case TreeStepKind::Borrowed:
+        return BracketedKeys(step.keys) + " hat zu wenig Schlüssel: " + key + " kommt aus der Elternseite herunter, " + other +
+               " steigt vom " + Neighbour(step.side) + " Nachbarn auf. Der Nachbar " + BracketedKeys(step.secondKeys) +
+               " hat mehr als zwei Schlüssel und kann einen abgeben.";
+    case TreeStepKind::Merged:
+        return BracketedKeys(step.keys) + " hat zu wenig Schlüssel, und der " + NeighbourSubject(step.side) + " Nachbar " +
+               BracketedKeys(step.secondKeys) + " hat keinen übrig: beide werden mit " + key +
+               " aus der Elternseite zu " + BracketedKeys(Merged(step)) + " verschmolzen.";
+    case TreeStepKind::RootDropped:
+        return "Die Wurzel hat keinen Schlüssel mehr: ihr einziges Kind " + BracketedKeys(step.secondKeys) +
+               " wird die neue Wurzel, der Baum verliert eine Ebene.";
+    }
+    return {};
+}
+
+// The command line's line for `step`: two spaces, the step's name, a colon,
+// and its keys, for example
+//     Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45 steigt auf
+template <class Key>
+std::string StepLine(const TreeStep<Key>& step)
+{
+    using namespace steptexts_detail;
+    std::string line = "  " + std::string(StepName(step.kind)) + ": ";
+    const std::string key = std::to_string(step.key);
+    const std::string other = std::to_string(step.other);
+    switch (step.kind) {
+    case TreeStepKind::Present:
+        return line + key + " steht schon in " + BracketedKeys(step.keys);
+    case TreeStepKind::Inserted:
+        return line + key + " → " + BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key));
+    case TreeStepKind::Split: {
+        const std::vector<Key> five = KeyListOf(step.keys);
+        std::vector<Key> before = five;
+        before.erase(before.begin() + step.slot);
+        return line + BracketedKeys(before) + " + " + other + " → " + BracketedKeys(five.data(), 2) + " " +
+               BracketedKeys(five.data() + 3, 2) + ", " + key + " steigt auf";
+    }
+    case TreeStepKind::NewRoot:
+        return line + "[" + key + "], eine Ebene mehr";
+    case TreeStepKind::NotFound:
+        return line + key;
+    case TreeStepKind::Removed:
+        return line + key + " aus " + BracketedKeys(step.keys) + " → " +
+               BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1)));
+    case TreeStepKind::Replaced:
+        return line + key + " durch den Vorgänger " + other + " aus " + BracketedKeys(step.secondKeys);
+    case TreeStepKind::Borrowed:
+        return line + BracketedKeys(step.keys) + " mit dem " + Neighbour(step.side) + " Nachbarn " +
+               BracketedKeys(step.secondKeys) + ": " + key + " kommt herunter, " + other + " steigt auf";
+    case TreeStepKind::Merged:
+        return line + BracketedKeys(step.keys) + " mit dem " + Neighbour(step.side) + " Nachbarn " +
+               BracketedKeys(step.secondKeys) + ", " + key + " kommt herunter → " + BracketedKeys(Merged(step));
+    case TreeStepKind::RootDropped:
+        return line + BracketedKeys(step.secondKeys) + " wird die Wurzel, eine Ebene weniger";
+    }
+    return line;
+}
+
