@@ -341,7 +341,7 @@ TEST_F(WindowFiles, FileDialogsListTreeFilesInAnyCaseUnderTheirFilter)
         EXPECT_EQ(listed, QStringList({"a.MVK", "b.mvk", "c.Mvk"}));
     }
 
-    // A file listed so opens.
+    // A file listed there opens.
     script.Then("Öffnen", [&](QWidget* modal) {
         EXPECT_TRUE(ListedFiles(modal, folder.path()).contains("b.mvk"));
         ChooseFile(File("b.mvk"))(modal);
