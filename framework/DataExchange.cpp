@@ -2,28 +2,70 @@
 // controls, and taken back out with validation.
 #include "framework/Dialog.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "framework/core/UserPrompts.h"
 
-QWidget* CDataExchange::PrepareEditCtrl(int id)
+QWidget* CDataExchange::PrepareCtrl(int id)
 {
     m_idLastControl = id;
     return m_pDlgWnd->GetDlgItemWidget(id);
 }
 
+QWidget* CDataExchange::PrepareEditCtrl(int id) { return PrepareCtrl(id); }
+
 void CDataExchange::Fail()
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_pDlgWnd->GetDlgItemWidget(m_idLastControl))) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
+    if (QWidget* control = m_pDlgWnd->GetDlgItemWidget(m_idLastControl)) {
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->selectAll();
     }
     throw CUserException();
 }
+
+void CDataExchange::Refuse(const std::string& message)
+{
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    Fail();
+}
+
+namespace {
+
+constexpr std::uint32_t kMostUInt = std::numeric_limits<std::uint32_t>::max();
+
+std::string RangeMessage(long long minValue, long long maxValue)
+{
+    return "Bitte geben Sie eine ganze Zahl zwischen " + std::to_string(minValue) + " und " +
+           std::to_string(maxValue) + " ein.";
+}
+
+// The digits of `text`, spaces around them dropped, as a number; none when
+// it holds anything else, nothing at all, or a number beyond 4294967295.
+std::optional<std::uint32_t> Digits(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (value > kMostUInt)
+            return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
 
 void DDX_Text(CDataExchange* pDX, int id, int& value)
 {
@@ -43,10 +85,8 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
     int parsed = text.toInt(&ok, 10);
     if (!ok) {
         static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-        if (!digits.match(text).hasMatch()) {
-            AfxMessageBox("Bitte geben Sie eine ganze Zahl ein.", MB_OK | MB_ICONEXCLAMATION);
-            pDX->Fail();
-        }
+        if (!digits.match(text).hasMatch())
+            pDX->Refuse("Bitte geben Sie eine ganze Zahl ein.");
         parsed = text.startsWith(u'-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     value = parsed;
@@ -56,9 +96,54 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue)
 {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox("Bitte geben Sie eine ganze Zahl zwischen " + std::to_string(minValue) + " und " +
-                      std::to_string(maxValue) + " ein.",
-                  MB_OK | MB_ICONEXCLAMATION);
-    pDX->Fail();
+    pDX->Refuse(RangeMessage(minValue, maxValue));
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::optional<std::uint32_t>& value, const char* refusal)
+{
+    auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareEditCtrl(id));
+    if (edit == nullptr)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(value ? QString::number(*value) : QString());
+        return;
+    }
+    if (edit->text().trimmed().isEmpty()) {
+        value.reset();
+        return;
+    }
+    value = Digits(edit->text());
+    if (!value)
+        pDX->Refuse(refusal != nullptr ? refusal : RangeMessage(0, kMostUInt));
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value, const char* refusal)
+{
+    std::optional<std::uint32_t> given = value;
+    DDX_Text(pDX, id, given, refusal);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    if (!given)
+        pDX->Refuse(refusal != nullptr ? refusal : RangeMessage(0, kMostUInt));
+    value = *given;
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, std::uint32_t value, std::uint32_t minValue, std::uint32_t maxValue,
+                    const char* refusal)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
+        return;
+    pDX->Refuse(refusal != nullptr ? refusal : RangeMessage(minValue, maxValue));
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
+{
+    auto* combo = qobject_cast<QComboBox*>(pDX->PrepareCtrl(id));
+    if (combo == nullptr)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = combo->currentIndex();
+    else
+        combo->setCurrentIndex(index);
 }
 

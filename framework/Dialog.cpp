@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include <QLineEdit>
 #include <QListView>
 
 #include "framework/DialogControls.h"
@@ -79,6 +80,13 @@ bool CDialog::UpdateData(bool saveAndValidate)
 
 long CDialog::SendDlgItemMessage(int id, unsigned message, unsigned long, const void* lParam) const
 {
+    if (message == EM_SETCUEBANNER) {
+        auto* edit = qobject_cast<QLineEdit*>(GetDlgItemWidget(id));
+        if (edit == nullptr)
+            return -1;
+        edit->setPlaceholderText(QString::fromUtf8(static_cast<const char*>(lParam)));
+        return 1;
+    }
     auto* list = qobject_cast<QListView*>(GetDlgItemWidget(id));
     auto* model = list != nullptr ? dynamic_cast<ListBoxModel*>(list->model()) : nullptr;
     if (model == nullptr)

@@ -9,8 +9,11 @@
 // close box call OnCancel, which ends it with IDCANCEL.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "framework/Wnd.h"
 
@@ -25,11 +28,16 @@ class CDataExchange {
 public:
     CDataExchange(CDialog* dialog, bool saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
 
-    // The edit control `id`, which later validation failures point to.
+    // The control `id`, which later validation failures point to; an edit
+    // control gets its text selected then.
+    QWidget* PrepareCtrl(int id);
     QWidget* PrepareEditCtrl(int id);
-    // Ends a failed save: the last prepared control gets the focus with its
-    // text selected, and the exchange stops with CUserException.
+    // Ends a failed save: the last prepared control gets the focus (an edit
+    // control with its text selected), and the exchange stops with
+    // CUserException.
     [[noreturn]] void Fail();
+    // Fail, after telling the user `message` (with the exclamation icon).
+    [[noreturn]] void Refuse(const std::string& message);
 
     CDialog* m_pDlgWnd;        // the dialog
     bool m_bSaveAndValidate;   // true: from the controls into the members, checked
@@ -45,9 +53,29 @@ void DDX_Text(CDataExchange* pDX, int id, int& value);
 // names both bounds. Loading: no check.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 
-// List box messages for SendMessage.
+// Exchanges a whole number of 0 to 4294967295 with edit control `id`:
+// loading shows it in decimal; saving takes the digits typed, with spaces
+// around them. Anything else, an empty field included, or a number beyond
+// 4294967295 is refused with `refusal`, or with a message naming those
+// bounds.
+void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value, const char* refusal = nullptr);
+// The same for a number that may be left out: an empty field is none, and
+// none shows as an empty field.
+void DDX_Text(CDataExchange* pDX, int id, std::optional<std::uint32_t>& value, const char* refusal = nullptr);
+
+// Saving: refuses a value outside `minValue`..`maxValue` with `refusal`, or
+// with a message that names both bounds. Loading: no check.
+void DDV_MinMaxUInt(CDataExchange* pDX, std::uint32_t value, std::uint32_t minValue, std::uint32_t maxValue,
+                    const char* refusal = nullptr);
+
+// Exchanges the chosen item of drop-down list `id`, counted from 0: loading
+// chooses item `index`; saving takes the chosen one's, -1 for none.
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+
+// Messages for SendDlgItemMessage: list boxes, and edit controls' cue.
 inline constexpr unsigned LB_ADDSTRING = 0x0180;
 inline constexpr unsigned LB_GETCOUNT = 0x018B;
+inline constexpr unsigned EM_SETCUEBANNER = 0x1501;
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -72,9 +100,11 @@ public:
 
     // The control with that id, while the dialog runs; null otherwise.
     CWnd* GetDlgItem(int id) const;
-    // A list box message to control `id`: LB_ADDSTRING appends the text
-    // `lParam` points to (UTF-8) and returns its index; LB_GETCOUNT returns
-    // the number of lines. -1 when the control is no list box.
+    // A message to control `id`. To a list box: LB_ADDSTRING appends the
+    // text `lParam` points to (UTF-8) and returns its index; LB_GETCOUNT
+    // returns the number of lines. To an edit control: EM_SETCUEBANNER shows
+    // the text `lParam` points to, greyed, while the field is empty, and
+    // returns 1. -1 when the control is of another kind.
     long SendDlgItemMessage(int id, unsigned message, unsigned long wParam, const void* lParam) const;
     QWidget* GetDlgItemWidget(int id) const;
 

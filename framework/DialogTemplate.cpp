@@ -1,7 +1,8 @@
 // A dialog built from its template: the controls, their places in dialog
-// units, their tab order.
+// units, their tab order, and the keys that the texts' mnemonics move to.
 #include "framework/Dialog.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -18,6 +19,16 @@
 
 namespace {
 
+// A text as a label shows it: "&&" as "&", a single "&" only underlines the
+// key after it.
+QString Shown(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
 // Dialog units of the dialog's font: a quarter of the average character
 // width across, an eighth of the character height down. Templates are laid
 // out for the platform's dialog font; with another font the units across
@@ -31,13 +42,19 @@ struct DialogUnits {
         double stretch = 1.0;
         for (const DialogControlResource& c : resource.controls) {
             const bool button = c.kind == ControlKind::pushButton || c.kind == ControlKind::defPushButton;
-            if ((c.kind != ControlKind::text && !button) || c.text == nullptr || c.cx <= 0)
+            const bool list = c.kind == ControlKind::comboBox;
+            if ((c.kind != ControlKind::text && !button && !list) || c.text == nullptr || c.cx <= 0)
                 continue;
-            // A button needs room around its text; a text, a space's worth
-            // before whatever stands right of it.
-            const int margin = button ? 2 * metrics.horizontalAdvance(u'x') : metrics.horizontalAdvance(u' ');
-            const double needed = metrics.horizontalAdvance(QString::fromUtf8(c.text)) + margin;
-            stretch = std::max(stretch, needed / (c.cx * x / 4.0));
+            // A button needs room around its text; a drop-down list, room for
+            // its frame and arrow beside its longest item; a text, a space's
+            // worth before whatever stands right of it.
+            const int margin = button ? 2 * metrics.horizontalAdvance(u'x')
+                               : list ? 2 * metrics.horizontalAdvance(u'x') + metrics.height()
+                                      : metrics.horizontalAdvance(u' ');
+            for (const QString& line : QString::fromUtf8(c.text).split(u'\n')) {
+                const double needed = metrics.horizontalAdvance(Shown(line)) + margin;
+                stretch = std::max(stretch, needed / (c.cx * x / 4.0));
+            }
         }
         x *= stretch;
     }
@@ -58,6 +75,7 @@ void CDialog::Build(const DialogResource& resource)
     widget->setFixedSize(du.X(resource.cx), du.Y(resource.cy));
 
     QWidget* previousStop = nullptr;
+    QLabel* mnemonic = nullptr;  // a text whose key moves to the next control made
     for (const DialogControlResource& c : resource.controls) {
         QWidget* control = nullptr;
         const QString text = QString::fromUtf8(c.text != nullptr ? c.text : "");
@@ -65,6 +83,8 @@ void CDialog::Build(const DialogResource& resource)
         case ControlKind::text: {
             auto* label = new QLabel(text, widget);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (Shown(text) != text)
+                mnemonic = label;
             control = label;
             break;
         }
@@ -94,6 +114,13 @@ void CDialog::Build(const DialogResource& resource)
             control = list;
             break;
         }
+        case ControlKind::comboBox: {
+            auto* combo = new QComboBox(widget);
+            if (!text.isEmpty())
+                combo->addItems(text.split(u'\n'));
+            control = combo;
+            break;
+        }
         case ControlKind::pushButton:
         case ControlKind::defPushButton: {
             auto* button = new QPushButton(text, widget);
@@ -111,7 +138,12 @@ void CDialog::Build(const DialogResource& resource)
             break;
         }
         }
-        control->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.cx), du.Y(c.cy));
+        const int height = c.kind == ControlKind::comboBox ? control->sizeHint().height() : du.Y(c.cy);
+        control->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.cx), height);
+        if (mnemonic != nullptr && c.kind != ControlKind::text && c.kind != ControlKind::icon) {
+            mnemonic->setBuddy(control);
+            mnemonic = nullptr;
+        }
         if ((c.style & WS_TABSTOP) != 0 || c.kind == ControlKind::pushButton || c.kind == ControlKind::defPushButton) {
             control->setFocusPolicy(Qt::StrongFocus);
             if (previousStop != nullptr)

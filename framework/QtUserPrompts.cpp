@@ -1,10 +1,12 @@
 #include "framework/QtUserPrompts.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
@@ -19,6 +21,14 @@ QWidget* Owner()
         return modal;
     CWinApp* app = AfxGetApp();
     return app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
+}
+
+// The extension of a filter's first pattern, like "png" of
+// "PNG-Bild (*.png)"; empty when that pattern names none, as "*" does.
+QString FirstExtension(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\(\*\.([^ ;)*?]+)[ ;)])"));
+    return pattern.match(filter).captured(1);
 }
 
 QString Caption()
@@ -81,30 +91,41 @@ int QtUserPrompts::MessageBox(const std::string& text, unsigned type)
     }
 }
 
-bool QtUserPrompts::PromptFileName(std::string& fileName, bool open, const std::string& filter,
-                                   const std::string& defaultExt)
+bool QtUserPrompts::PromptFileName(std::string& fileName, CFilePrompt& prompt)
 {
     QFileDialog dialog(Owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(open ? QStringLiteral("Öffnen") : QStringLiteral("Speichern unter"));
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setWindowTitle(!prompt.caption.empty() ? QString::fromStdString(prompt.caption)
+                          : prompt.open           ? QStringLiteral("Öffnen")
+                                                  : QStringLiteral("Speichern unter"));
+    dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(prompt.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // "*.MVK" lists a.mvk and b.Mvk as well: the patterns match names in
+    // any case.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     QStringList filters;
-    if (!filter.empty()) {
-        // Our files' extension in either case.
-        QString f = QString::fromStdString(filter);
-        const QString ext = QString::fromStdString(defaultExt);
-        if (!ext.isEmpty() && ext.toLower() != ext)
-            f.replace(QStringLiteral("*") + ext + QStringLiteral(")"),
-                      QStringLiteral("*") + ext + QStringLiteral(" *") + ext.toLower() + QStringLiteral(")"));
-        filters << f;
-    }
-    filters << QStringLiteral("Alle Dateien (*)");
+    for (const std::string& filter : prompt.filters)
+        filters << QString::fromStdString(filter);
+    if (prompt.allFiles)
+        filters << QStringLiteral("Alle Dateien (*)");
     dialog.setNameFilters(filters);
-    // A name typed without an extension gets ours before the dialog asks
-    // whether to replace an existing file of that name.
-    if (!open && defaultExt.size() > 1 && defaultExt.front() == '.')
-        dialog.setDefaultSuffix(QString::fromStdString(defaultExt.substr(1)));
+    if (prompt.filter < static_cast<std::size_t>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(prompt.filter)]);
+    // A name typed without an extension gets one before the dialog asks
+    // whether to replace an existing file of that name: the prompt's, or
+    // the chosen filter's, which follows the choice.
+    if (!prompt.open) {
+        if (!prompt.defaultExt.empty()) {
+            QString ext = QString::fromStdString(prompt.defaultExt);
+            if (ext.startsWith(u'.'))
+                ext.remove(0, 1);
+            dialog.setDefaultSuffix(ext);
+        } else {
+            dialog.setDefaultSuffix(FirstExtension(dialog.selectedNameFilter()));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstExtension(filter)); });
+        }
+    }
     if (!fileName.empty()) {
         const QFileInfo proposal(QFile::decodeName(QByteArray::fromStdString(fileName)));
         if (proposal.isAbsolute())
@@ -113,6 +134,8 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, bool open, const std::
     }
     if (AfxRunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    prompt.filter = chosen >= 0 ? static_cast<std::size_t>(chosen) : 0;
     // The name as the system spells it, which need not be UTF-8.
     fileName = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     return true;

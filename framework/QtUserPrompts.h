@@ -7,6 +7,5 @@
 class QtUserPrompts final : public CUserPrompts {
 public:
     int MessageBox(const std::string& text, unsigned type) override;
-    bool PromptFileName(std::string& fileName, bool open, const std::string& filter,
-                        const std::string& defaultExt) override;
+    bool PromptFileName(std::string& fileName, CFilePrompt& prompt) override;
 };

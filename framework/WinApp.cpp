@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -21,10 +22,6 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp* g_app = nullptr;
-
-// The printers print the canvas at this many dots per inch, so that its
-// 1000 units, 6.7 inches, fit across A4 and Letter paper.
-constexpr int kPrinterResolution = 150;
 
 }  // namespace
 
@@ -49,16 +46,13 @@ QPrinter& AfxGetPrinter()
     if (g_app != nullptr)
         return g_app->GetPrinter();
     static QPrinter fallback(QPrinter::HighResolution);
-    fallback.setResolution(kPrinterResolution);
     return fallback;
 }
 
 QPrinter& CWinApp::GetPrinter()
 {
-    if (!m_printer) {
+    if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setResolution(kPrinterResolution);
-    }
     return *m_printer;
 }
 
@@ -75,7 +69,8 @@ int CWinApp::ExitInstance()
 
 std::unique_ptr<QSettings> CWinApp::Profile() const
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mirvak"));
+    // One file of the user's, named after the program: ~/.config/NAME.ini.
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName());
 }
 
 void CWinApp::LoadStdProfileSettings(unsigned maxRecentFiles)

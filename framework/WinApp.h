@@ -19,6 +19,7 @@
 
 class CDocTemplate;
 class CDocument;
+class CUserPrompts;
 class CWnd;
 class QPrinter;
 class QSettings;
@@ -60,7 +61,8 @@ public:
     CDocTemplate* GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     QPrinter& GetPrinter();
-    // The profile: the recent files, the window's place and its bars.
+    // The profile: the recent files, the window's place and its bars, in
+    // the user's file of the Qt application's name.
     std::unique_ptr<QSettings> Profile() const;
 
     // The arguments the program was started with, its name first.
@@ -86,13 +88,15 @@ QPrinter& AfxGetPrinter();
 // window or without. The Qt application must exist.
 void AfxInstallTexts();
 
-// The framework's start for the window: AfxInstallTexts, the window's
-// prompts, and the application's arguments and name. The Qt application
-// must exist.
-void AfxWinInit(int argc, char** argv);
+// The framework's start for the window: AfxInstallTexts, the prompts, and
+// the application's arguments and name. The prompts are `prompts`, or
+// without them the window's own message boxes and file dialogs. The Qt
+// application must exist.
+void AfxWinInit(int argc, char** argv, CUserPrompts* prompts = nullptr);
 
-// Runs the application in a window: makes the Qt application, AfxWinInit,
-// InitInstance, the event loop and ExitInstance; returns the exit status. On
-// the offscreen platform messages go to standard error rather than into
-// message boxes.
-int AfxWinMain(int argc, char** argv);
+// Runs the application in a window: makes the Qt application, AfxWinInit
+// with `prompts`, InitInstance, the event loop and ExitInstance; returns the
+// exit status. Whoever starts a window that nobody will see (printing
+// without a screen, say) hands it prompts that need no answer, such as
+// CStandardErrorPrompts.
+int AfxWinMain(int argc, char** argv, CUserPrompts* prompts = nullptr);

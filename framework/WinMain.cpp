@@ -22,11 +22,11 @@ void AfxInstallTexts()
     installed = true;
 }
 
-void AfxWinInit(int argc, char** argv)
+void AfxWinInit(int argc, char** argv, CUserPrompts* prompts)
 {
     AfxInstallTexts();
-    static QtUserPrompts prompts;
-    AfxSetUserPrompts(&prompts);
+    static QtUserPrompts dialogs;
+    AfxSetUserPrompts(prompts != nullptr ? prompts : &dialogs);
 
     if (CWinApp* app = AfxGetApp()) {
         app->m_arguments.assign(argv, argv + argc);
@@ -35,14 +35,10 @@ void AfxWinInit(int argc, char** argv)
     }
 }
 
-int AfxWinMain(int argc, char** argv)
+int AfxWinMain(int argc, char** argv, CUserPrompts* prompts)
 {
     QApplication qtApp(argc, argv);
-    AfxWinInit(argc, argv);
-    // Without a screen nobody can answer a message box: messages go to
-    // standard error instead, and questions count as cancelled.
-    if (QGuiApplication::platformName() == u"offscreen")
-        AfxSetUserPrompts(nullptr);
+    AfxWinInit(argc, argv, prompts);
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;

@@ -69,7 +69,12 @@ int RunWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
     }
     // The desktop matches the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
-    return AfxWinMain(argc, argv);
+    // Nobody sees a window on Qt's offscreen platform, which the program
+    // takes to print without a screen and scripts and tests may ask for: its
+    // messages go to standard error, and every question counts as
+    // cancelled.
+    CStandardErrorPrompts unseen;
+    return AfxWinMain(argc, argv, qgetenv("QT_QPA_PLATFORM") == "offscreen" ? &unseen : nullptr);
 }
 
 // Everything of a run: the common set-up, then the window or the command
@@ -80,6 +85,7 @@ int Run(int argc, char* argv[])
     // than end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     AfxSetResources(MirvakResources());
+    // The name names the profile too: ~/.config/mirvak.ini.
     QCoreApplication::setApplicationName(QStringLiteral("mirvak"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
 

@@ -9,11 +9,15 @@ inline constexpr unsigned IDR_MIRVAKTYPE = 129;  // the document type's icon
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_KEY = 130;
 inline constexpr unsigned IDD_CONTENTS = 131;
+inline constexpr unsigned IDD_RANDOM_FILL = 132;
 
 // Controls of the dialogs.
 inline constexpr unsigned IDC_KEY = 1000;
 inline constexpr unsigned IDC_CONTENTS_LIST = 1001;
 inline constexpr unsigned IDC_CONTENTS_ORDER = 1002;
+inline constexpr unsigned IDC_FILL_COUNT = 1003;
+inline constexpr unsigned IDC_FILL_ORDER = 1004;
+inline constexpr unsigned IDC_FILL_SEED = 1005;
 
 // The program's own commands.
 inline constexpr unsigned ID_DELETE_KEY = 32773;

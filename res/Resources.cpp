@@ -206,10 +206,22 @@ const DialogControlResource kContentsControls[] = {
     {ControlKind::text, IDC_CONTENTS_ORDER, "Reihenfolge", 120, 10, 90, 8, WS_GROUP},
 };
 
+const DialogControlResource kRandomFillControls[] = {
+    {ControlKind::text, -1, "&Anzahl (1 bis 65536):", 7, 9, 80, 8},
+    {ControlKind::edit, IDC_FILL_COUNT, "", 90, 7, 90, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, "&Reihenfolge:", 7, 27, 80, 8},
+    {ControlKind::comboBox, IDC_FILL_ORDER, "zufällig\naufsteigend\nabsteigend", 90, 25, 90, 48, WS_TABSTOP},
+    {ControlKind::text, -1, "&Startwert (optional):", 7, 45, 80, 8},
+    {ControlKind::edit, IDC_FILL_SEED, "", 90, 43, 90, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::defPushButton, IDOK, "OK", 76, 64, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, "Abbrechen", 130, 64, 50, 14, WS_TABSTOP},
+};
+
 const DialogResource kDialogs[] = {
     {IDD_ABOUTBOX, "Info über Mirvak", 217, 55, "MS Sans Serif", 8, kAboutControls},
     {IDD_KEY, "Eingabe in B-Baum", 187, 61, "MS Sans Serif", 8, kKeyControls},
     {IDD_CONTENTS, "Inhalt des B-Baums", 257, 196, "MS Sans Serif", 8, kContentsControls},
+    {IDD_RANDOM_FILL, "Zufällig füllen", 187, 85, "MS Sans Serif", 8, kRandomFillControls},
 };
 
 const IconResource kIcons[] = {

@@ -71,13 +71,13 @@ public:
         return answer;
     }
 
-    bool PromptFileName(std::string& fileName, bool open, const std::string& filter,
-                        const std::string& defaultExt) override
+    bool PromptFileName(std::string& fileName, CFilePrompt& prompt) override
     {
         proposals.push_back(fileName);
-        EXPECT_FALSE(open);
-        EXPECT_EQ(filter, "B-Baum-Dateien (*.MVK)");
-        EXPECT_EQ(defaultExt, ".MVK");
+        EXPECT_FALSE(prompt.open);
+        EXPECT_EQ(prompt.filters, std::vector<std::string>{"B-Baum-Dateien (*.MVK)"});
+        EXPECT_TRUE(prompt.allFiles);
+        EXPECT_EQ(prompt.defaultExt, ".MVK");
         if (fileNames.empty())
             return false;
         fileName = fileNames.front();

@@ -92,9 +92,31 @@ public:
         messages.push_back(text);
         return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
     }
-    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+    bool PromptFileName(std::string&, CFilePrompt&) override { return false; }
 
     std::vector<std::string> messages;
+};
+
+// The open flags of a save's new file: unnamed while written where the file
+// system allows (the default), or named from the start, as on file systems
+// without unnamed files.
+unsigned Temporaries(bool unnamed) { return unnamed ? 0u : static_cast<unsigned>(CFile::modeNamedTemporary); }
+
+// A document whose saves name their new file from the start unless
+// `unnamedTemporaries` is set.
+class SavedDocument final : public CMirvakDoc {
+public:
+    explicit SavedDocument(bool unnamed = true) : unnamedTemporaries(unnamed) {}
+
+    bool unnamedTemporaries;
+
+protected:
+    CFile* GetFile(const std::string& pathName, unsigned flags, CFileException* error) override
+    {
+        if ((flags & CFile::modeCreate) != 0)
+            flags |= Temporaries(unnamedTemporaries);
+        return CMirvakDoc::GetFile(pathName, flags, error);
+    }
 };
 
 class FileSafety : public ::testing::Test {
@@ -109,7 +131,6 @@ protected:
 
     void TearDown() override
     {
-        AfxUseUnnamedTemporaryFiles(true);
         AfxSetUserPrompts(nullptr);
         std::error_code ec;
         fs::remove_all(folder, ec);
@@ -210,7 +231,6 @@ TEST_F(FileSafety, SaveRefusesWhatIsNoRegularFileAndTouchesNothing)
          "Ordner, den es nicht gibt"},
     };
     for (bool unnamed : {true, false}) {
-        AfxUseUnnamedTemporaryFiles(unnamed);
         for (const BadTarget& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (unnamed ? "" : ", named temporaries"));
             fs::remove_all(folder);
@@ -220,7 +240,7 @@ TEST_F(FileSafety, SaveRefusesWhatIsNoRegularFileAndTouchesNothing)
                 continue;  // device nodes need privileges
             }
             const std::map<std::string, std::string> before = Snapshot(folder);
-            CMirvakDoc doc;
+            SavedDocument doc(unnamed);
             MakeDocument(doc);
             log.messages.clear();
 
@@ -289,14 +309,13 @@ TEST_F(FileSafety, SaveReplacesRegularFilesAndNewNamesThroughLinks)
          "lang", longName},
     };
     for (bool unnamed : {true, false}) {
-        AfxUseUnnamedTemporaryFiles(unnamed);
         for (const GoodTarget& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (unnamed ? "" : ", named temporaries"));
             fs::remove_all(folder);
             fs::create_directory(folder);
             c.make(folder);
             std::map<std::string, std::string> expected = Snapshot(folder);
-            CMirvakDoc doc;
+            SavedDocument doc(unnamed);
             MakeDocument(doc);
             log.messages.clear();
 
@@ -320,7 +339,6 @@ TEST_F(FileSafety, ReplacedFileKeepsPermissionsOwnerAndGroupAndLeavesHardLinksTh
     const fs::path path = folder / "alt.MVK";
     for (bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
-        AfxUseUnnamedTemporaryFiles(unnamed);
         fs::remove(folder / "zweiter-name.MVK");
         WriteBytes(path, kEightKeys);
         ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
@@ -330,7 +348,7 @@ TEST_F(FileSafety, ReplacedFileKeepsPermissionsOwnerAndGroupAndLeavesHardLinksTh
         }
         fs::create_hard_link(path, folder / "zweiter-name.MVK");
 
-        CMirvakDoc doc;
+        SavedDocument doc(unnamed);
         MakeDocument(doc);
         ASSERT_TRUE(doc.DoSave(path.string()));
         struct stat st {};
@@ -354,11 +372,11 @@ TEST_F(FileSafety, NewFileHasNoNameWhileWrittenAndAShortOneOtherwise)
     WriteBytes(folder / target, kEightKeys);
     for (bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
-        AfxUseUnnamedTemporaryFiles(unnamed);
         for (bool abort : {false, true}) {
             CFile file;
             CFileException fe;
-            ASSERT_TRUE(file.Open((folder / target).string(), CFile::modeCreate | CFile::modeWrite, &fe))
+            const unsigned flags = CFile::modeCreate | CFile::modeWrite | Temporaries(unnamed);
+            ASSERT_TRUE(file.Open((folder / target).string(), flags, &fe))
                 << fe.GetErrorMessage();
             file.Write(kOneTwo.data(), kOneTwo.size());
             std::set<std::string> during = Names(folder);
@@ -542,9 +560,8 @@ TEST_F(FileSafety, SignalThatEndsTheProgramDuringASaveLeavesNoHiddenFile)
             SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + " temporaries, signal " + std::to_string(sig));
             const int end = EndOfChild([&] {
                 DefaultEndingSignals();
-                AfxUseUnnamedTemporaryFiles(unnamed);
                 CFile file;
-                if (!file.Open(path.string(), CFile::modeCreate | CFile::modeWrite))
+                if (!file.Open(path.string(), CFile::modeCreate | CFile::modeWrite | Temporaries(unnamed)))
                     ::_exit(3);
                 file.Write(kOneTwo.data(), kOneTwo.size());
                 ::raise(sig);
@@ -560,10 +577,9 @@ TEST_F(FileSafety, SignalThatEndsTheProgramDuringASaveLeavesNoHiddenFile)
     // the save the default is back.
     const int end = EndOfChild([&] {
         DefaultEndingSignals();
-        AfxUseUnnamedTemporaryFiles(false);
         ::signal(SIGHUP, SIG_IGN);
         CFile file;
-        if (!file.Open(path.string(), CFile::modeCreate | CFile::modeWrite))
+        if (!file.Open(path.string(), CFile::modeCreate | CFile::modeWrite | Temporaries(false)))
             ::_exit(3);
         file.Write(kOneTwo.data(), kOneTwo.size());
         ::raise(SIGHUP);
@@ -595,8 +611,8 @@ Bytes Contents(CMirvakDoc& doc)
 // between naming the new file and renaming it, and then a whole one.
 TEST_F(FileSafety, SaveKilledAtRandomMomentsLeavesAWholeFile)
 {
-    CMirvakDoc all;
-    CMirvakDoc even;
+    SavedDocument all;
+    SavedDocument even;
     for (unsigned k = 0; k < 65536; ++k) {
         all.m_tree.Insert(static_cast<std::uint16_t>(k));
         if (k % 2 == 0)
@@ -637,11 +653,12 @@ TEST_F(FileSafety, SaveKilledAtRandomMomentsLeavesAWholeFile)
                 if (child == 0) {
                     DefaultEndingSignals();
                     ::alarm(60);  // should the parent fail to kill it
-                    AfxUseUnnamedTemporaryFiles(unnamed);
+                    all.unnamedTemporaries = unnamed;
+                    even.unnamedTemporaries = unnamed;
                     if (::write(ready[1], "!", 1) != 1)
                         ::_exit(2);
                     for (bool odd = false;; odd = !odd) {
-                        CMirvakDoc& doc = odd ? all : even;
+                        SavedDocument& doc = odd ? all : even;
                         doc.SetModifiedFlag(true);
                         if (!doc.OnSaveDocument(path.string()))
                             ::_exit(3);

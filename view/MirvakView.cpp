@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QWidget>
@@ -369,7 +369,13 @@ void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWid
 bool CMirvakView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->SetMaxPage(1);
-    return DoPreparePrinting(pInfo);
+    if (!DoPreparePrinting(pInfo))
+        return false;
+    // Set once the printer is chosen: the canvas is printed at this many
+    // dots per inch, so that its 1000 units, 6.7 inches, fit across A4 and
+    // Letter paper.
+    pInfo->m_pPrinter->setResolution(kPrintResolution);
+    return true;
 }
 
 void CMirvakView::OnBeginPrinting(CDC*, CPrintInfo*) {}
@@ -470,47 +476,34 @@ void CMirvakView::OnZoomFit()
 void CMirvakView::OnExportDrawing()
 {
     struct Choice {
-        QString filter;
+        const char* filter;
         int scale;  // for PNG: device pixels per unit
     };
-    const Choice choices[] = {
-        {QStringLiteral("PNG-Bild, doppelte Auflösung (*.png)"), 2},
-        {QStringLiteral("PNG-Bild, einfache Auflösung (*.png)"), 1},
-        {QStringLiteral("PNG-Bild, vierfache Auflösung (*.png)"), 4},
-        {QStringLiteral("SVG-Grafik (*.svg)"), 1},
-        {QStringLiteral("PDF-Dokument (*.pdf)"), 1},
+    static constexpr Choice choices[] = {
+        {"PNG-Bild, doppelte Auflösung (*.png)", 2},
+        {"PNG-Bild, einfache Auflösung (*.png)", 1},
+        {"PNG-Bild, vierfache Auflösung (*.png)", 4},
+        {"SVG-Grafik (*.svg)", 1},
+        {"PDF-Dokument (*.pdf)", 1},
     };
-    QWidget* owner = GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr;
-    QFileDialog dialog(owner);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("Exportieren"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
+    CFilePrompt prompt;
+    prompt.open = false;
+    prompt.caption = "Exportieren";
     for (const Choice& choice : choices)
-        filters << choice.filter;
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        dialog.setDefaultSuffix(filter.mid(star + 2, 3));
-    });
-    const QString title = QString::fromStdString(GetDocument()->GetTitle());
-    dialog.selectFile(QFileInfo(title).completeBaseName().isEmpty() ? QStringLiteral("B-Baum")
-                                                                    : QFileInfo(title).completeBaseName());
-    if (AfxRunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        prompt.filters.emplace_back(choice.filter);
+    prompt.allFiles = false;
+    // The document's name without its extension; the chosen kind's follows.
+    const QString title = QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName();
+    std::string path = title.isEmpty() ? std::string("B-Baum") : title.toStdString();
+    if (!AfxGetUserPrompts().PromptFileName(path, prompt))
         return;
 
     ExportOptions options;
     options.layout = m_layout;
     options.liveMarks = m_liveMarksShown;
-    const QString chosen = dialog.selectedNameFilter();
-    for (const Choice& choice : choices) {
-        if (choice.filter == chosen)
-            options.scale = choice.scale;
-    }
+    if (prompt.filter < std::size(choices))
+        options.scale = choices[prompt.filter].scale;
     std::string error;
-    if (!ExportDrawing(*GetDocument(), dialog.selectedFiles().constFirst().toStdString(), error, options))
+    if (!ExportDrawing(*GetDocument(), path, error, options))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -19,6 +19,7 @@
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeSketch.h"
+#include "view/RandomFillDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
@@ -41,6 +42,9 @@ public:
 
     // The fixed layout's canvas is this many units wide and high.
     static constexpr int kCanvas = 1000;
+    // The printer's dots per inch while it prints the view; the fixed layout
+    // takes one dot per unit.
+    static constexpr int kPrintResolution = 150;
     // The zoom's bounds and its steps, in percent.
     static constexpr int kMinZoom = 10;
     static constexpr int kMaxZoom = 400;
@@ -176,6 +180,7 @@ private:
     bool m_liveMarksShown = true;
     bool m_follow = true;
     bool m_animate = true;
+    RandomFillChoice m_randomFill;  // the random fill last confirmed, which its dialog opens with
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.

@@ -120,11 +120,11 @@ void CMirvakView::OnSearchKey()
 
 void CMirvakView::OnRandomFill()
 {
-    static RandomFillChoice last;
-    RandomFillChoice choice = last;
-    if (!AskRandomFill(GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr, choice))
+    CRandomFillDialog dialog(m_randomFill);
+    if (dialog.DoModal() != IDOK)
         return;
-    last = choice;
+    m_randomFill = dialog.m_choice;
+    const RandomFillChoice& choice = m_randomFill;
 
     std::vector<std::uint16_t> keys;
     std::string title = "Zufällig füllen: " + std::to_string(choice.count) + " Schlüssel";

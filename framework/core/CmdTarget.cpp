@@ -23,8 +23,6 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(AfxSig sig, unsigned id) const
     return nullptr;
 }
 
-bool CCmdTarget::HasHandler(unsigned id, AfxSig sig) const { return FindEntry(sig, id) != nullptr; }
-
 bool CCmdTarget::OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe)
 {
     const AFX_MSGMAP_ENTRY* entry = FindEntry(sig, id);

@@ -74,10 +74,6 @@ public:
     // target would handle it.
     virtual bool OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe = false);
 
-    // True when this target's maps have an entry for `id` and `sig`, without
-    // calling it.
-    bool HasHandler(unsigned id, AfxSig sig) const;
-
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;

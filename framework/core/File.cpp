@@ -15,9 +15,6 @@
 using namespace filetarget;
 using namespace savetemporaries;
 
-
-void AfxUseUnnamedTemporaryFiles(bool use) { savetemporaries::g_unnamedTemporaries = use; }
-
 std::string AfxFileErrorReason(const CException& e)
 {
     const auto* fe = dynamic_cast<const CFileException*>(&e);
@@ -166,7 +163,7 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
     std::string tempName;
     bool named = false;
     int slot = -1;
-    const bool unnamed = g_unnamedTemporaries;
+    const bool unnamed = (flags & modeNamedTemporary) == 0;
     int fd = unnamed ? CreateUnnamedTemporary(folderFd) : -1;
     if (fd >= 0) {
         // Its name is chosen now, so that a signal finds it once it has it.

@@ -14,12 +14,13 @@
 // every byte is written and synced to the disk, that file gets a short hidden
 // name of its own (not made from the target's, so targets of the longest
 // names the system allows can be saved) and is renamed over the target, and
-// the folder is synced. Where the file system has no unnamed files, the
-// short hidden name is there from the start. Abort, a failed Close and the
-// destructor of a file not closed discard the new file and leave the old one
-// as it was. The replacement keeps the permissions of the file it replaces,
-// and its owner and group as far as the system lets the user set them; it is
-// a new file, so a hard link to the old one keeps the old contents.
+// the folder is synced. Where the file system has no unnamed files, or when
+// modeNamedTemporary asks for it, the short hidden name is there from the
+// start. Abort, a failed Close and the destructor of a file not closed
+// discard the new file and leave the old one as it was. The replacement
+// keeps the permissions of the file it replaces, and its owner and group as
+// far as the system lets the user set them; it is a new file, so a hard link
+// to the old one keeps the old contents.
 //
 // A process ended by SIGTERM, SIGHUP or SIGINT while it saves leaves no
 // hidden name behind: the signal waits for the rename, or the name is
@@ -47,8 +48,9 @@ public:
         modeRead = 0x0000,
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
-        shareExclusive = 0x0010,  // accepted, without effect on this platform
-        modeCreate = 0x1000,      // replace the file, or create it, through a new file beside it
+        shareExclusive = 0x0010,      // accepted, without effect on this platform
+        modeCreate = 0x1000,          // replace the file, or create it, through a new file beside it
+        modeNamedTemporary = 0x2000,  // with modeCreate: that new file has its hidden name from the start
     };
 
     CFile() = default;
@@ -120,11 +122,6 @@ WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, s
 // sets `error` to a German sentence naming the file and the reason when that
 // failed; the file that was there is then as it was.
 bool AfxWriteWholeFile(const std::string& path, const void* bytes, std::size_t count, std::string& error);
-
-// Whether saves write into unnamed files where the file system has them
-// (the default); false names the new file from the start, as on file
-// systems without them.
-void AfxUseUnnamedTemporaryFiles(bool use);
 
 // A file in memory: reads from the bytes it was made with, or collects what
 // is written.

@@ -71,10 +71,11 @@ struct ToolBarResource {
 // Dialog templates, in dialog units: a quarter of the dialog font's average
 // character width horizontally, an eighth of its height vertically.
 enum class ControlKind {
-    text,           // static text, left-aligned
+    text,           // static text, left-aligned; "&" marks the key that moves to the control after it
     icon,           // static icon; the text is the icon's id in decimal
     edit,           // edit field
     listBox,        // list box
+    comboBox,       // drop-down list; the text holds its items, one per line; as high as its font needs
     pushButton,     // push button
     defPushButton,  // default push button
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -14,8 +15,6 @@
 #include <mutex>
 
 namespace savetemporaries {
-
-std::atomic<bool> g_unnamedTemporaries{true};
 
 namespace {
 

@@ -6,13 +6,9 @@
 
 #include <signal.h>
 
-#include <atomic>
 #include <string>
 
 namespace savetemporaries {
-
-// Whether saves write into unnamed files (see AfxUseUnnamedTemporaryFiles).
-extern std::atomic<bool> g_unnamedTemporaries;
 
 // A short hidden name for a new file, made of random letters and digits, the
 // same for every target.

@@ -27,6 +27,17 @@ int CStandardErrorPrompts::MessageBox(const std::string& text, unsigned type)
     }
 }
 
+bool CUserPrompts::PromptFileName(std::string& fileName, bool open, const std::string& filter,
+                                  const std::string& defaultExt)
+{
+    CFilePrompt prompt;
+    prompt.open = open;
+    if (!filter.empty())
+        prompt.filters.push_back(filter);
+    prompt.defaultExt = defaultExt;
+    return PromptFileName(fileName, prompt);
+}
+
 void AfxSetUserPrompts(CUserPrompts* prompts) { g_prompts = prompts != nullptr ? prompts : &g_defaultPrompts; }
 
 CUserPrompts& AfxGetUserPrompts() { return *g_prompts; }

@@ -4,8 +4,10 @@
 // user had cancelled, so nothing is saved or discarded unasked.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/core/Exception.h"
 
@@ -26,6 +28,22 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// What a file prompt asks for: a file to open or a name to save under, of
+// one of the kinds its filters offer. A filter is a name with its patterns,
+// like "B-Baum-Dateien (*.MVK)"; the patterns match names in any case.
+struct CFilePrompt {
+    bool open = true;                  // false: a name to save under
+    std::string caption;               // empty: "Öffnen" or "Speichern unter"
+    std::vector<std::string> filters;  // in the order offered
+    bool allFiles = true;              // "Alle Dateien (*)" is offered after them
+    // The filter selected as the prompt opens; afterwards the one the user
+    // chose (filters.size() for all files).
+    std::size_t filter = 0;
+    // Saving: a name given without an extension gets this one (like
+    // ".MVK"); when empty, the first of the chosen filter's patterns.
+    std::string defaultExt;
+};
+
 class CUserPrompts {
 public:
     virtual ~CUserPrompts() = default;
@@ -33,11 +51,14 @@ public:
     // Shows `text` with the buttons and icon of `type`; returns the answer.
     virtual int MessageBox(const std::string& text, unsigned type) = 0;
 
-    // Asks for the name of a file to open or to save as. `fileName` holds the
-    // proposal and receives the choice; false when the user cancelled.
-    // `filter` is like "B-Baum-Dateien (*.MVK)", `defaultExt` like ".MVK".
-    virtual bool PromptFileName(std::string& fileName, bool open, const std::string& filter,
-                                const std::string& defaultExt) = 0;
+    // Asks for a file as `prompt` says. `fileName` holds the proposal and
+    // receives the choice; false when the user cancelled.
+    virtual bool PromptFileName(std::string& fileName, CFilePrompt& prompt) = 0;
+
+    // Open and Save As: one filter, like "B-Baum-Dateien (*.MVK)", and all
+    // files; a name saved without an extension gets `defaultExt`, like
+    // ".MVK".
+    bool PromptFileName(std::string& fileName, bool open, const std::string& filter, const std::string& defaultExt);
 };
 
 // Without a window: messages on standard error, questions answered as
@@ -50,7 +71,7 @@ public:
     explicit CStandardErrorPrompts(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
 
     int MessageBox(const std::string& text, unsigned type) override;
-    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+    bool PromptFileName(std::string&, CFilePrompt&) override { return false; }
 
     // Whether a message could not be written.
     bool WriteFailed() const { return m_writeFailed; }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QByteArray>
@@ -52,11 +53,10 @@ int PdfPages(const std::string& pdf)
     return pages;
 }
 
-// The first rectangle a PDF page draws, in device units (printer dots): its
-// content streams are deflated, and Qt writes rectangles as "x y w h re".
-std::optional<QRectF> FirstPdfRectangle(const std::string& pdf)
+// The content streams of a PDF file, inflated: Qt deflates them.
+std::vector<QByteArray> PdfContents(const std::string& pdf)
 {
-    static const QRegularExpression rectangle(QStringLiteral(R"((-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) re\n)"));
+    std::vector<QByteArray> contents;
     for (std::size_t at = pdf.find("stream\n"); at != std::string::npos; at = pdf.find("stream\n", at + 1)) {
         const std::size_t begin = at + 7;
         const std::size_t end = pdf.find("endstream", begin);
@@ -65,10 +65,34 @@ std::optional<QRectF> FirstPdfRectangle(const std::string& pdf)
         // qUncompress wants the zlib data behind a big-endian size hint.
         QByteArray deflated("\x00\x01\x00\x00", 4);
         deflated.append(pdf.data() + begin, static_cast<qsizetype>(end - begin));
-        const QRegularExpressionMatch m = rectangle.match(QString::fromLatin1(qUncompress(deflated)));
+        contents.push_back(qUncompress(deflated));
+    }
+    return contents;
+}
+
+// The first rectangle a PDF page draws, in device units (printer dots): Qt
+// writes rectangles as "x y w h re".
+std::optional<QRectF> FirstPdfRectangle(const std::string& pdf)
+{
+    static const QRegularExpression rectangle(QStringLiteral(R"((-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) re\n)"));
+    for (const QByteArray& content : PdfContents(pdf)) {
+        const QRegularExpressionMatch m = rectangle.match(QString::fromLatin1(content));
         if (m.hasMatch())
             return QRectF(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                           m.captured(4).toDouble());
+    }
+    return std::nullopt;
+}
+
+// How many points (1/72 inch) a printer dot takes on a PDF page: Qt's page
+// starts by scaling the dots with "s 0 0 -s x y cm".
+std::optional<double> PdfPointsPerDot(const std::string& pdf)
+{
+    static const QRegularExpression scale(QStringLiteral(R"(([0-9.]+) 0 0 -([0-9.]+) -?[0-9.]+ -?[0-9.]+ cm\n)"));
+    for (const QByteArray& content : PdfContents(pdf)) {
+        const QRegularExpressionMatch m = scale.match(QString::fromLatin1(content));
+        if (m.hasMatch())
+            return m.captured(1).toDouble();
     }
     return std::nullopt;
 }
@@ -156,6 +180,48 @@ TEST(Printing, IgnoresTheScrollPosition)
     const double top = box->y(), height = box->height() + 1;
     EXPECT_DOUBLE_EQ((left + right) / 2, 500.0);
     EXPECT_DOUBLE_EQ(top, height - 2 - 1);
+}
+
+// Whatever resolution the printer has, the view prints at 150 dots per
+// inch: the canvas's 1000 units take 480 points (6.7 inches) across the
+// page, and the root box is centred on dot 500.
+TEST(Printing, TakesTheSameRoomOnThePageWhateverThePrinterResolution)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* what;
+        int resolution;  // 0: the printer's own
+        bool command;    // printed by the print command on the shared printer
+    } cases[] = {
+        {"the printer's own resolution", 0, false},
+        {"300 dpi", 300, false},
+        {"72 dpi", 72, false},
+        {"the print command, 600 dpi", 600, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewedDocument viewed("[7]");
+        const QString path = folder.filePath(QString::fromUtf8(c.what) + ".pdf");
+        QPrinter own(QPrinter::HighResolution);
+        QPrinter& printer = c.command ? AfxGetPrinter() : own;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (c.resolution != 0)
+            printer.setResolution(c.resolution);
+        if (c.command)
+            viewed.view.OnCmdMsg(ID_FILE_PRINT_DIRECT, AfxSig::command, nullptr);
+        else
+            ASSERT_TRUE(viewed.view.PrintTo(printer));
+
+        const std::string pdf = ReadFile(path);
+        const std::optional<double> pointsPerDot = PdfPointsPerDot(pdf);
+        ASSERT_TRUE(pointsPerDot.has_value()) << "no page scale in the PDF";
+        EXPECT_DOUBLE_EQ(*pointsPerDot, 72.0 / 150);
+        const std::optional<QRectF> box = FirstPdfRectangle(pdf);
+        ASSERT_TRUE(box.has_value()) << "no rectangle on the printed page";
+        EXPECT_DOUBLE_EQ(box->x() + (box->width() + 1) / 2, 500.0);
+    }
 }
 
 // The print command through the view's message map shows the print

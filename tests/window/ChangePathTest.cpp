@@ -5,7 +5,6 @@
 // AddressSanitizer, reads freed memory.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -50,18 +49,7 @@ ModalScript::Step TypeKey(unsigned key)
 // The fill dialog: `count` keys at random from `seed`, then OK.
 ModalScript::Step FillAtRandom(unsigned count, unsigned seed)
 {
-    return [=](QWidget* modal) {
-        auto* countField = modal->findChild<QLineEdit*>(QStringLiteral("count"));
-        auto* orderBox = modal->findChild<QComboBox*>(QStringLiteral("order"));
-        auto* seedField = modal->findChild<QLineEdit*>(QStringLiteral("seed"));
-        ASSERT_NE(countField, nullptr);
-        ASSERT_NE(orderBox, nullptr);
-        ASSERT_NE(seedField, nullptr);
-        countField->setText(QString::number(count));
-        orderBox->setCurrentIndex(0);
-        seedField->setText(QString::number(seed));
-        QTest::keyClick(countField, Qt::Key_Return);
-    };
+    return FillWith(QString::number(count), 0, QString::number(seed));
 }
 
 // The calls a view draws with, its texts measured as the canvas measures

@@ -313,6 +313,45 @@ TEST_F(WindowFiles, SavingUnderANewNameListsThatFile)
     EXPECT_EQ(RecentFilesInProfile(), QStringList({File("Kiefer.MVK")}));
 }
 
+// Open and Save As offer the program's files under "B-Baum-Dateien
+// (*.MVK)", whatever the case of their extension, and all files after them.
+TEST_F(WindowFiles, FileDialogsListTreeFilesInAnyCaseUnderTheirFilter)
+{
+    WriteTreeFile(File("a.MVK"), {1});
+    WriteTreeFile(File("b.mvk"), {2, 3});
+    WriteTreeFile(File("c.Mvk"), {4});
+    WriteTreeFile(File("c.txt"), {5});
+    ModalScript script;
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+
+    const QString menu = QStringLiteral("&Datei");
+    for (const QString& item : {QStringLiteral("Ö&ffnen...\tStrg+O"), QStringLiteral("Speichern &unter...")}) {
+        SCOPED_TRACE(item.toStdString());
+        SeenWindow seen;
+        QStringList listed;
+        script.Then("the file dialog", [&](QWidget* modal) {
+            listed = ListedFiles(modal, folder.path());
+            PressEscape(&seen)(modal);
+        });
+        ASSERT_TRUE(program.Choose(menu, item));
+        ExpectAllAnswered(script);
+        EXPECT_EQ(seen.filters, QStringList({"B-Baum-Dateien (*.MVK)", "Alle Dateien (*)"}));
+        EXPECT_EQ(listed, QStringList({"a.MVK", "b.mvk", "c.Mvk"}));
+    }
+
+    // A file listed there opens.
+    script.Then("Öffnen", [&](QWidget* modal) {
+        EXPECT_TRUE(ListedFiles(modal, folder.path()).contains("b.mvk"));
+        ChooseFile(File("b.mvk"))(modal);
+    });
+    ASSERT_TRUE(program.Choose(menu, "Ö&ffnen...\tStrg+O"));
+    ExpectAllAnswered(script);
+    EXPECT_EQ(KeysOf(*program.Document()), Keys({2, 3}));
+    EXPECT_EQ(program.Window()->windowTitle(), "b.mvk" + kCaptionEnd);
+}
+
 // A name typed without the extension means the file with it; a file of
 // that name is not replaced unasked.
 TEST_F(WindowFiles, SaveAsAddsTheExtensionBeforeAskingToReplaceAFile)
@@ -630,34 +669,104 @@ TEST_F(WindowFiles, FileThatCannotBeOpenedIsReportedAndEndsTheStart)
     }
 }
 
-TEST_F(WindowFiles, ProgramStartedWithAMissingFileEndsWithAnErrorStatus)
+// The real program with its profile in `configHome`, on the offscreen
+// platform, or with `withoutScreen` where it finds no screen at all.
+struct RealRun {
+    bool finished = false;
+    int exitCode = -1;  // -1 when it did not end by itself
+    QString errors;  // what it wrote to standard error
+};
+
+RealRun RunRealProgram(const QStringList& arguments, const QString& configHome, bool withoutScreen = false)
 {
-    const QString missing = File("Nirgends.MVK");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", folder.path());
+    if (withoutScreen) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+    } else {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    environment.insert("XDG_CONFIG_HOME", configHome);
 
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MIRVAK_EXECUTABLE), {missing});
-    ASSERT_TRUE(process.waitForStarted());
+    process.start(QStringLiteral(MIRVAK_EXECUTABLE), arguments);
+    RealRun run;
+    if (!process.waitForStarted())
+        return run;
     // A guard against a program that waits for an answer nobody can give.
-    const bool finished = process.waitForFinished(60000);
-    if (!finished) {
+    run.finished = process.waitForFinished(60000);
+    if (!run.finished) {
         process.kill();
         process.waitForFinished();
     }
-    ASSERT_TRUE(finished) << "the program did not end";
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+TEST_F(WindowFiles, ProgramStartedWithAMissingFileEndsWithAnErrorStatus)
+{
+    const QString missing = File("Nirgends.MVK");
+    const RealRun run = RunRealProgram({missing}, folder.path());
+    ASSERT_TRUE(run.finished) << "the program did not end";
     // 1, the program's own status for a failed start; anything else is not
     // the program's doing (a sanitizer's report, say).
-    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains("Die Datei „" + missing + "“ kann nicht geöffnet werden.")) << err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("Die Datei „" + missing + "“ kann nicht geöffnet werden."))
+        << run.errors.toStdString();
     // The program's own profile, in that folder, lists nothing.
     QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
     profile.beginGroup("Recent File List");
     EXPECT_TRUE(profile.childKeys().isEmpty()) << profile.childKeys().join(u',').toStdString();
+}
+
+// Printing from the command line without a screen: nobody could answer a
+// message box, so the messages go to standard error, and the run ends.
+TEST_F(WindowFiles, PrintingWithoutAScreenReportsOnStandardError)
+{
+    const QString tree = File("Baum.MVK");
+    WriteTreeFile(tree, {1, 2, 3});
+    const QString missing = File("Fehlt.MVK");
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {"a printer that is not there", {"--print-to", "Nirgends", tree}, "Den Drucker „Nirgends“ gibt es nicht."},
+        {"a file that is not there", {"--print", missing}, "Die Datei „" + missing + "“ kann nicht geöffnet werden."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RealRun run = RunRealProgram(c.arguments, folder.path(), true);
+        ASSERT_TRUE(run.finished) << "the program did not end";
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    }
+}
+
+// The profile is the user's mirvak.ini, where earlier versions kept it: the
+// recent files listed there stay, and a file opened joins them. (Printing on
+// a printer that is not there opens the file and ends the program.)
+TEST_F(WindowFiles, ProgramKeepsItsRecentFilesInMirvakIni)
+{
+    const QString earlier = File("Frueher.MVK");
+    const QString opened = File("Jetzt.MVK");
+    WriteTreeFile(earlier, {1});
+    WriteTreeFile(opened, {2});
+    {
+        QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
+        profile.setValue("Recent File List/File1", earlier);
+    }
+    const RealRun run = RunRealProgram({"--print-to", "Nirgends", opened}, folder.path());
+    ASSERT_TRUE(run.finished) << "the program did not end";
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("Den Drucker „Nirgends“ gibt es nicht.")) << run.errors.toStdString();
+
+    QSettings profile(File("mirvak.ini"), QSettings::IniFormat);
+    EXPECT_EQ(profile.value("Recent File List/File1").toString(), opened);
+    EXPECT_EQ(profile.value("Recent File List/File2").toString(), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.ini"}, QDir::Files), QStringList({"mirvak.ini"}));
 }
 
 }  // namespace

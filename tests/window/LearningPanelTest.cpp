@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,21 +54,11 @@ ModalScript::Step TypeKey(unsigned key, QString* caption = nullptr)
     };
 }
 
-// The fill dialog: count, order (its index) and seed, then OK.
-ModalScript::Step FillWith(const QString& count, int order, const QString& seed)
+// The field that the label with `text` leads to, as its key does.
+template <typename Field>
+Field* FieldOf(QWidget* dialog, const QString& text)
 {
-    return [=](QWidget* modal) {
-        auto* countField = modal->findChild<QLineEdit*>(QStringLiteral("count"));
-        auto* orderBox = modal->findChild<QComboBox*>(QStringLiteral("order"));
-        auto* seedField = modal->findChild<QLineEdit*>(QStringLiteral("seed"));
-        ASSERT_NE(countField, nullptr);
-        ASSERT_NE(orderBox, nullptr);
-        ASSERT_NE(seedField, nullptr);
-        countField->setText(count);
-        orderBox->setCurrentIndex(order);
-        seedField->setText(seed);
-        QTest::keyClick(countField, Qt::Key_Return);
-    };
+    return qobject_cast<Field*>(LabelledField(dialog, text));
 }
 
 // A refusal inside a dialog: OK on the message box, then Escape in the
@@ -78,6 +69,57 @@ ModalScript::Step AcceptRefusalThenCancel(SeenWindow* seen)
         QTimer::singleShot(50, [] {
             if (QWidget* dialog = QApplication::activeModalWidget())
                 QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        ClickMessageButton(QMessageBox::Ok, seen)(modal);
+    };
+}
+
+const QString kCount = QStringLiteral("&Anzahl (1 bis 65536):");
+const QString kOrder = QStringLiteral("&Reihenfolge:");
+const QString kSeed = QStringLiteral("&Startwert (optional):");
+
+// What the fill dialog shows: count, order, seed and its grey hint.
+struct FillFields {
+    QString count, order, seed, seedHint;
+    bool operator==(const FillFields&) const = default;
+};
+
+void PrintTo(const FillFields& f, std::ostream* out)
+{
+    *out << '{' << f.count.toStdString() << ", " << f.order.toStdString() << ", " << f.seed.toStdString() << ", "
+         << f.seedHint.toStdString() << '}';
+}
+
+// The fill dialog: notes what it shows, then leaves it with Escape.
+ModalScript::Step NoteFillFields(FillFields* shown)
+{
+    return [shown](QWidget* modal) {
+        auto* count = FieldOf<QLineEdit>(modal, kCount);
+        auto* order = FieldOf<QComboBox>(modal, kOrder);
+        auto* seed = FieldOf<QLineEdit>(modal, kSeed);
+        ASSERT_TRUE(count != nullptr && order != nullptr && seed != nullptr);
+        *shown = {count->text(), order->currentText(), seed->text(), seed->placeholderText()};
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
+}
+
+// A refusal inside the fill dialog: OK on the message box; then, in the
+// dialog that stays open, the label of the field that has the focus with
+// all its text selected (empty when none has), and Escape.
+ModalScript::Step AcceptRefusalNoteFieldThenCancel(SeenWindow* seen, QString* focused)
+{
+    return [seen, focused](QWidget* modal) {
+        QTimer::singleShot(50, [focused] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr)
+                return;
+            focused->clear();
+            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (field != nullptr && label->buddy() == field && field->selectedText() == field->text())
+                    *focused = label->text();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
         });
         ClickMessageButton(QMessageBox::Ok, seen)(modal);
     };
@@ -656,6 +698,123 @@ TEST_F(LearningPanel, RandomFillInsertsTheKeysOfItsSeedAsOneEntryThatOpensIntoIt
     ExpectAllAnswered(descending);
     EXPECT_EQ(KeysOf(*doc).size(), 65535u + (std::find(expected.begin(), expected.end(), 0) != expected.end() ? 1u : 0u));
     EXPECT_EQ(TopLevelTexts().back(), "Zufällig füllen: 65535 Schlüssel, absteigend");
+}
+
+// What does not fit is refused with a message naming it; the dialog stays
+// open on that field, its text selected for a correction, and nothing is
+// inserted.
+TEST_F(LearningPanel, RandomFillRefusesWhatDoesNotFitAndStaysOnThatField)
+{
+    const QString countRandom = QStringLiteral("Die Anzahl muss eine ganze Zahl von 1 bis 65536 sein.");
+    const QString countInOrder = QStringLiteral(
+        "Der Reihe nach gehen die Schlüssel 1 bis höchstens 65535: die Anzahl muss von 1 bis 65535 sein.");
+    const QString seedWrong = QStringLiteral("Der Startwert muss leer oder eine ganze Zahl von 0 bis 4294967295 sein.");
+    const struct {
+        const char* count;
+        int order;
+        const char* seed;
+        const QString& message;
+        const QString& field;
+    } cases[] = {
+        {"0", 0, "", countRandom, kCount},
+        {"", 0, "", countRandom, kCount},
+        {"65537", 0, "", countRandom, kCount},
+        {"99999999999", 0, "", countRandom, kCount},
+        {"12a", 0, "", countRandom, kCount},  // pasted: typing lets only digits in
+        {"65536", 1, "", countInOrder, kCount},
+        {"0", 2, "", countInOrder, kCount},
+        {"5", 0, "4294967296", seedWrong, kSeed},
+        {"5", 0, "-1", seedWrong, kSeed},
+        {"5", 1, "x", seedWrong, kSeed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + ", order " + std::to_string(c.order) + ", seed " + c.seed);
+        SeenWindow refusal;
+        QString focused;
+        ModalScript script;
+        script.Then("Zufällig füllen", FillWith(c.count, c.order, c.seed))
+            .Then("the refusal", AcceptRefusalNoteFieldThenCancel(&refusal, &focused));
+        ASSERT_TRUE(program.Choose("E&xtras", "&Zufällig füllen..."));
+        ExpectAllAnswered(script);
+        EXPECT_EQ(refusal.text, c.message);
+        EXPECT_EQ(refusal.buttons, QStringList({"OK"}));
+        EXPECT_EQ(focused, c.field);
+        EXPECT_TRUE(KeysOf(*program.Document()).empty());
+        EXPECT_FALSE(program.Document()->IsModified());
+    }
+
+    // At the edges, with spaces around: taken.
+    ModalScript script;
+    script.Then("Zufällig füllen", FillWith(" 00042 ", 0, "4294967295 "));
+    ASSERT_TRUE(program.Choose("E&xtras", "&Zufällig füllen..."));
+    ExpectAllAnswered(script);
+    std::vector<std::uint16_t> expected = RandomKeys(42, 4294967295u);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(KeysOf(*program.Document()), Keys(expected.begin(), expected.end()));
+}
+
+// The dialog opens with what it was last left with by OK in this window; a
+// cancelled one changes nothing, and the window of the next start begins
+// afresh.
+TEST(LearningPanelFill, DialogOpensWithTheLastChoiceOfItsWindow)
+{
+    ClearProfile();
+    const FillFields fresh = {"100", "zufällig", "", "leer: jedes Mal anders"};
+    const QString fill = QStringLiteral("&Zufällig füllen...");
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "the next start" : "the first start");
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.Activate());
+        FillFields shown;
+        {
+            ModalScript script;
+            script.Then("Zufällig füllen", NoteFillFields(&shown));
+            ASSERT_TRUE(program.Choose("E&xtras", fill));
+            ExpectAllAnswered(script);
+            EXPECT_EQ(shown, fresh);
+        }
+        const struct {
+            const char* what;
+            const char* count;
+            int order;
+            const char* seed;
+            FillFields next;
+        } cases[] = {
+            {"random with a seed", "30", 0, "7", {"30", "zufällig", "7", "leer: jedes Mal anders"}},
+            {"descending", "12", 2, "", {"12", "absteigend", "", "leer: jedes Mal anders"}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ModalScript script;
+            script.Then("Zufällig füllen", FillWith(c.count, c.order, c.seed))
+                .Then("Zufällig füllen again", NoteFillFields(&shown));
+            ASSERT_TRUE(program.Choose("E&xtras", fill));
+            ASSERT_TRUE(program.Choose("E&xtras", fill));
+            ExpectAllAnswered(script);
+            EXPECT_EQ(shown, c.next);
+        }
+        // Changed and cancelled, then refused and cancelled: as last
+        // confirmed.
+        SeenWindow refusal;
+        QString focused;
+        ModalScript script;
+        script.Then("Zufällig füllen", [](QWidget* modal) {
+                  // Alt and a label's underlined letter move to its field.
+                  ASSERT_TRUE(MakeActive(modal));
+                  QTest::keyClick(modal, Qt::Key_S, Qt::AltModifier);
+                  QTest::keyClicks(QApplication::focusWidget(), "999");
+                  EXPECT_EQ(FieldOf<QLineEdit>(modal, kSeed)->text(), "999");
+                  QTest::keyClick(modal, Qt::Key_Escape);
+              })
+            .Then("Zufällig füllen, refused", FillWith("0", 1, "3"))
+            .Then("the refusal", AcceptRefusalNoteFieldThenCancel(&refusal, &focused))
+            .Then("Zufällig füllen again", NoteFillFields(&shown));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(program.Choose("E&xtras", fill));
+        ExpectAllAnswered(script);
+        EXPECT_EQ(shown, cases[1].next);
+    }
 }
 
 TEST_F(LearningPanel, StepsFilesAreSavedAndPlayedAndABadLineAppliesNothing)

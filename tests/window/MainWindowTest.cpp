@@ -902,7 +902,7 @@ public:
         types.push_back(type);
         return IDOK;
     }
-    bool PromptFileName(std::string&, bool, const std::string&, const std::string&) override { return false; }
+    bool PromptFileName(std::string&, CFilePrompt&) override { return false; }
 
     std::vector<std::string> messages;
     std::vector<unsigned> types;

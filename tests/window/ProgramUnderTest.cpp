@@ -5,13 +5,17 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,11 +67,19 @@ void Note(QWidget* modal, SeenWindow* seen)
     seen->caption = modal->windowTitle();
     seen->text.clear();
     seen->buttons.clear();
+    seen->filters.clear();
+    seen->fileName.clear();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen->text = box->text();
         for (QAbstractButton* button : box->buttons())
             seen->buttons << WithoutMnemonic(button->text());
     }
+    if (auto* types = modal->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < types->count(); ++i)
+            seen->filters << types->itemText(i);
+    }
+    if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        seen->fileName = name->text();
 }
 
 std::string Describe(QWidget* modal)
@@ -263,6 +275,41 @@ QFileDialog* EnterFileName(QWidget* modal, const QString& typed, const QString& 
 
 }  // namespace
 
+QStringList ListedFiles(QWidget* fileDialog, const QString& folder)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(fileDialog);
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    auto* list = dialog != nullptr ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+    if (name == nullptr || list == nullptr) {
+        ADD_FAILURE() << "no file dialog with a name field and a list: " << Describe(fileDialog);
+        return {};
+    }
+    name->setFocus();
+    name->setText(folder);
+    QTest::keyClick(name, Qt::Key_Return);
+    name->clear();
+    if (!QTest::qWaitFor([&] { return dialog->directory() == QDir(folder); }))
+        ADD_FAILURE() << "the file dialog did not go to " << folder.toStdString();
+    const auto listed = [list] {
+        QStringList files;
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+            files << model->index(row, 0, list->rootIndex()).data().toString();
+        files.sort();
+        return files;
+    };
+    // The folder is read in the background: the list counts once it has
+    // stayed the same for a tenth of a second.
+    QStringList files = listed();
+    for (int quiet = 0, tries = 0; quiet < 5 && tries < 250; ++tries) {
+        QTest::qWait(20);
+        const QStringList now = listed();
+        quiet = now == files ? quiet + 1 : 0;
+        files = now;
+    }
+    return files;
+}
+
 ModalScript::Step ChooseFile(const QString& path, SeenWindow* seen)
 {
     return [path, seen](QWidget* modal) {
@@ -290,6 +337,33 @@ ModalScript::Step PressEscape(SeenWindow* seen)
     return [seen](QWidget* modal) {
         Note(modal, seen);
         QTest::keyClick(modal, Qt::Key_Escape);
+    };
+}
+
+QWidget* LabelledField(QWidget* dialog, const QString& text)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label->buddy();
+    }
+    return nullptr;
+}
+
+ModalScript::Step FillWith(const QString& count, int order, const QString& seed)
+{
+    return [=](QWidget* modal) {
+        auto* countField = qobject_cast<QLineEdit*>(LabelledField(modal, QStringLiteral("&Anzahl (1 bis 65536):")));
+        auto* orderBox = qobject_cast<QComboBox*>(LabelledField(modal, QStringLiteral("&Reihenfolge:")));
+        auto* seedField = qobject_cast<QLineEdit*>(LabelledField(modal, QStringLiteral("&Startwert (optional):")));
+        if (countField == nullptr || orderBox == nullptr || seedField == nullptr) {
+            ADD_FAILURE() << "no fill dialog with its three fields: " << Describe(modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        countField->setText(count);
+        orderBox->setCurrentIndex(order);
+        seedField->setText(seed);
+        QTest::keyClick(countField, Qt::Key_Return);
     };
 }
 

@@ -113,7 +113,13 @@ struct SeenWindow {
     QString caption;
     QString text;         // a message box's text; empty for other windows
     QStringList buttons;  // a message box's buttons, without mnemonics, in the box's order
+    QStringList filters;  // a file dialog's kinds of file, as its type box lists them
+    QString fileName;     // a file dialog's name field as it came up
 };
+
+// A file dialog: goes to `folder`, as typing its path and Enter does, and
+// returns the names of the files it lists there, sorted.
+QStringList ListedFiles(QWidget* fileDialog, const QString& folder);
 
 // Steps for a ModalScript; each notes what the window showed in `seen`.
 // A message box: clicks the button `answer` (a QMessageBox::StandardButton).
@@ -127,6 +133,14 @@ ModalScript::Step ChooseFile(const QString& path, SeenWindow* seen = nullptr);
 ModalScript::Step TypeFileName(const QString& typed, const QString& file, SeenWindow* seen = nullptr);
 // Any modal window: presses Escape in it.
 ModalScript::Step PressEscape(SeenWindow* seen = nullptr);
+
+// The control of `dialog` that the label with `text` leads to, as Alt and
+// the label's underlined letter do; null when there is none.
+QWidget* LabelledField(QWidget* dialog, const QString& text);
+// The dialog "Zufällig füllen": puts `count` and `seed` into their fields,
+// as pasting does, chooses item `order` of the order (0 zufällig, 1
+// aufsteigend, 2 absteigend), and presses Enter.
+ModalScript::Step FillWith(const QString& count, int order, const QString& seed);
 
 class ProgramUnderTest {
 public:

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
@@ -371,6 +372,70 @@ TEST_F(Extras, ExportWritesTheChosenFileInTheViewsLayout)
     escape.Then("Exportieren", PressEscape());
     ASSERT_TRUE(program.Choose(kExtras, kExport));
     ExpectAllAnswered(escape);
+}
+
+// The export dialog offers the five kinds in their order and nothing else,
+// proposes the document's name, and gives a name typed without an
+// extension the one of the kind chosen.
+TEST_F(Extras, ExportDialogProposesTheDocumentsNameAndTheChosenKindsExtension)
+{
+    const QString eiche = folder.filePath("Eiche.MVK");
+    WriteTreeFile(eiche, {10, 20, 30});
+    const QStringList kinds = {
+        "PNG-Bild, doppelte Auflösung (*.png)", "PNG-Bild, einfache Auflösung (*.png)",
+        "PNG-Bild, vierfache Auflösung (*.png)", "SVG-Grafik (*.svg)", "PDF-Dokument (*.pdf)",
+    };
+    const QString typed = folder.filePath("ohne");
+    const struct {
+        const char* filter;  // null: as the dialog offers it
+        const char* file;    // what the dialog makes of `typed`
+        const char* starts;  // how the file begins
+    } cases[] = {
+        {nullptr, "ohne.png", "\x89PNG"},
+        {"SVG-Grafik (*.svg)", "ohne.svg", "<?xml"},
+        {"PDF-Dokument (*.pdf)", "ohne.pdf", "%PDF"},
+        {"PNG-Bild, vierfache Auflösung (*.png)", "ohne.png", "\x89PNG"},
+    };
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "Eiche.MVK opened" : "a new document");
+        ProgramUnderTest program(opened ? QStringList{eiche} : QStringList{});
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.Activate());
+        SeenWindow seen;
+        ModalScript script;
+        script.Then("Exportieren", PressEscape(&seen));
+        ASSERT_TRUE(program.Choose(kExtras, kExport));
+        ExpectAllAnswered(script);
+        EXPECT_EQ(seen.caption, "Exportieren");
+        EXPECT_EQ(seen.filters, kinds);
+        EXPECT_EQ(seen.fileName, opened ? "Eiche" : "Unbenannt");
+
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            const QString path = folder.filePath(c.file);
+            QFile::remove(path);
+            ModalScript chosen;
+            chosen.Then("Exportieren", [&](QWidget* modal) {
+                if (c.filter != nullptr) {
+                    // Down in the type box, as often as it takes.
+                    auto* types = modal->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    ASSERT_NE(types, nullptr);
+                    const int wanted = types->findText(QString::fromUtf8(c.filter));
+                    ASSERT_GE(wanted, 0);
+                    types->setFocus();
+                    for (int n = 0; n < types->count() && types->currentIndex() < wanted; ++n)
+                        QTest::keyClick(types, Qt::Key_Down);
+                    EXPECT_EQ(types->currentIndex(), wanted);
+                }
+                TypeFileName(typed, path)(modal);
+            });
+            ASSERT_TRUE(program.Choose(kExtras, kExport));
+            ExpectAllAnswered(chosen);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.read(5).startsWith(c.starts));
+        }
+    }
 }
 
 }  // namespace
