@@ -177,6 +177,16 @@ check_manual() {
     done
     [ ${#missing[@]} -eq 0 ] || fail "the manual page's OPTIONEN do not describe: ${missing[*]}"
 
+    # The synopsis shows every option of the program's own, each in its place.
+    local synopsis
+    synopsis=$(awk '/^\.SH ÜBERSICHT/ { inside = 1; next } /^\.SH / { inside = 0 } inside' "$page")
+    missing=()
+    for option in $own --print --print-to; do
+        pattern=$(sed 's/-/\\\\-/g' <<<"$option")
+        grep -qE "${pattern}([^-a-zA-Z\\]|\\\\[^-]|\$)" <<<"$synopsis" || missing+=("$option")
+    done
+    [ ${#missing[@]} -eq 0 ] || fail "the manual page's ÜBERSICHT does not show: ${missing[*]}"
+
     local heading
     for heading in 'ÜBERSICHT' 'BESCHREIBUNG' 'OPTIONEN' 'DATEIFORMAT' 'EXIT\-STATUS' 'BEISPIELE'; do
         grep -qxF ".SH $heading" "$page" || fail "the manual page has no section $heading"
