@@ -49,9 +49,8 @@ bool IsDarkPalette(const QPalette& palette)
 
 // Gives the tool bar's buttons, `buttons` in their order, their images from
 // the strips of `resource` for the bar's palette: an icon each with a
-// picture for every density the resource has. False when the strip of the
-// images at their size cannot be loaded.
-bool ApplyImages(QToolBar& bar, const ToolBarResource& resource, const std::vector<QAction*>& buttons)
+// picture for every density the resource has.
+void ApplyImages(QToolBar& bar, const ToolBarResource& resource, const std::vector<QAction*>& buttons)
 {
     const bool darkStrips = IsDarkPalette(bar.palette()) &&
                             std::any_of(resource.moreStrips.begin(), resource.moreStrips.end(),
@@ -61,11 +60,8 @@ bool ApplyImages(QToolBar& bar, const ToolBarResource& resource, const std::vect
         int scale;
     };
     std::vector<Strip> strips;
-    const QPixmap own(QString::fromUtf8(resource.imageStrip));
-    if (own.isNull())
-        return false;
     if (!darkStrips)
-        strips.push_back({own, 1});
+        strips.push_back({QPixmap(QString::fromUtf8(resource.imageStrip)), 1});
     for (const ToolBarStrip& strip : resource.moreStrips) {
         const QPixmap pixmap(QString::fromUtf8(strip.path));
         if (strip.darkPalette == darkStrips && strip.scale > 0 && !pixmap.isNull())
@@ -83,7 +79,6 @@ bool ApplyImages(QToolBar& bar, const ToolBarResource& resource, const std::vect
         }
         buttons[image]->setIcon(icon);
     }
-    return true;
 }
 
 // Calls `changed` whenever the palette of the widget it watches changes, as

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -396,9 +396,10 @@ TEST_F(CommandLineFiles, TooLargePngNamesTheLargestZoomThatFits)
         {{"--random", "10000,1"}, 400},
         {{"--fill", "asc,20000"}, 400},
     };
-    const std::regex message("mirvak: Die Datei „.*big\\.png“ kann nicht geschrieben werden: Die Zeichnung wäre mit "
-                             "([0-9]+) × ([0-9]+) Bildpunkten zu groß für ein PNG-Bild; --zoom ([0-9]+) oder weniger "
-                             "angeben oder als SVG oder PDF exportieren\\.\n");
+    const QRegularExpression message(
+        QStringLiteral("mirvak: Die Datei „.*big\\.png“ kann nicht geschrieben werden: Die Zeichnung wäre mit "
+                       "([0-9]+) × ([0-9]+) Bildpunkten zu groß für ein PNG-Bild; --zoom ([0-9]+) oder weniger "
+                       "angeben oder als SVG oder PDF exportieren\\.\n"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.join(' ').toStdString() + " at " + std::to_string(c.zoom) + " %");
         auto run = [&](int zoom) {
@@ -408,12 +409,12 @@ TEST_F(CommandLineFiles, TooLargePngNamesTheLargestZoomThatFits)
         const Result r = run(c.zoom);
         EXPECT_EQ(r.status, 1);
         EXPECT_FALSE(QFile::exists(Path("big.png")));
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(r.err, m, message)) << r.err;
+        const QRegularExpressionMatch m = message.match(QString::fromStdString(r.err));
+        ASSERT_TRUE(m.hasMatch()) << r.err;
         // At a whole percent the drawing's canvas is a whole number of units.
-        const double width = std::stod(m[1]) * 100 / c.zoom;
-        const double height = std::stod(m[2]) * 100 / c.zoom;
-        const int named = std::stoi(m[3]);
+        const double width = m.captured(1).toDouble() * 100 / c.zoom;
+        const double height = m.captured(2).toDouble() * 100 / c.zoom;
+        const int named = m.captured(3).toInt();
         EXPECT_GE(named, 10);
         EXPECT_LT(named, c.zoom);
         auto pixels = [&](int zoom) { return std::ceil(width * zoom / 100) * std::ceil(height * zoom / 100); };
