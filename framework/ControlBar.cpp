@@ -1,14 +1,20 @@
 #include "framework/ControlBar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/CommandPrompts.h"
 #include "framework/FrameWnd.h"
@@ -34,6 +40,66 @@ Qt::ToolBarAreas AreasOf(unsigned style)
         areas |= Qt::BottomToolBarArea;
     return areas;
 }
+
+// Whether `palette` is a dark one: light text on a dark background.
+bool IsDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+// Gives the tool bar's buttons, `buttons` in their order, their images from
+// the strips of `resource` for the bar's palette: an icon each with a
+// picture for every density the resource has.
+void ApplyImages(QToolBar& bar, const ToolBarResource& resource, const std::vector<QAction*>& buttons)
+{
+    const bool darkStrips = IsDarkPalette(bar.palette()) &&
+                            std::any_of(resource.moreStrips.begin(), resource.moreStrips.end(),
+                                        [](const ToolBarStrip& strip) { return strip.darkPalette; });
+    struct Strip {
+        QPixmap pixmap;
+        int scale;
+    };
+    std::vector<Strip> strips;
+    if (!darkStrips)
+        strips.push_back({QPixmap(QString::fromUtf8(resource.imageStrip)), 1});
+    for (const ToolBarStrip& strip : resource.moreStrips) {
+        const QPixmap pixmap(QString::fromUtf8(strip.path));
+        if (strip.darkPalette == darkStrips && strip.scale > 0 && !pixmap.isNull())
+            strips.push_back({pixmap, strip.scale});
+    }
+
+    for (std::size_t image = 0; image < buttons.size(); ++image) {
+        QIcon icon;
+        for (const Strip& strip : strips) {
+            const int width = resource.imageWidth * strip.scale;
+            const int height = resource.imageHeight * strip.scale;
+            QPixmap picture = strip.pixmap.copy(static_cast<int>(image) * width, 0, width, height);
+            picture.setDevicePixelRatio(strip.scale);
+            icon.addPixmap(picture);
+        }
+        buttons[image]->setIcon(icon);
+    }
+}
+
+// Calls `changed` whenever the palette of the widget it watches changes, as
+// when the application's palette or the style changes.
+class PaletteWatch : public QObject {
+public:
+    PaletteWatch(QWidget* widget, std::function<void()> changed) : QObject(widget), m_changed(std::move(changed))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            m_changed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_changed;
+};
 
 }  // namespace
 
@@ -80,26 +146,25 @@ bool CToolBar::LoadToolBar(unsigned id)
 {
     const ToolBarResource* resource = AfxFindToolBar(id);
     QToolBar* bar = GetToolBarCtrl();
-    if (resource == nullptr || bar == nullptr)
-        return false;
-    const QPixmap strip(QString::fromUtf8(resource->imageStrip));
-    if (strip.isNull())
+    if (resource == nullptr || bar == nullptr || QPixmap(QString::fromUtf8(resource->imageStrip)).isNull())
         return false;
     bar->setIconSize(QSize(resource->imageWidth, resource->imageHeight));
-    int image = 0;
+    std::vector<QAction*> buttons;
     for (unsigned command : resource->buttons) {
         if (command == ID_SEPARATOR) {
             bar->addSeparator();
             continue;
         }
-        const QPixmap picture = strip.copy(image * resource->imageWidth, 0, resource->imageWidth, resource->imageHeight);
-        ++image;
-        QAction* button = bar->addAction(QIcon(picture), QString());
+        QAction* button = bar->addAction(QString());
         CFrameWnd* frame = m_pFrame;
         QObject::connect(button, &QAction::triggered, bar, [frame, command] { frame->ExecuteCommand(command); });
         m_pFrame->AddCommandAction(command, button);
         m_buttons.emplace_back(command, button);
+        buttons.push_back(button);
     }
+    ApplyImages(*bar, *resource, buttons);
+    // The bar, its buttons and the watch go together; the resource is static.
+    new PaletteWatch(bar, [bar, resource, buttons] { ApplyImages(*bar, *resource, buttons); });
     ApplyTips();
     return true;
 }

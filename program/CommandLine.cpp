@@ -276,8 +276,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                                    s.kind != CommandLineStep::Kind::script;
                         });
     if (!output) {
-        // Nothing to put out: show how to ask for it.
-        errors += CommandLineHelp(false);
+        // Nothing to put out: say how to ask for it.
+        errors += "mirvak: Keine Ausgabe gewählt: --save, --export, --list, --explain oder --find angeben.\n"
+                  "mirvak: Alle Optionen zeigt „mirvak --help“.\n";
         return result;
     }
     if (!files.empty())

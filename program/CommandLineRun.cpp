@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/MirvakDoc.h"
 #include "framework/core/Exception.h"
@@ -128,6 +129,26 @@ std::string PathText(const Mirvak<std::uint16_t>& tree, std::uint16_t key)
     return text;
 }
 
+// What helps when the PNG of a drawing of `canvas` at `zoom` percent would be
+// too large, as the end of the message: each option that makes it fit, the
+// largest --zoom that does, and SVG or PDF, which know no such limit.
+std::string SmallerPng(CSize canvas, int zoom)
+{
+    constexpr int kSmallestZoom = 10;  // the smallest --zoom takes
+    std::vector<std::string> ways;
+    for (int smaller = zoom - 1; smaller >= kSmallestZoom; --smaller) {
+        if (PngFits(canvas, smaller / 100.0)) {
+            ways.push_back("--zoom " + std::to_string(smaller) + " oder weniger angeben");
+            break;
+        }
+    }
+    ways.push_back("als SVG oder PDF exportieren");
+    std::string text = "; ";
+    for (std::size_t i = 0; i < ways.size(); ++i)
+        text += (i > 0 ? " oder " : "") + ways[i];
+    return text + '.';
+}
+
 // Carries out the steps; false when one failed, after its message.
 bool CarryOut(const CommandLinePlan& plan, Output& output)
 {
@@ -166,6 +187,7 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             ExportOptions options;
             options.layout = plan.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
             options.scale = plan.zoom / 100.0;
+            options.pngTooLarge = [zoom = plan.zoom](CSize canvas) { return SmallerPng(canvas, zoom); };
             if (!ExportDrawing(document, step.path, error, options)) {
                 output.Err("mirvak: " + error + '\n');
                 return false;

@@ -182,7 +182,16 @@ const unsigned kToolBarButtons[] = {
     ID_DELETE_KEY, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT,
 };
 
-const ToolBarResource kToolBars[] = {{IDR_MAINFRAME, 16, 15, kToolBarButtons, ":/res/images/toolbar.xpm"}};
+// The images drawn again at twice the size, and for a dark palette with a
+// question mark that stays visible on it.
+const ToolBarStrip kToolBarStrips[] = {
+    {":/res/images/toolbar@2x.xpm", 2, false},
+    {":/res/images/toolbar-dark.xpm", 1, true},
+    {":/res/images/toolbar-dark@2x.xpm", 2, true},
+};
+
+const ToolBarResource kToolBars[] = {
+    {IDR_MAINFRAME, 16, 15, kToolBarButtons, ":/res/images/toolbar.xpm", kToolBarStrips}};
 
 const DialogControlResource kAboutControls[] = {
     {ControlKind::icon, -1, "128", 11, 17, 18, 20},

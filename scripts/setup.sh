@@ -27,7 +27,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tr
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev xvfb xauth xdotool imagemagick
     desktop-file-utils appstream groff-base libxml2-utils shared-mime-info)
 # What making the Debian package needs besides building: dpkg-shlibdeps
-# finds the libraries' packages, and CPack uses file to find the programs.
-PACKAGE_PACKAGES=(dpkg-dev file)
+# finds the libraries' packages and dpkg-buildflags gives Debian's build
+# flags, CPack uses file to find the programs; lintian and
+# desktop-file-validate check the package.
+PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils)
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -294,11 +296,26 @@ TEST(CommandLine, HelpVersionAndUsage)
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("1.0.0.1"), std::string::npos);
 
-    // Edits without an output show how to ask for one.
-    const Result noOutput = RunMirvak({"--insert", "5"});
-    EXPECT_EQ(noOutput.status, 2);
-    EXPECT_EQ(noOutput.out, "");
-    EXPECT_NE(noOutput.err.find("--list"), std::string::npos);
+}
+
+// Edits without an output, alone or with what only shapes an output, say in
+// a line what is missing and where the options are, and do nothing.
+TEST(CommandLine, RunWithoutOutputSaysWhatIsMissing)
+{
+    const QStringList runs[] = {
+        {"--insert", "5"},
+        {"baum.MVK", "--remove", "5"},
+        {"--fill", "asc,10", "--layout", "tidy", "--zoom", "50"},
+        {"--random", "20,7", "--insert", "1"},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Result r = RunMirvak(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "mirvak: Keine Ausgabe gewählt: --save, --export, --list, --explain oder --find angeben.\n"
+                         "mirvak: Alle Optionen zeigt „mirvak --help“.\n");
+    }
 }
 
 // The width and height a PNG file's header gives; 0 x 0 for anything else.
@@ -363,6 +380,52 @@ TEST_F(CommandLineFiles, ExportDrawsInTheLayoutAndSizeAsked)
     ASSERT_EQ(vector.status, 0) << vector.err;
     EXPECT_TRUE(Read(Path("tidy.svg")).contains("<svg"));
     EXPECT_TRUE(Read(Path("tidy.pdf")).startsWith("%PDF"));
+}
+
+// A PNG too large to be made names the largest --zoom at which it is not,
+// and SVG and PDF, which know no such limit; one percent more is still too
+// large. Nothing is written.
+TEST_F(CommandLineFiles, TooLargePngNamesTheLargestZoomThatFits)
+{
+    constexpr double kLargestPng = 256.0 * 1024 * 1024;  // pixels
+    const struct {
+        QStringList keys;
+        int zoom;
+    } cases[] = {
+        {{"--random", "65536,1"}, 100},
+        {{"--random", "10000,1"}, 400},
+        {{"--fill", "asc,20000"}, 400},
+    };
+    const QRegularExpression message(
+        QStringLiteral("mirvak: Die Datei „.*big\\.png“ kann nicht geschrieben werden: Die Zeichnung wäre mit "
+                       "([0-9]+) × ([0-9]+) Bildpunkten zu groß für ein PNG-Bild; --zoom ([0-9]+) oder weniger "
+                       "angeben oder als SVG oder PDF exportieren\\.\n"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.join(' ').toStdString() + " at " + std::to_string(c.zoom) + " %");
+        auto run = [&](int zoom) {
+            return RunMirvak(c.keys + QStringList{"--layout", "tidy", "--zoom", QString::number(zoom), "--export",
+                                                  Path("big.png")});
+        };
+        const Result r = run(c.zoom);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(QFile::exists(Path("big.png")));
+        const QRegularExpressionMatch m = message.match(QString::fromStdString(r.err));
+        ASSERT_TRUE(m.hasMatch()) << r.err;
+        // At a whole percent the drawing's canvas is a whole number of units.
+        const double width = m.captured(1).toDouble() * 100 / c.zoom;
+        const double height = m.captured(2).toDouble() * 100 / c.zoom;
+        const int named = m.captured(3).toInt();
+        EXPECT_GE(named, 10);
+        EXPECT_LT(named, c.zoom);
+        auto pixels = [&](int zoom) { return std::ceil(width * zoom / 100) * std::ceil(height * zoom / 100); };
+        EXPECT_LE(pixels(named), kLargestPng);
+        EXPECT_GT(pixels(named + 1), kLargestPng);
+
+        const Result more = run(named + 1);
+        EXPECT_EQ(more.status, 1);
+        EXPECT_NE(more.err.find("--zoom " + std::to_string(named) + " oder weniger"), std::string::npos) << more.err;
+        EXPECT_FALSE(QFile::exists(Path("big.png")));
+    }
 }
 
 TEST_F(CommandLineFiles, BadLayoutOrZoomIsAUsageErrorAndNothingIsWritten)

@@ -20,6 +20,13 @@ namespace {
 constexpr int kScreenResolution = 96;  // SVG and PDF keep the screen's proportions of text to canvas
 constexpr double kLargestImage = 256.0 * 1024 * 1024;  // pixels of a PNG that we still make
 
+// The size in device units of a drawing of `canvas` units at `scale`.
+QSize ScaledSize(CSize canvas, double scale)
+{
+    return {std::max(1, static_cast<int>(std::ceil(canvas.cx * scale))),
+            std::max(1, static_cast<int>(std::ceil(canvas.cy * scale)))};
+}
+
 // Draws the document with `painter` on a white canvas of `size` device
 // units, `scale` of them to a canvas unit.
 void Draw(CMirvakView& view, QPainter& painter, QSize size, double scale)
@@ -50,6 +57,12 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(QIODe
 }
 
 }  // namespace
+
+bool PngFits(CSize canvas, double scale)
+{
+    const QSize size = ScaledSize(canvas, scale);
+    return static_cast<double>(size.width()) * size.height() <= kLargestImage;
+}
 
 ExportFormat ExportFormatOf(const std::string& path)
 {
@@ -95,13 +108,15 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         canvas = view.GetCanvasSize(&dc);
     }
     const double scale = options.scale > 0 ? options.scale : 1.0;
-    const QSize size(std::max(1, static_cast<int>(std::ceil(canvas.cx * scale))),
-                     std::max(1, static_cast<int>(std::ceil(canvas.cy * scale))));
-    if (format == ExportFormat::png && static_cast<double>(size.width()) * size.height() > kLargestImage)
-        return fail(QStringLiteral("Die Zeichnung wäre mit %1 × %2 Bildpunkten zu groß für ein PNG-Bild; "
-                                   "SVG oder PDF oder eine kleinere Auflösung wählen.")
+    const QSize size = ScaledSize(canvas, scale);
+    if (format == ExportFormat::png && !PngFits(canvas, scale)) {
+        const QString help = options.pngTooLarge ? QString::fromStdString(options.pngTooLarge(canvas))
+                                                 : QStringLiteral("; SVG oder PDF oder eine kleinere Auflösung wählen.");
+        return fail(QStringLiteral("Die Zeichnung wäre mit %1 × %2 Bildpunkten zu groß für ein PNG-Bild")
                         .arg(size.width())
-                        .arg(size.height()));
+                        .arg(size.height()) +
+                    help);
+    }
 
     QString reason;
     const bool done = WriteFileAtomically(path, [&](QIODevice& file) {

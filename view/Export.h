@@ -4,6 +4,7 @@
 // failed export leaves an existing file as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "view/MirvakView.h"
@@ -25,12 +26,22 @@ struct ExportOptions {
     TreeLayout layout = TreeLayout::fixed;
     double scale = 1.0;
     bool liveMarks = false;  // the marks of the live tree drawn too
+    // What the caller offers when a PNG would be too large, given the canvas
+    // (see PngFits): the end of the message after "zu groß für ein
+    // PNG-Bild", its punctuation included, such as "; --zoom 60 oder weniger
+    // angeben.". Without it the message suggests SVG, PDF or a smaller
+    // resolution.
+    std::function<std::string(CSize canvas)> pngTooLarge;
 };
 
 // The format that the extension of `path` names, in any case: what follows
 // the last dot of the file's name, unless that dot begins the name (".png"
 // is a hidden file without an extension).
 ExportFormat ExportFormatOf(const std::string& path);
+
+// Whether a PNG of a drawing of `canvas` units at `scale` is small enough to
+// be made.
+bool PngFits(CSize canvas, double scale);
 
 // Writes the drawing of `document` to `path`; false with `error` set (a
 // German sentence naming the file and the reason) when that failed. Needs a

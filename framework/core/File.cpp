@@ -182,8 +182,10 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
     // The new file takes the place of the old one: its owner and group, as
     // far as the system lets this user give them, then its permissions (a
     // change of owner may drop set-id bits).
-    if (exists && ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    if (exists && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        // Only the group, then; failing that, the new file keeps the user's.
+        [[maybe_unused]] const int groupGiven = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    }
     if (::fchmod(fd, NewFileMode(exists ? &existing : nullptr)) != 0) {
         const int osError = errno;
         ::close(fd);

@@ -60,12 +60,24 @@ struct AcceleratorTableResource {
 
 // Tool bars: the buttons' commands in order, ID_SEPARATOR (0) for a gap;
 // button i (counting only buttons) shows image i of the strip.
+//
+// Further strips hold the same images side by side, drawn `scale` times as
+// large for screens of a higher density, and for a light palette or a dark
+// one. A bar drawn on a dark palette shows the strips for one where there
+// are any; at each density the screen gets the strip nearest to it.
+struct ToolBarStrip {
+    const char* path;  // a Qt resource path
+    int scale;         // 1: the images at their size
+    bool darkPalette;
+};
+
 struct ToolBarResource {
     unsigned id;
     int imageWidth;
     int imageHeight;
     std::span<const unsigned> buttons;
-    const char* imageStrip;  // a Qt resource path
+    const char* imageStrip;  // a Qt resource path: the images at their size, for any palette
+    std::span<const ToolBarStrip> moreStrips = {};
 };
 
 // Dialog templates, in dialog units: a quarter of the dialog font's average

@@ -3,7 +3,7 @@
 # read it. Usage:
 #   CheckInstall.sh install CMAKE BUILD_DIR PREFIX   installs into a fresh PREFIX
 #   CheckInstall.sh CHECK PREFIX                     runs one check on PREFIX
-# where CHECK is files, run, desktop, appstream, manual or mime.
+# where CHECK is files, run, desktop, appstream, manual, mime or completion.
 set -euo pipefail
 
 APP_ID=io.github.mirvak.Mirvak
@@ -41,6 +41,7 @@ check_files() {
         "share/metainfo/$APP_ID.metainfo.xml"
         "share/mime/packages/$APP_ID.xml"
         share/man/man1/mirvak.1
+        share/bash-completion/completions/mirvak
         "share/icons/hicolor/scalable/apps/$APP_ID.svg"
         "share/icons/hicolor/scalable/mimetypes/$MIME_ICON.svg"
     )
@@ -84,6 +85,11 @@ check_files() {
     grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
         fail "the AppStream data does not launch $APP_ID.desktop"
     grep -q "<mediatype>$MIME_TYPE</mediatype>" "$metainfo" || fail "the AppStream data does not name $MIME_TYPE"
+    # Software centres file the program where menus do.
+    local menu store
+    menu=$(desktop_value "$desktop" Categories | tr ';' '\n' | sed '/^$/d')
+    store=$(sed -n 's|^ *<category>\(.*\)</category>$|\1|p' "$metainfo")
+    [ "$menu" = "$store" ] || fail "the AppStream categories '${store//$'\n'/;}' are not the desktop entry's '${menu//$'\n'/;}'"
 }
 
 # The installed program runs from the prefix without a screen, and the
@@ -108,21 +114,20 @@ check_run() {
 check_desktop() {
     need desktop-file-validate desktop-file-utils
     local desktop=$1/share/applications/$APP_ID.desktop report
-    # Hints (several main categories: Education and Science both) are fine;
-    # warnings and errors are not.
+    # Not even a hint: two main categories, for one, would show the program
+    # twice in a menu.
     report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
-    if grep -E ': (warning|error):' <<<"$report" >&2; then
-        fail "desktop-file-validate reports the lines above"
-    fi
+    [ -z "$report" ] || fail "desktop-file-validate reports: $report"
     local key
     for key in Name GenericName Comment Keywords; do
         [ -n "$(desktop_value "$desktop" "$key")" ] || fail "the desktop entry has no $key"
     done
     [ "$(desktop_value "$desktop" Exec)" = "mirvak %f" ] || fail "the desktop entry's Exec is not 'mirvak %f'"
+    # One main category, the one a learner looks in, and the subject.
     local categories
     categories=$(desktop_value "$desktop" Categories)
-    [[ ";$categories" == *";Education;"* && ";$categories" == *";Science;"* ]] ||
-        fail "the desktop entry's Categories '$categories' lack Education or Science"
+    [ "$categories" = "Education;ComputerScience;" ] ||
+        fail "the desktop entry's Categories are '$categories', not Education;ComputerScience;"
 }
 
 check_appstream() {
@@ -172,6 +177,16 @@ check_manual() {
     done
     [ ${#missing[@]} -eq 0 ] || fail "the manual page's OPTIONEN do not describe: ${missing[*]}"
 
+    # The synopsis shows every option of the program's own, each in its place.
+    local synopsis
+    synopsis=$(awk '/^\.SH ÜBERSICHT/ { inside = 1; next } /^\.SH / { inside = 0 } inside' "$page")
+    missing=()
+    for option in $own --print --print-to; do
+        pattern=$(sed 's/-/\\\\-/g' <<<"$option")
+        grep -qE "${pattern}([^-a-zA-Z\\]|\\\\[^-]|\$)" <<<"$synopsis" || missing+=("$option")
+    done
+    [ ${#missing[@]} -eq 0 ] || fail "the manual page's ÜBERSICHT does not show: ${missing[*]}"
+
     local heading
     for heading in 'ÜBERSICHT' 'BESCHREIBUNG' 'OPTIONEN' 'DATEIFORMAT' 'EXIT\-STATUS' 'BEISPIELE'; do
         grep -qxF ".SH $heading" "$page" || fail "the manual page has no section $heading"
@@ -202,8 +217,82 @@ check_mime() {
     grep -qxF "$MIME_TYPE:$MIME_ICON" "$database/icons" || fail "the file type's icon is not $MIME_ICON"
 }
 
+# What the tab completion offers for the last of the words after "mirvak"
+# (the word being completed), one per line, sorted; run in FOLDER.
+completions() {
+    local script=$1 folder=$2
+    shift 2
+    (cd "$folder" && bash --norc --noprofile -c '
+        source "$0" || exit 1
+        function=$(complete -p mirvak | sed -n "s/.*-F \([^ ]*\) .*/\1/p")
+        [ -n "$function" ] || { echo "no completion for mirvak" >&2; exit 1; }
+        COMP_WORDS=(mirvak "$@")
+        COMP_CWORD=$#
+        COMP_LINE="${COMP_WORDS[*]}"
+        COMP_POINT=${#COMP_LINE}
+        "$function" mirvak "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf "%s\n" "${COMPREPLY[@]}"' "$script" "$@") | sed '/^$/d' | LC_ALL=C sort
+}
+
+# The completion offers every option that --help lists, and after the
+# options that name a file the files of that kind, in either case, and the
+# folders; also for --option=value, which bash splits at "=".
+check_completion() {
+    local script=$1/share/bash-completion/completions/mirvak
+    [ -f "$script" ] || fail "$script is missing"
+    script=$(realpath "$script")
+    local folder
+    folder=$(mktemp -d)
+    trap 'rm -rf "$folder"' RETURN
+    touch "$folder"/{baum.MVK,klein.mvk,'mit Leerzeichen.MVK',stunde.txt,bild.png,bild.SVG,bild.pdf,foto.jpg,notiz.md}
+    mkdir "$folder/ordner"
+
+    local help own offered
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --help) || fail "mirvak --help failed"
+    own=$(options_of <<<"$help" | LC_ALL=C sort)
+    offered=$(completions "$script" "$folder" -)
+    [ "$offered" = "$own" ] || {
+        diff <(echo "$own") <(echo "$offered") >&2 || true
+        fail "the completion of '-' is not the options of --help (< --help, > offered)"
+    }
+
+    # Each case is two entries: what is offered, then the words after
+    # "mirvak", the last the one completed; each a list separated by "|".
+    local trees='baum.MVK|klein.mvk|mit Leerzeichen.MVK|ordner'
+    local cases=(
+        '--save' '--sa'
+        '--help|--help-all' '--he'
+        "$trees" '--save|'
+        "$trees" '--save|=|'
+        "$trees" '--print|'
+        "$trees" '--print-to|lp|'
+        "$trees" ''
+        "$trees" '--insert|5|'
+        'ordner|stunde.txt' '--script|'
+        'stunde.txt' '--write-script|st'
+        'bild.SVG|bild.pdf|bild.png|ordner' '--export|'
+        'bild.SVG|bild.pdf|bild.png' '--export|=|bild.'
+        'fixed|tidy' '--layout|'
+        'inorder' '--list|i'
+        '' '--insert|'
+        '' '--zoom|'
+    )
+    local i want have failed=0
+    local -a words
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        want=$(tr '|' '\n' <<<"${cases[i]}" | sed '/^$/d' | LC_ALL=C sort)
+        IFS='|' read -r -a words <<<"${cases[i + 1]}|"
+        have=$(completions "$script" "$folder" "${words[@]}")
+        if [ "$have" != "$want" ]; then
+            echo "mirvak ${cases[i + 1]//|/ }<Tab> offers '${have//$'\n'/, }', not '${want//$'\n'/, }'" >&2
+            failed=1
+        fi
+    done
+    [ $failed -eq 0 ] || fail "the completion offers the wrong words (above)"
+}
+
 case ${1:-} in
 install) check_install "$2" "$3" "$4" ;;
-files | run | desktop | appstream | manual | mime) "check_$1" "$2" ;;
+files | run | desktop | appstream | manual | mime | completion) "check_$1" "$2" ;;
 *) fail "unknown check '${1:-}'" ;;
 esac

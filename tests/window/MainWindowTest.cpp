@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPalette>
 #include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <new>
 #include <cstdlib>
@@ -441,6 +443,94 @@ TEST_F(MainWindow, ToolBarHasSevenButtonsWithTipsPromptsAndImages)
         for (const QImage& other : images)
             EXPECT_NE(image, other);
         images.push_back(image);
+    }
+}
+
+// How far apart two colours stand for the eye: the ratio of their relative
+// luminances (each plus 0.05), 1 for the same to 21 for black and white.
+double Contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The tool bar's pictures on a light and on a dark palette: at the screen's
+// density the 16 x 15 strip (on a light palette the classic one, pixel for
+// pixel), at twice the density the pictures drawn at that size rather than
+// the small ones blown up; the question mark stands out from the bar on
+// either palette. Changing the palette changes the pictures at once.
+TEST_F(MainWindow, ToolBarPicturesForEachDensityAndPalette)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    // The application's palette, put back at the end for the tests after this one.
+    struct KeptPalette {
+        QPalette palette = QApplication::palette();
+        ~KeptPalette() { QApplication::setPalette(palette); }
+    } const saved;
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+
+    const QStringList tips = {"Neu", "Öffnen", "Speichern", "Einfügen", "Löschen", "Drucken", "Info"};
+    // Picture `index` of a strip of pictures `scale` times 16 x 15.
+    auto drawn = [](const QString& strip, int index, int scale) {
+        const QImage image(strip);
+        EXPECT_FALSE(image.isNull()) << strip.toStdString();
+        return image.convertToFormat(QImage::Format_ARGB32).copy(index * 16 * scale, 0, 16 * scale, 15 * scale);
+    };
+    // What button `tip` shows at `scale` device pixels to a pixel.
+    auto shown = [&](const QString& tip, double scale) {
+        QToolButton* button = program.Button(tip);
+        EXPECT_NE(button, nullptr) << tip.toStdString();
+        if (button == nullptr)
+            return QImage();
+        QImage image = button->defaultAction()->icon().pixmap(QSize(16, 15), scale).toImage();
+        image.setDevicePixelRatio(1);
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+
+    const struct {
+        const char* name;
+        QPalette palette;
+        QString strip, large;
+    } palettes[] = {
+        {"light", saved.palette, ":/res/images/toolbar.xpm", ":/res/images/toolbar@2x.xpm"},
+        {"dark", dark, ":/res/images/toolbar-dark.xpm", ":/res/images/toolbar-dark@2x.xpm"},
+        {"light again", saved.palette, ":/res/images/toolbar.xpm", ":/res/images/toolbar@2x.xpm"},
+    };
+    for (const auto& p : palettes) {
+        SCOPED_TRACE(p.name);
+        QApplication::setPalette(p.palette);
+        ProgramUnderTest::Idle();
+        for (int i = 0; i < tips.size(); ++i) {
+            SCOPED_TRACE(tips[i].toStdString());
+            EXPECT_EQ(shown(tips[i], 1), drawn(p.strip, i, 1));
+            const QImage large = shown(tips[i], 2);
+            EXPECT_EQ(large.size(), QSize(32, 30));
+            EXPECT_EQ(large, drawn(p.large, i, 2));
+        }
+
+        // The question mark as the bar shows it: most of its 41 pixels
+        // stand out from the bar's background.
+        QToolButton* info = program.Button("Info");
+        ASSERT_NE(info, nullptr);
+        const QColor background = program.ToolBar()->palette().color(QPalette::Window);
+        const QImage seen = info->grab().toImage();
+        int standingOut = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                standingOut += Contrast(seen.pixelColor(x, y), background) >= 3 ? 1 : 0;
+        EXPECT_GE(standingOut, 30) << "on " << background.name().toStdString();
     }
 }
 
