@@ -115,6 +115,7 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
         return false;
     ResetHistory();
     m_base = SketchOf(m_tree);
+    m_baseOpened = true;
     HistoryEntry opened;
     opened.kind = HistoryEntry::Kind::Opened;
     opened.title = "Datei geöffnet: " + std::to_string(m_tree.CountKeys(m_tree.root)) + " Schlüssel";
@@ -156,6 +157,7 @@ void CMirvakDoc::ResetHistory()
     m_history.clear();
     m_history.shrink_to_fit();
     m_base = TreeSketch<Key>{};
+    m_baseOpened = false;
     m_batch.reset();
     m_shownStep = kLive;
     ReplacePicture(std::nullopt);
@@ -413,6 +415,24 @@ std::vector<ScriptOperation> CMirvakDoc::RecordedOperations() const
     for (const Recorder::Operation& op : m_recorder.operations)
         operations.push_back(ScriptOperation{op.operation, op.key});
     return operations;
+}
+
+std::vector<CMirvakDoc::Key> CMirvakDoc::OpenedKeys() const
+{
+    std::vector<Key> keys;
+    if (!m_baseOpened)
+        return keys;
+    const std::function<void(const TreeSketch<Key>&)> walk = [&](const TreeSketch<Key>& page) {
+        for (std::size_t i = 0; i < page.keys.size(); ++i) {
+            if (!page.children.empty())
+                walk(page.children[i]);
+            keys.push_back(page.keys[i]);
+        }
+        if (!page.children.empty())
+            walk(page.children.back());
+    };
+    walk(m_base);
+    return keys;
 }
 
 void CMirvakDoc::ShowStep(std::size_t step)

@@ -122,6 +122,9 @@ public:
     std::size_t EntryOfOperation(std::size_t operation) const;
     // The operations of the history, as a steps file writes them.
     std::vector<ScriptOperation> RecordedOperations() const;
+    // The keys of the file the history began with, ascending, which is how
+    // opening inserted them; none when it began otherwise.
+    std::vector<Key> OpenedKeys() const;
 
     // Shows the tree as it stood at step `step` (before it was carried
     // out), with the pages it touches highlighted; kLive shows the live tree.
@@ -165,6 +168,7 @@ private:
     Recorder m_recorder;                 // every operation since the history began, with its steps
     std::vector<HistoryEntry> m_history;
     TreeSketch<Key> m_base;              // the tree as the history began
+    bool m_baseOpened = false;           // m_base is the tree of an opened file
     std::optional<std::size_t> m_batch;  // the entry that collects operations, while a batch runs
     std::uint64_t m_changes = 0;
     std::uint64_t m_historyBegan = 0;

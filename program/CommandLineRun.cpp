@@ -11,6 +11,7 @@
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
+#include "tree/FillKeys.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 #include "tree/StepsFile.h"
@@ -141,6 +142,12 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::insert:
             operations.Insert(step.keys);
             break;
+        case CommandLineStep::Kind::random:
+            operations.Insert(RandomKeys(step.count, step.seed));
+            break;
+        case CommandLineStep::Kind::fill:
+            operations.Insert(FillKeys(step.order, step.count));
+            break;
         case CommandLineStep::Kind::remove: {
             std::vector<ScriptOperation> removals;
             removals.reserve(step.keys.size());
@@ -163,8 +170,8 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::exportDrawing: {
             std::string error;
             ExportOptions options;
-            options.layout = plan.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
-            options.scale = plan.zoom / 100.0;
+            options.layout = step.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
+            options.scale = step.zoom / 100.0;
             if (!ExportDrawing(document, step.path, error, options)) {
                 output.Err("mirvak: " + error + '\n');
                 return false;
@@ -174,14 +181,16 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::list:
             ForEachContentsLine(tree, step.levelOrder, [&output](const std::string& line) { output.Out(line + '\n'); });
             break;
+        case CommandLineStep::Kind::writeScript: {
+            // What was done up to here, the opened file's keys first.
+            const std::string script = WriteScript(document.RecordedOperations(), document.OpenedKeys());
+            std::string error;
+            if (!AfxWriteWholeFile(step.path, script.data(), script.size(), error)) {
+                output.Err("mirvak: " + error + '\n');
+                return false;
+            }
+            break;
         }
-    }
-    if (plan.writeScript) {
-        const std::string script = WriteScript(document.RecordedOperations());
-        std::string error;
-        if (!AfxWriteWholeFile(*plan.writeScript, script.data(), script.size(), error)) {
-            output.Err("mirvak: " + error + '\n');
-            return false;
         }
     }
     return true;
@@ -202,6 +211,7 @@ int RunCommandLine(const CommandLinePlan& plan)
         output.Out(std::string("mirvak ") + MIRVAK_VERSION + '\n');
         break;
     case CommandLinePlan::Action::run: {
+        output.Err(plan.warnings);
         CStandardErrorPrompts prompts("mirvak: ");
         const PromptsInstalled installed(prompts);
         try {
