@@ -34,14 +34,22 @@ public:
         if (std::fflush(stdout) == EOF && m_outError == 0)
             m_outError = errno != 0 ? errno : EIO;
         if (m_outError != 0)
-            Err("mirvak: Die Ausgabe kann nicht geschrieben werden: " +
-                CFileException(CFileException::OsErrorToException(m_outError), m_outError).GetErrorMessage() + '\n');
+            Err("mirvak: Die Ausgabe kann nicht geschrieben werden: " + Reason(m_outError) + '\n');
         if (std::fflush(stderr) == EOF && m_errError == 0)
             m_errError = errno != 0 ? errno : EIO;
         return m_outError == 0 && m_errError == 0;
     }
 
 private:
+    // Why writing failed, in German.
+    static std::string Reason(int error)
+    {
+        // The start opens a closed standard output for reading only.
+        if (error == EBADF)
+            return "Die Standardausgabe ist geschlossen oder nicht zum Schreiben geöffnet.";
+        return CFileException(CFileException::OsErrorToException(error), error).GetErrorMessage();
+    }
+
     static void Put(std::FILE* stream, const std::string& text, int& error)
     {
         if (error != 0)
@@ -172,10 +180,13 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             ExportOptions options;
             options.layout = step.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
             options.scale = step.zoom / 100.0;
-            if (!ExportDrawing(document, step.path, error, options)) {
+            std::string note;
+            if (!ExportDrawing(document, step.path, error, options, &note)) {
                 output.Err("mirvak: " + error + '\n');
                 return false;
             }
+            if (!note.empty())
+                output.Err("mirvak: " + note + '\n');
             break;
         }
         case CommandLineStep::Kind::list:

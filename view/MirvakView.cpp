@@ -501,6 +501,9 @@ void CMirvakView::OnExportDrawing()
             options.scale = choice.scale;
     }
     std::string error;
-    if (!ExportDrawing(*GetDocument(), dialog.selectedFiles().constFirst().toStdString(), error, options))
+    std::string note;
+    if (!ExportDrawing(*GetDocument(), dialog.selectedFiles().constFirst().toStdString(), error, options, &note))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+    else if (!note.empty())
+        AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
 }
