@@ -158,6 +158,8 @@ private:
         if (m_pending == 0) {
             if (c < 0x80)
                 return true;
+            if (c == 0xC0 || c == 0xC1 || c > 0xF4)
+                return false;  // no character begins so
             if ((c & 0xE0) == 0xC0) {
                 m_pending = 1;
                 m_code = c & 0x1Fu;
