@@ -23,6 +23,7 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
     if (!CDocument::OnOpenDocument(pathName))
         return false;
     ResetHistory();
+    m_opened = true;
     HistoryEntry opened;
     opened.kind = HistoryEntry::Kind::Opened;
     opened.title = "Datei geöffnet: " + std::to_string(m_tree.CountKeys(m_tree.root)) + " Schlüssel";
@@ -61,6 +62,7 @@ void CMirvakDoc::ResetHistory()
     m_newest.Clear();
     m_entries.clear();
     m_entries.shrink_to_fit();
+    m_opened = false;
     m_batch.reset();
     m_shown.reset();
     ReplacePicture(std::nullopt);
@@ -428,3 +430,21 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
     return result;
 }
 
+std::vector<CMirvakDoc::Key> CMirvakDoc::OpenedKeys()
+{
+    std::vector<Key> keys;
+    if (!m_opened)
+        return keys;
+    const TreeSketch<Key> opened = m_history.SketchBefore(0);
+    const std::function<void(const TreeSketch<Key>&)> walk = [&](const TreeSketch<Key>& page) {
+        for (std::size_t i = 0; i < page.keys.size(); ++i) {
+            if (!page.children.empty())
+                walk(page.children[i]);
+            keys.push_back(page.keys[i]);
+        }
+        if (!page.children.empty())
+            walk(page.children.back());
+    };
+    walk(opened);
+    return keys;
+}

@@ -131,6 +131,9 @@ public:
     std::size_t EntryOfOperation(std::size_t operation) const;
     // The operations of the history, as a steps file writes them.
     std::vector<ScriptOperation> RecordedOperations() const;
+    // The keys of the file the history began with, ascending, which is how
+    // opening inserted them; none when it began otherwise.
+    std::vector<Key> OpenedKeys();
 
     // The pictures of the history, in order: the first step of the first
     // operation that has one, before it; after it; its next step, before
@@ -193,6 +196,7 @@ private:
     TreeHistory m_history;               // every operation since the history began
     StepRecorder<Key> m_newest;          // the steps of the operation being carried out
     std::vector<HistoryEntry> m_entries;
+    bool m_opened = false;               // the history began with an opened file
     std::optional<std::size_t> m_batch;  // the entry that collects operations, while a batch runs
     std::uint64_t m_changes = 0;
     std::uint64_t m_historyBegan = 0;

@@ -214,6 +214,8 @@ int CDC::SetPenStyle(int style)
 
 bool CDC::Polygon(const CPoint* points, int count)
 {
+    if (m_painter == nullptr)
+        return false;
     QPolygon polygon;
     for (int i = 0; i < count; ++i)
         polygon << QPoint(points[i].x, points[i].y);

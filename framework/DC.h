@@ -103,7 +103,8 @@ public:
     QPainter* GetPainter() const { return m_painter; }
 
 protected:
-    // A context that draws nowhere, for recording subclasses.
+    // A context without a painter, for subclasses that draw elsewhere (a
+    // recording, an SVG document).
     CDC() = default;
 
 private:

@@ -9,6 +9,7 @@
 #include "framework/SingleDocTemplate.h"
 #include "framework/View.h"
 #include "framework/core/UserPrompts.h"
+#include "framework/core/TextInput.h"
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
@@ -57,7 +58,8 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
             printer.setPrinterName(QString::fromStdString(info.m_strPrinterName));
             if (printer.printerName().toStdString() != info.m_strPrinterName) {
-                AfxMessageBox("Den Drucker „" + info.m_strPrinterName + "“ gibt es nicht.", MB_OK | MB_ICONEXCLAMATION);
+                AfxMessageBox("Den Drucker " + AfxQuoteWhole(info.m_strPrinterName) + " gibt es nicht.",
+                              MB_OK | MB_ICONEXCLAMATION);
                 return false;
             }
         }

@@ -13,6 +13,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/core/UserPrompts.h"
 #include "framework/WinApp.h"
+#include "framework/core/TextInput.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -121,7 +122,7 @@ bool CView::RunPrintJob(CPrintInfo& info)
         const QString target = !printer.outputFileName().isEmpty() ? printer.outputFileName() : printer.printerName();
         AfxMessageBox(target.isEmpty()
                           ? std::string("Es ist kein Drucker eingerichtet; es wird nichts gedruckt.")
-                          : "Auf „" + target.toStdString() + "“ kann nicht gedruckt werden.",
+                          : "Auf " + AfxQuoteWhole(target.toStdString()) + " kann nicht gedruckt werden.",
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

@@ -7,7 +7,6 @@
 #include "framework/core/File.h"
 #include "framework/core/TextInput.h"
 #include "program/CommandLineArguments.h"
-#include "tree/FillKeys.h"
 #include "tree/StepsFile.h"
 #include "view/Export.h"
 
@@ -68,9 +67,9 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
             keys.push_back(static_cast<std::uint16_t>(key.value));
         } else {
             if (key.fault == DecimalNumber::Fault::empty)
-                errors += "mirvak: Leerer Schlüssel in „" + list + "“: ";
+                errors += "mirvak: Leerer Schlüssel in " + AfxQuote(list) + ": ";
             else
-                errors += "mirvak: Ungültiger Schlüssel „" + std::string(token) + "“: ";
+                errors += "mirvak: Ungültiger Schlüssel " + AfxQuote(token) + ": ";
             errors += "erlaubt sind ganze Zahlen von 0 bis 65535.\n";
         }
         if (comma == std::string_view::npos)
@@ -80,22 +79,29 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
     return keys;
 }
 
-// The whole of the steps file `path`, or nothing after adding why to
-// `errors`.
-std::optional<std::string> ReadStepsFile(const std::string& path, std::string& errors)
+// The operations of the steps file `path`, read a part at a time up to its
+// first bad line; nothing after adding why to `errors`, with `status` 1 when
+// the file could not be read.
+std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& path, std::string& errors, int& status)
 {
-    std::string text;
+    ScriptReader reader;
     std::string reason;
-    switch (AfxReadWholeFile(path, text, reason)) {
+    const std::string name = AfxQuoteWhole(path);
+    switch (AfxReadFileInParts(path, [&reader](std::string_view part) { return reader.Read(part); }, reason)) {
     case WholeFileRead::done:
-        return text;
+        if (!reader.End()) {
+            errors += "mirvak: Die Schrittdatei " + name + ", " + reader.Error()->message + '\n';
+            return std::nullopt;
+        }
+        return std::move(reader.Operations());
     case WholeFileRead::notOpened:
-        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht geöffnet werden: " + reason + '\n';
+        errors += "mirvak: Die Schrittdatei " + name + " kann nicht geöffnet werden: " + reason + '\n';
         break;
     case WholeFileRead::notRead:
-        errors += "mirvak: Die Schrittdatei „" + path + "“ kann nicht gelesen werden: " + reason + '\n';
+        errors += "mirvak: Die Schrittdatei " + name + " kann nicht gelesen werden: " + reason + '\n';
         break;
     }
+    status = 1;
     return std::nullopt;
 }
 
@@ -132,6 +138,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     bool help = false;
     bool helpAll = false;
     bool version = false;
+    // How the next --export draws, and the last option that chose it since
+    // the last --export (empty when none did).
+    struct {
+        bool tidyLayout = false;
+        int zoom = 100;
+        std::string option;
+    } drawing;
 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
@@ -155,13 +168,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 return a.substr(equals + 1);
             if (i + 1 < arguments.size())
                 return arguments[++i];
-            errors += "mirvak: Für die Option „" + name + "“ fehlt der Wert.\n";
+            errors += "mirvak: Für die Option " + AfxQuoteWhole(name) + " fehlt der Wert.\n";
             return std::nullopt;
         };
         auto noValue = [&] {
             if (equals == std::string::npos)
                 return true;
-            errors += "mirvak: Die Option „" + name + "“ nimmt keinen Wert.\n";
+            errors += "mirvak: Die Option " + AfxQuoteWhole(name) + " nimmt keinen Wert.\n";
             return false;
         };
 
@@ -173,35 +186,37 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             version = noValue() || version;
         } else if (name == "--insert" || name == "--remove") {
             if (const std::optional<std::string> list = value()) {
-                const auto kind = name == "--insert" ? CommandLineStep::Kind::insert : CommandLineStep::Kind::remove;
-                plan.steps.push_back({kind, ParseKeys(*list, errors), {}, false, {}});
+                CommandLineStep step(name == "--insert" ? CommandLineStep::Kind::insert : CommandLineStep::Kind::remove);
+                step.keys = ParseKeys(*list, errors);
+                plan.steps.push_back(std::move(step));
             }
         } else if (name == "--explain") {
             plan.explain = noValue() || plan.explain;
         } else if (name == "--find") {
             if (const std::optional<std::string> key = value()) {
-                std::vector<std::uint16_t> keys = ParseKeys(*key, errors);
-                if (keys.size() > 1)
-                    errors += "mirvak: --find sucht einen Schlüssel, nicht „" + *key + "“.\n";
-                plan.steps.push_back({CommandLineStep::Kind::find, std::move(keys), {}, false, {}});
+                CommandLineStep step(CommandLineStep::Kind::find);
+                step.keys = ParseKeys(*key, errors);
+                if (step.keys.size() > 1)
+                    errors += "mirvak: --find sucht einen Schlüssel, nicht " + AfxQuote(*key) + ".\n";
+                plan.steps.push_back(std::move(step));
             }
         } else if (name == "--script") {
             if (const std::optional<std::string> path = value()) {
-                if (const std::optional<std::string> text = ReadStepsFile(*path, errors)) {
-                    ScriptParse script = ParseScript(*text);
-                    if (script.error)
-                        errors += "mirvak: Die Schrittdatei „" + *path + "“, " + script.error->message + '\n';
-                    plan.steps.push_back({CommandLineStep::Kind::script, {}, *path, false, std::move(script.operations)});
-                } else {
-                    result.status = 1;
+                if (std::optional<std::vector<ScriptOperation>> operations = ReadStepsFile(*path, errors, result.status)) {
+                    CommandLineStep step(CommandLineStep::Kind::script);
+                    step.path = *path;
+                    step.operations = std::move(*operations);
+                    plan.steps.push_back(std::move(step));
                 }
             }
         } else if (name == "--random") {
             if (const std::optional<std::string> text = value()) {
                 const Parsed<RandomArgument> argument = ParseRandomArgument(*text);
                 if (argument.value) {
-                    const std::uint32_t seed = argument.value->seed ? *argument.value->seed : std::random_device()();
-                    plan.steps.push_back({CommandLineStep::Kind::insert, RandomKeys(argument.value->count, seed), {}, false, {}});
+                    CommandLineStep step(CommandLineStep::Kind::random);
+                    step.count = argument.value->count;
+                    step.seed = argument.value->seed ? *argument.value->seed : std::random_device()();
+                    plan.steps.push_back(std::move(step));
                 } else {
                     errors += "mirvak: --random: " + argument.error + '\n';
                 }
@@ -209,50 +224,74 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (name == "--fill") {
             if (const std::optional<std::string> text = value()) {
                 const Parsed<FillArgument> argument = ParseFillArgument(*text);
-                if (argument.value)
-                    plan.steps.push_back(
-                        {CommandLineStep::Kind::insert, FillKeys(argument.value->order, argument.value->count), {}, false, {}});
-                else
+                if (argument.value) {
+                    CommandLineStep step(CommandLineStep::Kind::fill);
+                    step.count = argument.value->count;
+                    step.order = argument.value->order;
+                    plan.steps.push_back(std::move(step));
+                } else {
                     errors += "mirvak: --fill: " + argument.error + '\n';
+                }
             }
         } else if (name == "--write-script") {
-            if (const std::optional<std::string> path = value())
-                plan.writeScript = *path;
+            if (const std::optional<std::string> path = value()) {
+                CommandLineStep step(CommandLineStep::Kind::writeScript);
+                step.path = *path;
+                plan.steps.push_back(std::move(step));
+            }
         } else if (name == "--save") {
-            if (const std::optional<std::string> path = value())
-                plan.steps.push_back({CommandLineStep::Kind::save, {}, *path, false, {}});
+            if (const std::optional<std::string> path = value()) {
+                CommandLineStep step(CommandLineStep::Kind::save);
+                step.path = *path;
+                plan.steps.push_back(std::move(step));
+            }
         } else if (name == "--export") {
             if (const std::optional<std::string> path = value()) {
                 if (ExportFormatOf(*path) == ExportFormat::unknown)
-                    errors += "mirvak: Unbekanntes Bildformat „" + *path +
-                              "“: erlaubt sind die Endungen .png, .svg und .pdf.\n";
-                plan.steps.push_back({CommandLineStep::Kind::exportDrawing, {}, *path, false, {}});
+                    errors += "mirvak: Unbekanntes Bildformat " + AfxQuoteWhole(*path) +
+                              ": erlaubt sind die Endungen .png, .svg und .pdf.\n";
+                CommandLineStep step(CommandLineStep::Kind::exportDrawing);
+                step.path = *path;
+                step.tidyLayout = drawing.tidyLayout;
+                step.zoom = drawing.zoom;
+                plan.steps.push_back(std::move(step));
+                drawing.option.clear();
             }
         } else if (name == "--layout") {
             if (const std::optional<std::string> layout = value()) {
                 if (*layout != "fixed" && *layout != "tidy")
-                    errors += "mirvak: Unbekannte Anordnung „" + *layout + "“: erlaubt sind fixed und tidy.\n";
-                plan.tidyLayout = *layout == "tidy";
+                    errors += "mirvak: Unbekannte Anordnung " + AfxQuote(*layout) + ": erlaubt sind fixed und tidy.\n";
+                drawing.tidyLayout = *layout == "tidy";
+                drawing.option = name + " " + *layout;
             }
         } else if (name == "--zoom") {
             if (const std::optional<std::string> percent = value()) {
                 if (const DecimalNumber zoom = AfxParseDecimal(*percent, 10, 400))
-                    plan.zoom = static_cast<int>(zoom.value);
+                    drawing.zoom = static_cast<int>(zoom.value);
                 else
-                    errors += "mirvak: Ungültige Vergrößerung „" + *percent +
-                              "“: erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).\n";
+                    errors += "mirvak: Ungültige Vergrößerung " + AfxQuote(*percent) +
+                              ": erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).\n";
+                drawing.option = name + " " + *percent;
             }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {
                 if (*order != "levelorder" && *order != "inorder")
-                    errors += "mirvak: Unbekannte Reihenfolge „" + *order +
-                              "“: erlaubt sind levelorder und inorder.\n";
-                plan.steps.push_back({CommandLineStep::Kind::list, {}, {}, *order == "levelorder", {}});
+                    errors += "mirvak: Unbekannte Reihenfolge " + AfxQuote(*order) +
+                              ": erlaubt sind levelorder und inorder.\n";
+                CommandLineStep step(CommandLineStep::Kind::list);
+                step.levelOrder = *order == "levelorder";
+                plan.steps.push_back(std::move(step));
             }
         } else {
-            errors += "mirvak: Unbekannte Option „" + name + "“.\n";
+            errors += "mirvak: Unbekannte Option " + AfxQuoteWhole(name) + ".\n";
         }
     }
+    // --layout and --zoom draw the exports after them: one with none after it
+    // does nothing, which the run says.
+    if (!drawing.option.empty())
+        plan.warnings += "mirvak: " + AfxQuote(drawing.option) +
+                         " wirkt auf kein Bild: --layout und --zoom gelten für jedes --export nach ihnen, "
+                         "und danach folgt keines.\n";
 
     if (!errors.empty()) {
         if (result.status != 1)
@@ -267,13 +306,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return result;
     }
     if (files.size() > 1) {
-        errors += "mirvak: Nur eine Datei kann geöffnet werden, nicht auch „" + files[1] + "“.\n";
+        errors += "mirvak: Nur eine Datei kann geöffnet werden, nicht auch " + AfxQuoteWhole(files[1]) + ".\n";
         return result;
     }
-    const bool output = plan.explain || plan.writeScript ||
+    const bool output = plan.explain ||
                         std::any_of(plan.steps.begin(), plan.steps.end(), [](const CommandLineStep& s) {
                             return s.kind != CommandLineStep::Kind::insert && s.kind != CommandLineStep::Kind::remove &&
-                                   s.kind != CommandLineStep::Kind::script;
+                                   s.kind != CommandLineStep::Kind::script && s.kind != CommandLineStep::Kind::random &&
+                                   s.kind != CommandLineStep::Kind::fill;
                         });
     if (!output) {
         // Nothing to put out: say how to ask for it.
@@ -309,18 +349,19 @@ std::string CommandLineHelp(bool all)
         "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n"
         "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
         "                              oder PDF nach der Endung.\n"
-        "  --layout <ANORDNUNG>        Zeichnet für --export in der festen Anordnung (fixed,\n"
-        "                              so ist es voreingestellt) oder übersichtlich ohne\n"
-        "                              Überschneidung (tidy).\n"
-        "  --zoom <PROZENT>            Zeichnet für --export in dieser Größe, 10 bis 400;\n"
-        "                              voreingestellt 100.\n"
+        "  --layout <ANORDNUNG>        Zeichnet jedes folgende --export in der festen\n"
+        "                              Anordnung (fixed, so ist es voreingestellt) oder\n"
+        "                              übersichtlich ohne Überschneidung (tidy).\n"
+        "  --zoom <PROZENT>            Zeichnet jedes folgende --export in dieser Größe,\n"
+        "                              10 bis 400; voreingestellt 100.\n"
         "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
         "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
         "                              (inorder).\n"
         "  --find <SCHLÜSSEL>          Zeigt den Weg zum SCHLÜSSEL: je Seite eine Zeile wie\n"
         "                              „[30 60]“, dann „gefunden auf Ebene L“ oder „nicht\n"
         "                              vorhanden“.\n"
-        "  --explain                   Erklärt jeden Einfüge- und Löschvorgang Schritt für\n"
+        "  --explain                   Erklärt jeden Einfüge- und Löschvorgang des ganzen\n"
+        "                              Laufs, wo die Option auch steht, Schritt für\n"
         "                              Schritt: „Einfügen 47“, dann Zeilen wie\n"
         "                              „  Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45\n"
         "                              steigt auf“.\n"
@@ -331,8 +372,10 @@ std::string CommandLineHelp(bool all)
         "  --random <N[,SEED]>         Fügt N verschiedene zufällige Schlüssel ein (1 bis\n"
         "                              65536); derselbe SEED gibt auf jedem Rechner dieselben.\n"
         "  --fill <asc,N|desc,N>       Fügt die Schlüssel 1 bis N auf- oder absteigend ein.\n"
-        "  --write-script <DATEI>      Schreibt am Ende alle Einfüge- und Löschvorgänge des\n"
-        "                              Laufs als Schrittdatei nach DATEI.\n"
+        "  --write-script <DATEI>      Schreibt an seiner Stelle alle Einfüge- und\n"
+        "                              Löschvorgänge bis dahin als Schrittdatei nach DATEI,\n"
+        "                              die Schlüssel einer geöffneten Datei zuerst; darf\n"
+        "                              mehrfach stehen.\n"
         "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n"
         "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n"
         "\n"

@@ -15,25 +15,40 @@
 #include <string>
 #include <vector>
 
+#include "tree/FillKeys.h"
 #include "tree/StepsFile.h"
 
 // One step of the run without a window.
 struct CommandLineStep {
     enum class Kind {
-        insert,         // insert `keys`, in order (--insert, --random, --fill)
+        insert,         // insert `keys`, in order (--insert)
         remove,         // remove `keys`, in order; a missing key is reported
         script,         // carry out `operations`, in order (--script)
+        random,         // insert `count` distinct random keys from `seed` (--random)
+        fill,           // insert 1 to `count` in `order` (--fill)
         find,           // print the path to each of `keys` (--find)
         save,           // save the keys to the file `path`
-        exportDrawing,  // draw the tree into the picture `path`
+        exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`
         list,           // print every key, in level order or in order
+        writeScript,    // write the operations carried out so far to the steps file `path`
     };
+
+    explicit CommandLineStep(Kind k) : kind(k) {}
 
     Kind kind;
     std::vector<std::uint16_t> keys;
     std::string path;
     bool levelOrder = false;
     std::vector<ScriptOperation> operations;
+    // The keys of a fill are made when its turn comes, not while the command
+    // line is read.
+    std::uint32_t count = 0;
+    std::uint32_t seed = 0;
+    FillOrder order = FillOrder::Ascending;
+    // How an export draws: the layout and the size in percent that the
+    // options before it chose.
+    bool tidyLayout = false;
+    int zoom = 100;
 };
 
 struct CommandLinePlan {
@@ -47,11 +62,8 @@ struct CommandLinePlan {
     Action action = Action::run;
     std::optional<std::string> file;  // the file opened first
     std::vector<CommandLineStep> steps;
-    bool explain = false;                    // print the steps of every operation (--explain)
-    std::optional<std::string> writeScript;  // at the end, write the operations carried out here (--write-script)
-    // How every --export draws: the layout and the size in percent.
-    bool tidyLayout = false;
-    int zoom = 100;
+    bool explain = false;  // print the steps of every operation of the run (--explain)
+    std::string warnings;  // said on standard error as the run begins, each line beginning with "mirvak: "
 
     // Whether some step draws, which needs a QApplication.
     bool NeedsDrawing() const;
@@ -71,8 +83,10 @@ struct ParsedCommandLine {
 bool IsCommandLineRun(const std::vector<std::string>& arguments);
 
 // Reads `arguments` (the program's name first) of a run without a window;
-// a steps file named by --script is read now, so that a bad line stops the
-// run before anything is done.
+// a steps file named by --script is read now, a part at a time up to its
+// first bad line, so that a bad line stops the run before anything is done.
+// Nothing else is made yet: the keys of --random and --fill are made when
+// their turn comes.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The help text: every option; with `all` also Qt's options for the window.

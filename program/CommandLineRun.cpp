@@ -12,6 +12,7 @@
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
+#include "tree/FillKeys.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 #include "tree/StepsFile.h"
@@ -34,14 +35,22 @@ public:
         if (std::fflush(stdout) == EOF && m_outError == 0)
             m_outError = errno != 0 ? errno : EIO;
         if (m_outError != 0)
-            Err("mirvak: Die Ausgabe kann nicht geschrieben werden: " +
-                CFileException(CFileException::OsErrorToException(m_outError), m_outError).GetErrorMessage() + '\n');
+            Err("mirvak: Die Ausgabe kann nicht geschrieben werden: " + Reason(m_outError) + '\n');
         if (std::fflush(stderr) == EOF && m_errError == 0)
             m_errError = errno != 0 ? errno : EIO;
         return m_outError == 0 && m_errError == 0;
     }
 
 private:
+    // Why writing failed, in German.
+    static std::string Reason(int error)
+    {
+        // The start opens a closed standard output for reading only.
+        if (error == EBADF)
+            return "Die Standardausgabe ist geschlossen oder nicht zum Schreiben geöffnet.";
+        return CFileException(CFileException::OsErrorToException(error), error).GetErrorMessage();
+    }
+
     static void Put(std::FILE* stream, const std::string& text, int& error)
     {
         if (error != 0)
@@ -163,6 +172,12 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::insert:
             operations.Insert(step.keys);
             break;
+        case CommandLineStep::Kind::random:
+            operations.Insert(RandomKeys(step.count, step.seed));
+            break;
+        case CommandLineStep::Kind::fill:
+            operations.Insert(FillKeys(step.order, step.count));
+            break;
         case CommandLineStep::Kind::remove: {
             std::vector<ScriptOperation> removals;
             removals.reserve(step.keys.size());
@@ -185,26 +200,31 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::exportDrawing: {
             std::string error;
             ExportOptions options;
-            options.layout = plan.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
-            options.scale = plan.zoom / 100.0;
-            options.pngTooLarge = [zoom = plan.zoom](CSize canvas) { return SmallerPng(canvas, zoom); };
-            if (!ExportDrawing(document, step.path, error, options)) {
+            options.layout = step.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
+            options.scale = step.zoom / 100.0;
+            options.pngTooLarge = [zoom = step.zoom](CSize canvas) { return SmallerPng(canvas, zoom); };
+            std::string note;
+            if (!ExportDrawing(document, step.path, error, options, &note)) {
                 output.Err("mirvak: " + error + '\n');
                 return false;
             }
+            if (!note.empty())
+                output.Err("mirvak: " + note + '\n');
             break;
         }
         case CommandLineStep::Kind::list:
             ForEachContentsLine(tree, step.levelOrder, [&output](const std::string& line) { output.Out(line + '\n'); });
             break;
+        case CommandLineStep::Kind::writeScript: {
+            // What was done up to here, the opened file's keys first.
+            const std::string script = WriteScript(document.RecordedOperations(), document.OpenedKeys());
+            std::string error;
+            if (!AfxWriteWholeFile(step.path, script.data(), script.size(), error)) {
+                output.Err("mirvak: " + error + '\n');
+                return false;
+            }
+            break;
         }
-    }
-    if (plan.writeScript) {
-        const std::string script = WriteScript(document.RecordedOperations());
-        std::string error;
-        if (!AfxWriteWholeFile(*plan.writeScript, script.data(), script.size(), error)) {
-            output.Err("mirvak: " + error + '\n');
-            return false;
         }
     }
     return true;
@@ -225,6 +245,7 @@ int RunCommandLine(const CommandLinePlan& plan)
         output.Out(std::string("mirvak ") + MIRVAK_VERSION + '\n');
         break;
     case CommandLinePlan::Action::run: {
+        output.Err(plan.warnings);
         CStandardErrorPrompts prompts("mirvak: ");
         const PromptsInstalled installed(prompts);
         try {

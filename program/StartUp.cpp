@@ -4,6 +4,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -19,6 +23,25 @@
 #include "res/Resources.h"
 
 namespace {
+
+// Opens /dev/null on each of the standard descriptors that the caller left
+// closed, before anything else opens a file: otherwise the next file opened
+// (Qt's event descriptor, a file being saved) would take its number, and what
+// is meant for standard output would go into it. It is opened for reading
+// only, so that writing to a closed output fails and is reported as any
+// output that cannot be written.
+void OpenClosedStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
 
 bool HasScreen()
 {
@@ -99,6 +122,7 @@ int Run(int argc, char* argv[])
 
 int RunProgram(int argc, char* argv[])
 {
+    OpenClosedStandardDescriptors();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -212,6 +212,105 @@ TEST_F(CommandLineSteps, NumbersWithLeadingZerosAreTheirValue)
     }
 }
 
+// Each --write-script writes, at its place, what was done up to there.
+TEST_F(CommandLineSteps, EachWriteScriptWritesWhatWasDoneUpToIt)
+{
+    const Result r = RunProgram({"--write-script", Path("leer.txt"), "--insert", "5,3", "--write-script", Path("a.txt"),
+                                 "--remove", "5", "--write-script", Path("b.txt"), "--list", "inorder"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(QFile::exists(Path("leer.txt")));
+    EXPECT_EQ(Read("leer.txt"), "");
+    EXPECT_EQ(Read("a.txt"), "+ 5\n+ 3\n");
+    EXPECT_EQ(Read("b.txt"), "+ 5\n+ 3\n- 5\n");
+    const Result help = RunProgram({"--help"});
+    EXPECT_NE(help.out.find("an seiner Stelle"), std::string::npos) << help.out;
+}
+
+// A steps file written after opening a key file rebuilds the tree the run
+// ended with: the file's keys come first, ascending, as opening inserts
+// them, under a comment saying so.
+TEST_F(CommandLineSteps, WrittenScriptOfAnOpenedFileRebuildsItsTree)
+{
+    ASSERT_EQ(RunProgram({"--insert", "50,10,40,20,30", "--save", Path("fuenf.MVK")}).status, 0);
+    const Result first = RunProgram({Path("fuenf.MVK"), "--insert", "60", "--remove", "10", "--write-script",
+                                     Path("s6.txt"), "--list", "levelorder"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const QByteArray script = Read("s6.txt");
+    EXPECT_TRUE(script.startsWith("#")) << script.toStdString();
+    EXPECT_TRUE(script.contains("aufsteigend")) << script.toStdString();
+    EXPECT_TRUE(script.contains("\n+ 10\n+ 20\n+ 30\n+ 40\n+ 50\n")) << script.toStdString();
+    EXPECT_TRUE(script.endsWith("\n+ 60\n- 10\n")) << script.toStdString();
+
+    const Result again = RunProgram({"--script", Path("s6.txt"), "--list", "levelorder"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
+}
+
+// A number out of range is refused with the range it must lie in, however
+// many leading zeros it has, wherever it is written.
+TEST_F(CommandLineSteps, NumberOutOfRangeSaysTheRange)
+{
+    Write("gross.txt", "+ 000000000000000065536\n");
+    const struct {
+        QStringList arguments;
+        const char* range;
+    } cases[] = {
+        {{"--script", Path("gross.txt")}, "erlaubt sind 0 bis 65535"},
+        {{"--insert", "0000065536"}, "von 0 bis 65535"},
+        {{"--remove", "1,00000000000000000000000000099999"}, "von 0 bis 65535"},
+        {{"--find", "0065536"}, "von 0 bis 65535"},
+        {{"--random", "00065537"}, "N von 1 bis 65536"},
+        {{"--random", "0000"}, "N von 1 bis 65536"},
+        {{"--random", "5,0004294967296"}, "SEED eine ganze Zahl von 0 bis 4294967295"},
+        {{"--fill", "asc,00065536"}, "N von 1 bis 65535"},
+        {{"--fill", "desc,000"}, "N von 1 bis 65535"},
+        {{"--zoom", "00000401", "--export", Path("z.png")}, "von 10 bis 400"},
+        {{"--zoom", "0009", "--export", Path("z.png")}, "von 10 bis 400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = RunProgram(c.arguments + QStringList{"--list", "inorder"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.range), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(Path("z.png")));
+}
+
+// A steps file is read up to its first bad line and no further: files of a
+// gigabyte, null bytes from the first line or after a bad one, are refused
+// at that line within a memory limit far below their size (sparse files,
+// which take no room on the disk).
+TEST_F(CommandLineSteps, StepsFileIsReadOnlyUpToItsFirstBadLine)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+#else
+    Write("leer.txt", "");
+    Write("spaeter.txt", "+ 1\n+ 2\n* 3\n");
+    for (const char* name : {"leer.txt", "spaeter.txt"}) {
+        QFile sparse(Path(name));
+        ASSERT_TRUE(sparse.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(sparse.resize(qint64{1} << 30));
+    }
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"leer.txt", "Zeile 1: enthält ein Nullzeichen."},
+        {"spaeter.txt", "Zeile 3: „* 3“ ist kein Schritt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = programrun::RunShell(
+            QStringLiteral("(ulimit -v 400000; exec \"$M\" --script %1 --list inorder)").arg(QString::fromUtf8(c.name)),
+            folder.path());
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+    }
+#endif
+}
+
 TEST(CommandLineFill, RandomKeysFollowTheSeedAndFillsTheirOrder)
 {
     const Result a = RunProgram({"--random", "300,7", "--list", "levelorder"});

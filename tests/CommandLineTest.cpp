@@ -457,6 +457,165 @@ TEST_F(CommandLineFiles, BadLayoutOrZoomIsAUsageErrorAndNothingIsWritten)
     EXPECT_NE(help.out.find("--zoom"), std::string::npos);
 }
 
+// --zoom and --layout draw the exports after them, each export as the
+// options before it chose; one with no export after it does nothing and
+// says so.
+TEST_F(CommandLineFiles, ZoomAndLayoutDrawTheExportsAfterThem)
+{
+    const QString keys = ThreeHundredKeys();
+    const Result tidy = RunMirvak({"--insert", keys, "--layout", "tidy", "--export", Path("tidy.png")});
+    ASSERT_EQ(tidy.status, 0) << tidy.err;
+    const std::pair<int, int> tidySize = PngSize(Read(Path("tidy.png")));
+
+    const Result r = RunMirvak({"--insert", keys, "--zoom", "50", "--export", Path("a.png"), "--zoom", "200", "--export",
+                                Path("b.png"), "--export", Path("c.png"), "--layout", "tidy", "--zoom", "100", "--export",
+                                Path("d.png"), "--layout=fixed", "--export", Path("e.png")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("wirkt auf kein Bild"), std::string::npos) << r.err;
+    const struct {
+        const char* name;
+        std::pair<int, int> size;
+    } cases[] = {
+        {"a.png", {500, 500}},
+        {"b.png", {2000, 2000}},
+        {"c.png", {2000, 2000}},  // the zoom stays until the next
+        {"d.png", tidySize},
+        {"e.png", {1000, 1000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PngSize(Read(Path(c.name))), c.size) << c.name;
+
+    for (const QStringList& late : {QStringList{"--export", Path("f.png"), "--zoom", "200"},
+                                    QStringList{"--export", Path("f.png"), "--layout", "tidy"}}) {
+        const Result after = RunMirvak(QStringList{"--insert", "5"} + late);
+        EXPECT_EQ(after.status, 0) << after.err;
+        EXPECT_NE(after.err.find("„" + late[2].toStdString() + " " + late[3].toStdString() + "“ wirkt auf kein Bild"),
+                  std::string::npos)
+            << after.err;
+        EXPECT_EQ(PngSize(Read(Path("f.png"))), std::make_pair(1000, 1000));
+    }
+}
+
+// A standard descriptor the caller closed is no file of the program's: a
+// closed standard output is reported as any output that cannot be written,
+// and nothing meant for it lands in a file the run writes.
+TEST_F(CommandLineFiles, ClosedStandardDescriptorsAreReportedAndTakeNoFile)
+{
+    const struct {
+        const char* name;
+        QString script;
+        int status;
+        bool reported;  // the message about the output is on standard error
+    } cases[] = {
+        {"explained run, output closed", QStringLiteral("\"$M\" --fill asc,100 --explain >&-"), 1, true},
+        {"export, output closed", QStringLiteral("\"$M\" --fill asc,9 --export e.png --list inorder >&-"), 1, true},
+        {"save, output closed", QStringLiteral("\"$M\" --fill asc,9 --list inorder --save s.mvk --list inorder >&-"), 1,
+         true},
+        {"save, input closed", QStringLiteral("\"$M\" --fill asc,9 --save s.mvk --list inorder <&- >/dev/null"), 0, false},
+        {"save, error output closed", QStringLiteral("\"$M\" --fill asc,9 --save s.mvk --remove 99 >/dev/null 2>&-"), 1,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path("s.mvk"));
+        const Result r = RunShell(c.script, folder.path());
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.reported) {
+            EXPECT_NE(r.err.find("mirvak: Die Ausgabe kann nicht geschrieben werden: Die Standardausgabe ist geschlossen"),
+                      std::string::npos)
+                << r.err;
+        }
+        EXPECT_EQ(r.err.find("Unerwarteter Fehler"), std::string::npos) << r.err;
+        if (QFile::exists(Path("s.mvk"))) {
+            EXPECT_EQ(Read(Path("s.mvk")), QByteArray::fromHex("09000000010002000300040005000600070008000900"));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(Path("e.png")));
+}
+
+// What the user wrote comes back in messages with its control characters
+// and the bytes that are no UTF-8 shown as escapes, never raw: an escape
+// sequence would retitle or clear the terminal.
+TEST_F(CommandLineFiles, MessagesShowControlCharactersAndBadBytesAsEscapes)
+{
+    const struct {
+        const char* name;
+        QString arguments;  // for bash, after "$M"
+        std::string shown;  // in the message
+    } cases[] = {
+        {"option", QStringLiteral("$'--\\e[2J' --list inorder"), "„--\\x1b[2J“"},
+        {"key", QStringLiteral("--insert $'1,\\e]2;x\\a' --list inorder"), "„\\x1b]2;x\\x07“"},
+        {"zoom", QStringLiteral("--zoom $'1\\e' --export a.png"), "„1\\x1b“"},
+        {"layout", QStringLiteral("--layout $'\\x9b\\xc2\\x9b' --export a.png"), "„\\x9b\\xc2\\x9b“"},
+        {"order", QStringLiteral("--list $'in\\rorder'"), "„in\\x0dorder“"},
+        {"picture's name", QStringLiteral("--export $'bild\\e.bmp'"), "„bild\\x1b.bmp“"},
+        {"steps file's name", QStringLiteral("--script $'fehlt\\xff\\e' --list inorder"), "„fehlt\\xff\\x1b“"},
+        {"second file", QStringLiteral("a.MVK $'b\\x7f.MVK' --list inorder"), "„b\\x7f.MVK“"},
+        {"random", QStringLiteral("--random $'\\e5' --list inorder"), "„\\x1b5“"},
+        {"backslash", QStringLiteral("--insert 'a\\x1b' --list inorder"), "„a\\\\x1b“"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = RunShell("\"$M\" " + c.arguments, folder.path());
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+        for (const char raw : {'\x1b', '\x07', '\x7f', '\r', '\xff', '\x9b'})
+            EXPECT_EQ(r.err.find(raw), std::string::npos) << "raw byte " << static_cast<int>(static_cast<unsigned char>(raw));
+    }
+
+    // A bad line of a steps file.
+    Write(Path("titel.txt"), "+ 1\n\x1b]2;Titel\x07\x1b[2J\n");
+    const Result r = RunMirvak({"--script", Path("titel.txt"), "--list", "inorder"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Zeile 2: „\\x1b]2;Titel\\x07\\x1b[2J“ ist kein Schritt"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+}
+
+// The command line is read whole before anything is made: a usage error at
+// its end comes before the keys of the fills before it, which would not fit
+// into the memory given. The limit is well above what the start needs and
+// well below the keys of 20,000 full fills.
+TEST_F(CommandLineFiles, UsageErrorComesBeforeTheKeysOfFillsAreMade)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+#else
+    const Result r = RunShell(QStringLiteral("args=(); for i in $(seq 20000); do args+=(--fill=asc,65535 --random 65536); "
+                                             "done; (ulimit -v 1000000; exec \"$M\" \"${args[@]}\" --bogus)"),
+                              folder.path());
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("Unbekannte Option „--bogus“"), std::string::npos) << r.err.substr(0, 500);
+#endif
+}
+
+// A pipe that its reader closes ends the program by SIGPIPE, as it ends
+// other tools (the shell's status 141); where SIGPIPE is ignored, the write
+// fails and is reported as any output that cannot be written.
+TEST_F(CommandLineFiles, ClosedPipeEndsTheRunBySigpipeUnlessIgnored)
+{
+    const struct {
+        const char* name;
+        const char* signal;  // how env starts the program
+        int status;
+        bool reported;
+    } cases[] = {
+        {"SIGPIPE as usual", "--default-signal=PIPE", 128 + 13, false},
+        {"SIGPIPE ignored", "--ignore-signal=PIPE", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = RunShell(QStringLiteral("env %1 \"$M\" --fill asc,65535 --explain 2>err.txt | head -1 >/dev/null; "
+                                                 "echo \"${PIPESTATUS[0]}\"; cat err.txt")
+                                      .arg(QString::fromUtf8(c.signal)),
+                                  folder.path());
+        EXPECT_EQ(r.status, 0);
+        const std::size_t end = r.out.find('\n');
+        ASSERT_NE(end, std::string::npos) << r.out;
+        EXPECT_EQ(r.out.substr(0, end), std::to_string(c.status));
+        EXPECT_EQ(r.out.find("Die Ausgabe kann nicht geschrieben werden") != std::string::npos, c.reported) << r.out;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

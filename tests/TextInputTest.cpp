@@ -115,4 +115,63 @@ TEST(Quote, CutsLongTextAtTheStartOfACharacter)
         EXPECT_EQ(AfxQuote(c.text), c.quoted) << c.text;
 }
 
+// Whatever a terminal or a message box could take for something other than
+// text is shown as an escape, byte for byte; the rest stays as it is.
+TEST(Quote, ShowsControlCharactersAndBadBytesAsEscapes)
+{
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const std::vector<Case> cases = {
+        {"\x1b]2;Titel\x07", "„\\x1b]2;Titel\\x07“"},
+        {"\x1b[2J", "„\\x1b[2J“"},
+        {std::string("a\0b", 3), "„a\\x00b“"},
+        {"\t\r\n", "„\\x09\\x0d\\x0a“"},
+        {"\x7f", "„\\x7f“"},
+        {"\xc2\x9b" "31m", "„\\xc2\\x9b31m“"},       // U+009B, a control character
+        {"\xc2\xa0", "„\xc2\xa0“"},                  // U+00A0, the first after them
+        {"\x9b", "„\\x9b“"},                         // a continuation byte alone
+        {"\xff\xfe", "„\\xff\\xfe“"},
+        {"\xc3(", "„\\xc3(“"},                       // a character cut short
+        {"\xe2\x82", "„\\xe2\\x82“"},
+        {"\xc0\xaf", "„\\xc0\\xaf“"},                // overlong
+        {"\xed\xa0\x80", "„\\xed\\xa0\\x80“"},       // a surrogate
+        {"\xf4\x90\x80\x80", "„\\xf4\\x90\\x80\\x80“"},  // past U+10FFFF
+        {"Größe €5 \xf0\x9f\x8c\xb3", "„Größe €5 \xf0\x9f\x8c\xb3“"},
+        {"a\\x1b", "„a\\\\x1b“"},                    // a backslash is no escape
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AfxQuote(c.text), c.quoted) << c.quoted;
+        EXPECT_EQ(AfxQuoteWhole(c.text), c.quoted) << c.quoted;
+    }
+
+    // The cut counts the bytes written, before escaping; the whole quote
+    // has no cut.
+    const std::string escapes(50, '\x1b');
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "\\x1b";
+    EXPECT_EQ(AfxQuote(escapes), "„" + forty + "…“");
+    const std::string path = "/home/lehrer/" + std::string(60, 'x') + "/\xff.txt";
+    EXPECT_EQ(AfxQuoteWhole(path), "„/home/lehrer/" + std::string(60, 'x') + "/\\xff.txt“");
+}
+
+TEST(Utf8, LengthOfTheCharacterAtTheStart)
+{
+    struct Case {
+        std::string text;
+        int length;
+    };
+    const std::vector<Case> cases = {
+        {"a", 1},          {"\x7f", 1},           {"\xc3\xa4x", 2},     {"\xe2\x82\xac", 3},
+        {"\xf0\x9f\x8c\xb3", 4}, {"", -1},        {"\xc3", -1},         {"\xe2\x82", -1},
+        {"\xf0\x9f\x8c", -1}, {"\xed", -1},       {"\x80", 0},          {"\xc3(", 0},
+        {"\xc0\xaf", 0},   {"\xc1", 0},           {"\xe0\x80", 0},      {"\xed\xa0", 0},
+        {"\xed\xa0\x80", 0}, {"\xf4\x90", 0},     {"\xf5", 0},          {"\xff", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AfxUtf8Length(c.text), c.length) << AfxQuote(c.text);
+}
+
 }  // namespace

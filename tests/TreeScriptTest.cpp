@@ -102,6 +102,75 @@ TEST(StepsFile, WrittenFileReadsBackAsTheSameOperations)
     EXPECT_EQ(WriteScript({}), "");
 }
 
+// A file read a part at a time gives what the whole text gives, wherever
+// the parts end: inside the byte order mark, a character, a CRLF or a
+// comment.
+TEST(StepsFile, ReadInPartsOfAnySizeAsWhole)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        Ops operations;
+        int badLine;  // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"byte order mark", "\xEF\xBB\xBF+ 5\r\n- 5", {{kIns, 5}, {kDel, 5}}, 0},
+        {"start like a byte order mark", "\xEF\xBB", {}, 1},
+        {"two bytes only", "+5", {{kIns, 5}}, 0},
+        {"umlauts and a tree in comments", "# Übung für Schüler \xf0\x9f\x8c\xb3\n+ 1 # größer\n", {{kIns, 1}}, 0},
+        {"long comment", "+ 1 #" + std::string(300, 'x') + "\n- 1\n", {{kIns, 1}, {kDel, 1}}, 0},
+        {"a character cut by the line's end", "+ 1\n# \xe2\x82\n+ 2\n", {}, 2},
+        {"a character cut by the file's end", "+ 1\n# \xe2\x82", {}, 2},
+        {"null byte in a comment", std::string("+ 1\n# a\0b\n", 10), {}, 2},
+        {"bad step after a long comment", "#" + std::string(200, '#') + "\n+ x\n", {}, 2},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse whole = ParseScript(c.text);
+        EXPECT_EQ(whole.operations, c.operations) << c.name;
+        EXPECT_EQ(whole.error ? whole.error->line : 0, c.badLine) << c.name;
+        for (std::size_t size = 1; size <= 7; ++size) {
+            ScriptReader reader;
+            for (std::size_t at = 0; at < c.text.size(); at += size)
+                reader.Read(std::string_view(c.text).substr(at, size));
+            reader.End();
+            EXPECT_EQ(reader.Operations(), c.operations) << c.name << " in parts of " << size;
+            ASSERT_EQ(reader.Error().has_value(), whole.error.has_value()) << c.name << " in parts of " << size;
+            if (whole.error) {
+                EXPECT_EQ(reader.Error()->message, whole.error->message) << c.name << " in parts of " << size;
+            }
+        }
+    }
+}
+
+// Reading stops at the byte that makes a line bad, before the line ends:
+// the rest of the file need not be read at all.
+TEST(StepsFile, ReadingStopsAtTheFirstBadByte)
+{
+    for (const std::string& bad : {std::string(1, '\0'), std::string("\xff"), std::string("\xc0")}) {
+        ScriptReader reader;
+        EXPECT_TRUE(reader.Read("+ 1\n# Kommentar "));
+        EXPECT_FALSE(reader.Read(bad)) << AfxQuote(bad);
+        ASSERT_TRUE(reader.Error().has_value());
+        EXPECT_EQ(reader.Error()->line, 2);
+        EXPECT_TRUE(reader.Operations().empty());
+        EXPECT_FALSE(reader.Read("\n+ 2\n"));
+        EXPECT_FALSE(reader.End());
+    }
+}
+
+// The keys of an opened file come first, ascending, under a comment; read
+// back, they are inserted before the operations.
+TEST(StepsFile, WrittenWithTheKeysOfAnOpenedFileFirst)
+{
+    const std::string text = WriteScript({{kIns, 60}, {kDel, 10}}, {10, 20, 30});
+    ASSERT_TRUE(text.starts_with("# ")) << text;
+    EXPECT_NE(text.find("3 Schlüssel, aufsteigend"), std::string::npos) << text;
+    const ScriptParse parsed = ParseScript(text);
+    ASSERT_FALSE(parsed.error.has_value()) << parsed.error->message;
+    EXPECT_EQ(parsed.operations, (Ops{{kIns, 10}, {kIns, 20}, {kIns, 30}, {kIns, 60}, {kDel, 10}}));
+    EXPECT_EQ(WriteScript({{kIns, 1}}, {}), "+ 1\n");
+}
+
 TEST(RandomKeys, DistinctInRangeAndFixedBySeed)
 {
     for (std::uint32_t n : {1u, 2u, 100u, 65535u, 65536u}) {

@@ -2,14 +2,20 @@
 //     # Eine Stunde
 //     + 47
 //     - 20
-// read by ParseScript and written by WriteScript. A steps file rebuilds a
+// read by ScriptReader (a part of the file at a time) or ParseScript (the
+// whole text at once), and written by WriteScript. A steps file rebuilds a
 // tree in exactly its shape, which a key file cannot.
 //
 // Contract
-// - ParseScript takes the whole file, all or nothing: on the first bad line
-//   it gives that line's number and the reason in German, and no operation
-//   at all.
-// - WriteScript writes what ParseScript reads back as the same operations.
+// - Reading is all or nothing: on the first bad line it gives that line's
+//   number and the reason in German, and no operation at all. A line is
+//   checked as its bytes come: a null character or a byte that is no UTF-8
+//   ends the reading at once, without waiting for the end of the line, so a
+//   reader of a file stops at the first bad line, however long it is. Only
+//   the part of a line before its comment is kept while it is read, and of
+//   its comment what a note keeps (ScriptNote: a few hundred bytes).
+// - WriteScript writes what the readers read back as the same operations;
+//   the keys of an opened file come first, as the opening inserted them.
 //
 // Standard library only.
 #pragma once
@@ -48,55 +54,19 @@ struct ScriptNote {
 
 struct ScriptParse {
     std::vector<ScriptOperation> operations;  // empty when there is an error
-    std::vector<ScriptNote> notes;            // the comments that say something, in order
     std::optional<ScriptError> error;
+    std::vector<ScriptNote> notes;            // the comments that say something, in order
 };
 
 namespace stepsfile_detail {
 
-inline bool IsUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t more = 0;
-        unsigned long code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= s.size())
-            return false;
-        for (std::size_t j = 1; j <= more; ++j) {
-            const auto d = static_cast<unsigned char>(s[i + j]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (d & 0x3F);
-        }
-        const unsigned long least = more == 1 ? 0x80 : more == 2 ? 0x800 : 0x10000;
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 inline std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
 }
@@ -106,44 +76,178 @@ inline std::string_view Trim(std::string_view s)
 // Reads a steps file: UTF-8 text, one operation a line, "+ K" to insert and
 // "- K" to delete (spaces around the sign optional, K from 0 to 65535), "#"
 // starting a comment that runs to the end of the line, blank lines allowed,
-// lines ended by "\n" or "\r\n", a byte order mark at the start ignored. On
-// the first bad line: that line's number and why, and no operation.
-inline ScriptParse ParseScript(std::string_view text)
-{
-    using namespace stepsfile_detail;
-    ScriptParse result;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-
-        const auto fail = [&](const std::string& why) {
-            result.operations.clear();
-            result.notes.clear();
-            result.error = ScriptError{number, "Zeile " + std::to_string(number) + ": " + why};
-            return result;
-        };
-        if (!IsUtf8(raw))
-            return fail("kein gültiger UTF-8-Text.");
-        if (raw.find('\0') != std::string_view::npos)
-            return fail("enthält ein Nullzeichen.");
-        std::string_view line = raw;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
-            if (const std::string_view note = Trim(line.substr(hash + 1)); !note.empty())
-                result.notes.push_back(ScriptNote{result.operations.size(), std::string(note)});
-            line = line.substr(0, hash);
+// lines ended by "\n" or "\r\n", a byte order mark at the start ignored.
+// The file comes in parts of any size (Read), then its end (End).
+class ScriptReader {
+public:
+    // Takes the next bytes of the file; false once a line was bad.
+    bool Read(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            if (m_error)
+                return false;
+            if (m_start.size() < 3 && !m_started) {
+                // The first three bytes wait: they may be a byte order mark.
+                m_start += c;
+                if (m_start.size() == 3)
+                    Begin();
+                continue;
+            }
+            Take(c);
         }
-        line = Trim(line);
-        if (line.empty())
-            continue;
+        return !m_error;
+    }
 
+    // The file has ended: its last line, if it has no "\n", is checked too.
+    // False when a line was bad.
+    bool End()
+    {
+        if (!m_started)
+            Begin();
+        if (!m_error && m_pending != 0)
+            Fail("kein gültiger UTF-8-Text.");
+        if (!m_error && m_lineBegun)
+            EndLine();
+        if (m_error) {
+            m_operations.clear();
+            m_notes.clear();
+        }
+        return !m_error;
+    }
+
+    // The operations read: all of them after End, none after an error.
+    std::vector<ScriptOperation>& Operations() { return m_operations; }
+    // The comments read as notes, each before the operation of its index.
+    std::vector<ScriptNote>& Notes() { return m_notes; }
+    // The first bad line, if any.
+    const std::optional<ScriptError>& Error() const { return m_error; }
+
+private:
+    static constexpr std::size_t kShown = 48;  // bytes of a line kept to quote it (a quote shows 40)
+    static constexpr std::size_t kLongestNote = 400;  // bytes of a comment kept as a note
+
+    // The first bytes are in: a byte order mark is dropped, anything else read.
+    void Begin()
+    {
+        m_started = true;
+        const std::string start = std::move(m_start);
+        if (start == "\xEF\xBB\xBF")
+            return;
+        for (const char c : start) {
+            if (m_error)
+                return;
+            Take(c);
+        }
+    }
+
+    void Take(char c)
+    {
+        if (!m_lineBegun) {
+            m_lineBegun = true;
+            ++m_number;
+        }
+        if (c == '\n') {
+            if (m_pending != 0)
+                return Fail("kein gültiger UTF-8-Text.");
+            EndLine();
+            return;
+        }
+        if (!Utf8(static_cast<unsigned char>(c)))
+            return Fail("kein gültiger UTF-8-Text.");
+        if (c == '\0')
+            return Fail("enthält ein Nullzeichen.");
+        // What a message quotes: the line from its first character on.
+        if (!m_shown.empty() || !stepsfile_detail::IsBlank(c)) {
+            if (m_shown.size() < kShown)
+                m_shown += c;
+            else if (!stepsfile_detail::IsBlank(c) && c != '\r')
+                m_shownCut = true;
+        }
+        if (m_comment) {
+            // A comment is kept as a note, as far as a note is read.
+            if (m_note.size() < kLongestNote)
+                m_note += c;
+            else
+                m_noteCut = true;
+        } else if (c == '#') {
+            m_comment = true;
+        } else {
+            m_content += c;
+        }
+    }
+
+    // One more byte of UTF-8: false when it makes the text invalid.
+    bool Utf8(unsigned char c)
+    {
+        if (m_pending == 0) {
+            if (c < 0x80)
+                return true;
+            if (c == 0xC0 || c == 0xC1 || c > 0xF4)
+                return false;  // no character begins so
+            if ((c & 0xE0) == 0xC0) {
+                m_pending = 1;
+                m_code = c & 0x1Fu;
+                m_least = 0x80;
+            } else if ((c & 0xF0) == 0xE0) {
+                m_pending = 2;
+                m_code = c & 0x0Fu;
+                m_least = 0x800;
+            } else if ((c & 0xF8) == 0xF0) {
+                m_pending = 3;
+                m_code = c & 0x07u;
+                m_least = 0x10000;
+            } else {
+                return false;
+            }
+            return true;
+        }
+        if ((c & 0xC0) != 0x80)
+            return false;
+        m_code = (m_code << 6) | (c & 0x3Fu);
+        if (--m_pending > 0)
+            return true;
+        return m_code >= m_least && m_code <= 0x10FFFF && (m_code < 0xD800 || m_code > 0xDFFF);
+    }
+
+    void Fail(const std::string& why)
+    {
+        m_error = ScriptError{m_number, "Zeile " + std::to_string(m_number) + ": " + why};
+        m_operations.clear();
+    }
+
+    // The line is complete: its step, if it has one, is added.
+    void EndLine()
+    {
+        using stepsfile_detail::Trim;
+        const std::string content = std::move(m_content);
+        const std::string shown = std::move(m_shown);
+        const bool shownCut = m_shownCut;
+        m_content.clear();
+        m_shown.clear();
+        m_shownCut = false;
+        m_comment = false;
+        m_lineBegun = false;
+        if (const std::string_view note = Trim(m_note); !note.empty()) {
+            std::string text(note);
+            if (m_noteCut) {
+                // Cut at a character's start.
+                while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+                    text.pop_back();
+                if (!text.empty())
+                    text.pop_back();
+                text += "…";
+            }
+            m_notes.push_back(ScriptNote{m_operations.size(), std::move(text)});
+        }
+        m_note.clear();
+        m_noteCut = false;
+
+        const std::string_view line = Trim(content);
+        if (line.empty())
+            return;
         const char sign = line.front();
         if (sign != '+' && sign != '-') {
-            return fail(AfxQuote(Trim(raw)) +
+            return Fail((shownCut ? AfxQuote(shown) : AfxQuote(Trim(shown))) +
                         " ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen.");
         }
         const std::string_view keyText = Trim(line.substr(1));
@@ -152,25 +256,63 @@ inline ScriptParse ParseScript(std::string_view text)
         case DecimalNumber::Fault::none:
             break;
         case DecimalNumber::Fault::empty:
-            return fail("nach „" + std::string(1, sign) + "“ fehlt der Schlüssel.");
+            return Fail("nach „" + std::string(1, sign) + "“ fehlt der Schlüssel.");
         case DecimalNumber::Fault::notDigits:
-            return fail(AfxQuote(keyText) + " ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, "
+            return Fail(AfxQuote(keyText) + " ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, "
                                             "nur aus Ziffern.");
         case DecimalNumber::Fault::outOfRange:
-            return fail(AfxQuote(keyText) + " ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.");
+            return Fail(AfxQuote(keyText) + " ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.");
         }
-        result.operations.push_back(ScriptOperation{sign == '+' ? TreeOperation::Insert : TreeOperation::Remove,
-                                                    static_cast<std::uint16_t>(key.value)});
+        m_operations.push_back(ScriptOperation{sign == '+' ? TreeOperation::Insert : TreeOperation::Remove,
+                                               static_cast<std::uint16_t>(key.value)});
     }
-    return result;
+
+    std::vector<ScriptOperation> m_operations;
+    std::optional<ScriptError> m_error;
+    std::string m_start;         // the first bytes, until they are known to be no byte order mark
+    bool m_started = false;      // the first bytes are past
+    int m_number = 0;            // the line being read, from 1
+    bool m_lineBegun = false;    // a byte of line m_number has come
+    std::string m_content;       // the line so far, up to its comment
+    bool m_comment = false;      // the line's comment has begun
+    std::string m_note;          // the comment so far, as far as a note is kept
+    bool m_noteCut = false;      // more of the comment followed
+    std::vector<ScriptNote> m_notes;
+    std::string m_shown;         // the line's first bytes from its first non-blank one, for a message
+    bool m_shownCut = false;     // more than blanks follow m_shown
+    int m_pending = 0;           // continuation bytes still due for the UTF-8 character begun
+    std::uint32_t m_code = 0;    // that character so far
+    std::uint32_t m_least = 0;   // the least code that character may have
+};
+
+// Reads a whole steps file at once, as ScriptReader does.
+inline ScriptParse ParseScript(std::string_view text)
+{
+    ScriptReader reader;
+    reader.Read(text);
+    reader.End();
+    return ScriptParse{std::move(reader.Operations()), reader.Error(), std::move(reader.Notes())};
 }
 
-// A steps file for `operations`, one line each, that ParseScript reads back
-// as the same operations.
-inline std::string WriteScript(const std::vector<ScriptOperation>& operations)
+// A steps file for `operations`, one line each, that the readers read back
+// as the same operations. `opened`, the keys of an opened file in ascending
+// order, which is how opening a key file inserts them, come first, under a
+// comment saying so.
+inline std::string WriteScript(const std::vector<ScriptOperation>& operations,
+                               const std::vector<std::uint16_t>& opened = {})
 {
     std::string out;
-    out.reserve(operations.size() * 8);
+    out.reserve((opened.size() + operations.size()) * 8 + 200);
+    if (!opened.empty()) {
+        out += "# Die geöffnete Datei: " + std::to_string(opened.size()) +
+               " Schlüssel, aufsteigend eingefügt, wie das Öffnen den Baum aufbaut\n";
+        for (const std::uint16_t key : opened) {
+            out += "+ ";
+            out += std::to_string(key);
+            out += '\n';
+        }
+        out += "# Danach\n";
+    }
     for (const ScriptOperation& op : operations) {
         out += op.operation == TreeOperation::Insert ? "+ " : "- ";
         out += std::to_string(op.key);

@@ -7,18 +7,38 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
+#include "framework/SvgDC.h"
+#include "framework/core/TextInput.h"
 #include "framework/core/File.h"
 
 namespace {
 
 constexpr int kScreenResolution = 96;  // SVG and PDF keep the screen's proportions of text to canvas
 constexpr double kLargestImage = 256.0 * 1024 * 1024;  // pixels of a PNG that we still make
+// What PDF readers open: a page side of 3 to 14,400 points.
+constexpr int kLeastPdfSide = 3;
+constexpr int kMostPdfSide = 14400;
+
+// Points for `units` device units at the screen's resolution.
+int Points(int units) { return static_cast<int>(std::ceil(units * 72.0 / kScreenResolution)); }
+
+// The side of a PDF page, in whole points, for a drawing `units` long.
+int PageSide(int units) { return std::clamp(Points(units), kLeastPdfSide, kMostPdfSide); }
+
+// The canvas of the drawing of `view`, as the texts of a picture measure it.
+CSize CanvasOf(CMirvakView& view)
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    CDC dc(&painter);
+    return view.GetCanvasSize(&dc);
+}
 
 // The size in device units of a drawing of `canvas` units at `scale`.
 QSize ScaledSize(CSize canvas, double scale)
@@ -83,11 +103,11 @@ ExportFormat ExportFormatOf(const std::string& path)
     return ExportFormat::unknown;
 }
 
-bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error, const ExportOptions& options)
+bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error, const ExportOptions& options,
+                   std::string* note)
 {
-    const QString name = QString::fromStdString(path);
     auto fail = [&](const QString& reason) {
-        error = ("Die Datei „" + name + "“ kann nicht geschrieben werden: " + reason).toStdString();
+        error = "Die Datei " + AfxQuoteWhole(path) + " kann nicht geschrieben werden: " + reason.toStdString();
         return false;
     };
     const ExportFormat format = ExportFormatOf(path);
@@ -99,16 +119,19 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     view.SetLayout(options.layout);
     view.SetLiveMarksShown(options.liveMarks);
 
-    // The canvas as the texts of a picture measure it.
-    CSize canvas;
-    {
-        QImage probe(1, 1, QImage::Format_RGB32);
-        QPainter painter(&probe);
-        CDC dc(&painter);
-        canvas = view.GetCanvasSize(&dc);
+    CSize canvas = CanvasOf(view);
+    if (canvas.cx <= 0 || canvas.cy <= 0) {
+        // A tree without keys draws nothing: its picture is as large as
+        // that of a tree of one key.
+        CMirvakDoc oneKey;
+        oneKey.m_tree.Insert(0);
+        CMirvakView probe;
+        probe.SetDocument(&oneKey);
+        probe.SetLayout(options.layout);
+        canvas = CanvasOf(probe);
     }
-    const double scale = options.scale > 0 ? options.scale : 1.0;
-    const QSize size = ScaledSize(canvas, scale);
+    double scale = options.scale > 0 ? options.scale : 1.0;
+    QSize size = ScaledSize(canvas, scale);
     if (format == ExportFormat::png && !PngFits(canvas, scale)) {
         const QString help = options.pngTooLarge ? QString::fromStdString(options.pngTooLarge(canvas))
                                                  : QStringLiteral("; SVG oder PDF oder eine kleinere Auflösung wählen.");
@@ -116,6 +139,22 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
                         .arg(size.width())
                         .arg(size.height()) +
                     help);
+    }
+    if (format == ExportFormat::pdf) {
+        // A page larger than readers open gets the drawing scaled down to fit.
+        const int mostUnits = kMostPdfSide * kScreenResolution / 72;
+        if (size.width() > mostUnits || size.height() > mostUnits) {
+            const QSize asked = size;
+            scale = std::min({scale, (mostUnits - 0.5) / canvas.cx, (mostUnits - 0.5) / canvas.cy});
+            size = ScaledSize(canvas, scale).boundedTo(QSize(mostUnits, mostUnits));
+            if (note != nullptr)
+                *note = "Die Zeichnung wäre mit " + std::to_string(Points(asked.width())) + " × " +
+                        std::to_string(Points(asked.height())) +
+                        " Punkt größer, als PDF-Programme eine Seite öffnen (höchstens " + std::to_string(kMostPdfSide) +
+                        " Punkt je Seite); in " + AfxQuoteWhole(path) + " ist sie auf " +
+                        std::to_string(PageSide(size.width())) + " × " + std::to_string(PageSide(size.height())) +
+                        " Punkt verkleinert.";
+        }
     }
 
     QString reason;
@@ -133,25 +172,27 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
             return image.save(&file, "PNG");
         }
         case ExportFormat::svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setResolution(kScreenResolution);
-            svg.setTitle(QStringLiteral("B-Baum"));
-            QPainter painter(&svg);
-            Draw(view, painter, size, scale);
-            return painter.end();
+            // Our own SVG, whose numbers are exact however large the
+            // drawing; texts measured as for the canvas.
+            QImage measure(1, 1, QImage::Format_RGB32);
+            CSvgDC dc(CSize{size.width(), size.height()}, &measure);
+            dc.SetScale(scale);
+            view.OnDraw(&dc);
+            const std::string svg = dc.Document("B-Baum");
+            return file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
         }
         case ExportFormat::pdf: {
             QPdfWriter pdf(&file);
             pdf.setResolution(kScreenResolution);
-            pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kScreenResolution, size.height() * 72.0 / kScreenResolution),
-                                      QPageSize::Point));
+            // Whole points; on a page larger than the drawing it lies at the
+            // top left.
+            pdf.setPageSize(QPageSize(QSize(PageSide(size.width()), PageSide(size.height())), QPageSize::Point,
+                                      QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             pdf.setTitle(QStringLiteral("B-Baum"));
             QPainter painter(&pdf);
-            Draw(view, painter, size, scale);
+            Draw(view, painter, QSize(std::max(size.width(), pdf.width()), std::max(size.height(), pdf.height())),
+                 scale);
             return painter.end();
         }
         case ExportFormat::unknown:

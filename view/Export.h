@@ -46,5 +46,10 @@ bool PngFits(CSize canvas, double scale);
 // Writes the drawing of `document` to `path`; false with `error` set (a
 // German sentence naming the file and the reason) when that failed. Needs a
 // QApplication.
+//
+// A tree without keys is drawn on the canvas of a tree of one key. A PDF
+// page keeps within the 3 to 14,400 points on a side that PDF readers open:
+// a larger drawing is scaled down to fit, and `note`, when given, gets a
+// German sentence saying so (it is left as it is otherwise).
 bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& error,
-                   const ExportOptions& options = {});
+                   const ExportOptions& options = {}, std::string* note = nullptr);

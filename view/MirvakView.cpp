@@ -504,6 +504,9 @@ void CMirvakView::OnExportDrawing()
     if (prompt.filter < std::size(choices))
         options.scale = choices[prompt.filter].scale;
     std::string error;
-    if (!ExportDrawing(*GetDocument(), path, error, options))
+    std::string note;
+    if (!ExportDrawing(*GetDocument(), path, error, options, &note))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+    else if (!note.empty())
+        AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
 }

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/File.h"
+#include "framework/core/TextInput.h"
 #include "framework/core/UserPrompts.h"
 #include "tree/FillKeys.h"
 #include "tree/StepsFile.h"
@@ -172,28 +174,30 @@ void CMirvakView::OnPlaySteps()
     std::string path;
     if (!AfxGetUserPrompts().PromptFileName(path, true, kStepsFilter, kStepsExtension))
         return;
-    std::string text;
+    const std::string name = AfxQuoteWhole(ShownName(path));
+    // Read a part at a time: a bad line ends the reading.
+    ScriptReader reader;
     std::string error;
-    if (AfxReadWholeFile(path, text, error) != WholeFileRead::done) {
-        AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ kann nicht gelesen werden: " + error,
+    if (AfxReadFileInParts(path, [&reader](std::string_view part) { return reader.Read(part); }, error) !=
+        WholeFileRead::done) {
+        AfxMessageBox("Die Schrittdatei " + name + " kann nicht gelesen werden: " + error, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!reader.End()) {
+        AfxMessageBox("Die Schrittdatei " + name + " wird nicht abgespielt, kein Schritt daraus wird "
+                      "ausgeführt.\n" + reader.Error()->message,
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const ScriptParse parsed = ParseScript(text);
-    if (parsed.error) {
-        AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ wird nicht abgespielt, kein Schritt daraus wird "
-                      "ausgeführt.\n" + parsed.error->message,
-                      MB_OK | MB_ICONEXCLAMATION);
+    const std::vector<ScriptOperation>& operations = reader.Operations();
+    if (operations.empty()) {
+        AfxMessageBox("Die Schrittdatei " + name + " enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (parsed.operations.empty()) {
-        AfxMessageBox("Die Schrittdatei „" + ShownName(path) + "“ enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    GetDocument()->Play(parsed.operations,
-                        "Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(parsed.operations.size()) +
-                            (parsed.operations.size() == 1 ? " Operation" : " Operationen"),
-                        parsed.notes);
+    GetDocument()->Play(operations,
+                        "Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(operations.size()) +
+                            (operations.size() == 1 ? " Operation" : " Operationen"),
+                        reader.Notes());
     // The panel stands at the file's first step, so that Abspielen plays it
     // from the start.
     if (m_stepPanel != nullptr) {
@@ -214,7 +218,8 @@ void CMirvakView::OnSaveSteps()
     std::string path = "Schritte.txt";
     if (!AfxGetUserPrompts().PromptFileName(path, false, kStepsFilter, kStepsExtension))
         return;
-    const std::string text = WriteScript(operations);
+    // The keys of an opened file first, so that the file rebuilds the tree.
+    const std::string text = WriteScript(operations, GetDocument()->OpenedKeys());
     std::string error;
     if (!AfxWriteWholeFile(path, text.data(), text.size(), error))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);

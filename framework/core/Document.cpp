@@ -11,6 +11,7 @@
 #include "framework/core/DocTemplate.h"
 #include "framework/core/File.h"
 #include "framework/core/UserPrompts.h"
+#include "framework/core/TextInput.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -182,7 +183,7 @@ bool CDocument::SaveModified()
     if (!IsModified())
         return true;
     const std::string name = m_strPathName.empty() ? m_strTitle : FileNameOf(m_strPathName);
-    switch (AfxMessageBox("Änderungen an „" + name + "“ speichern?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (AfxMessageBox("Änderungen an " + AfxQuoteWhole(name) + " speichern?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES:
         return DoFileSave();
     case IDNO:
@@ -238,7 +239,8 @@ void CDocument::ReleaseFile(CFile* file, bool abort)
 
 void CDocument::ReportSaveLoadException(const std::string& pathName, const CException& e, bool saving)
 {
-    std::string text = "Die Datei „" + pathName + (saving ? "“ kann nicht gespeichert werden." : "“ kann nicht geöffnet werden.");
+    std::string text = "Die Datei " + AfxQuoteWhole(pathName) +
+                       (saving ? " kann nicht gespeichert werden." : " kann nicht geöffnet werden.");
     text += "\n" + AfxFileErrorReason(e);
     // Whatever is there under that name, a file, a link or a device, stays.
     std::error_code ec;

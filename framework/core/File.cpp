@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "framework/core/FileTarget.h"
 #include "framework/core/SaveTemporaries.h"
+#include "framework/core/TextInput.h"
 
 using namespace filetarget;
 using namespace savetemporaries;
@@ -41,7 +44,8 @@ std::string AfxFileErrorReason(const CException& e)
     return e.GetErrorMessage();
 }
 
-WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, std::string& reason)
+WholeFileRead AfxReadFileInParts(const std::string& path, const std::function<bool(std::string_view)>& take,
+                                 std::string& reason)
 {
     CFile file;
     CFileException fe;
@@ -49,12 +53,12 @@ WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, s
         reason = AfxFileErrorReason(fe);
         return WholeFileRead::notOpened;
     }
-    std::string text;
     try {
         char buffer[65536];
         for (;;) {
             const std::size_t n = file.Read(buffer, sizeof buffer);
-            text.append(buffer, n);
+            if (n > 0 && !take(std::string_view(buffer, n)))
+                break;
             if (n < sizeof buffer)
                 break;
         }
@@ -64,14 +68,25 @@ WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, s
         reason = AfxFileErrorReason(e);
         return WholeFileRead::notRead;
     }
-    contents = std::move(text);
     return WholeFileRead::done;
+}
+
+WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, std::string& reason)
+{
+    std::string text;
+    const WholeFileRead read = AfxReadFileInParts(path, [&text](std::string_view part) {
+        text.append(part);
+        return true;
+    }, reason);
+    if (read == WholeFileRead::done)
+        contents = std::move(text);
+    return read;
 }
 
 bool AfxWriteWholeFile(const std::string& path, const void* bytes, std::size_t count, std::string& error)
 {
     auto fail = [&](const CException& e) {
-        error = "Die Datei „" + path + "“ kann nicht geschrieben werden: " + AfxFileErrorReason(e);
+        error = "Die Datei " + AfxQuoteWhole(path) + " kann nicht geschrieben werden: " + AfxFileErrorReason(e);
         return false;
     };
     CFile file;

@@ -37,7 +37,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/Exception.h"
@@ -110,6 +112,13 @@ std::string AfxFileErrorReason(const CException& e);
 // How reading a whole file ended: read, or failed in opening the file or in
 // reading it.
 enum class WholeFileRead : std::uint8_t { done, notOpened, notRead };
+
+// Reads the file `path` a part at a time, with the checks of a CFile opened
+// for reading, handing each part to `take` as it comes, until the end or
+// until `take` returns false (which ends the read as done). On failure sets
+// `reason` to the German reason (AfxFileErrorReason).
+WholeFileRead AfxReadFileInParts(const std::string& path, const std::function<bool(std::string_view)>& take,
+                                 std::string& reason);
 
 // Reads the whole of the file `path` into `contents`, with the checks of a
 // CFile opened for reading: regular files only, a FIFO or a device refused

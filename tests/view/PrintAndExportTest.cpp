@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/MirvakDoc.h"
 #include "framework/core/AfxRes.h"
 #include "framework/DC.h"
@@ -341,6 +344,166 @@ TEST(Export, RefusesOtherExtensions)
         EXPECT_NE(error.find(".png, .svg und .pdf"), std::string::npos) << error;
         EXPECT_FALSE(QFile::exists(path));
     }
+}
+
+// A document of the keys 1 to `count`, inserted in ascending order.
+void FillAscending(CMirvakDoc& doc, unsigned count)
+{
+    for (unsigned key = 1; key <= count; ++key)
+        doc.m_tree.Insert(static_cast<std::uint16_t>(key));
+    doc.TreeChanged();
+}
+
+// The page's width and height in points from a PDF's "/MediaBox [0 0 W H]".
+std::optional<QSizeF> PdfPageSize(const std::string& pdf)
+{
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+// PDF readers open pages of 3 to 14,400 points a side: a larger drawing is
+// scaled down to fit and the note says so; the empty tree gets the page of
+// a tree of one key, not a dot.
+TEST(Export, PdfPagesStayWithinWhatReadersOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto exportPdf = [&](unsigned keys, TreeLayout layout, double scale, std::string& note) {
+        CMirvakDoc doc;
+        FillAscending(doc, keys);
+        const QString path = folder.filePath(QStringLiteral("baum.pdf"));
+        std::string error;
+        EXPECT_TRUE(ExportDrawing(doc, path.toStdString(), error, ExportOptions{layout, scale, false, {}}, &note)) << error;
+        const std::string pdf = ReadFile(path);
+        EXPECT_EQ(PdfPages(pdf), 1);
+        return PdfPageSize(pdf).value_or(QSizeF());
+    };
+    std::string none;
+    const QSizeF oneKey = exportPdf(1, TreeLayout::tidy, 1.0, none);
+    const struct {
+        const char* what;
+        unsigned keys;
+        TreeLayout layout;
+        double scale;
+        bool scaledDown;
+    } cases[] = {
+        {"empty tree, tidy", 0, TreeLayout::tidy, 1.0, false},
+        {"empty tree, fixed", 0, TreeLayout::fixed, 1.0, false},
+        {"one key at 10 %", 1, TreeLayout::tidy, 0.1, false},
+        {"300 keys, tidy", 300, TreeLayout::tidy, 1.0, false},
+        {"470 keys, tidy", 470, TreeLayout::tidy, 1.0, true},
+        {"every key at 400 %", 65535, TreeLayout::tidy, 4.0, true},
+        {"every key, fixed at 400 %", 65535, TreeLayout::fixed, 4.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string note;
+        const QSizeF page = exportPdf(c.keys, c.layout, c.scale, note);
+        EXPECT_GE(page.width(), 3);
+        EXPECT_GE(page.height(), 3);
+        EXPECT_LE(page.width(), 14400);
+        EXPECT_LE(page.height(), 14400);
+        EXPECT_EQ(!note.empty(), c.scaledDown) << note;
+        if (c.scaledDown) {
+            EXPECT_EQ(page.width(), 14400);
+            EXPECT_NE(note.find("verkleinert"), std::string::npos) << note;
+            EXPECT_NE(note.find("14400"), std::string::npos) << note;
+        }
+        if (c.keys == 0 && c.layout == TreeLayout::tidy) {
+            EXPECT_EQ(page, oneKey);
+        }
+    }
+}
+
+struct SvgBox {
+    double x, y, width, height;
+};
+struct SvgText {
+    double x, y;
+    QString text;
+};
+
+// The rectangles and texts of an SVG drawing drawn at 100 %.
+void ReadSvg(const QString& svg, std::vector<SvgBox>& boxes, std::vector<SvgText>& texts)
+{
+    static const QRegularExpression rect(
+        QStringLiteral(R"re(<rect[^>]* x="([^"]+)" y="([^"]+)" width="([^"]+)" height="([^"]+)")re"));
+    static const QRegularExpression text(QStringLiteral(R"re(<text[^>]* x="([^"]+)" y="([^"]+)"[^>]*>([^<]*)</text>)re"));
+    for (QRegularExpressionMatchIterator it = rect.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        boxes.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    for (QRegularExpressionMatchIterator it = text.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        texts.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+}
+
+// In a drawing of every key, eight million units wide, the leaves stand
+// exactly as the layout places them: the same gap between any two, each
+// key's label inside its box, the labels ascending from left to right.
+TEST(Export, SvgOfEveryKeyKeepsItsCoordinatesExact)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CMirvakDoc doc;
+    FillAscending(doc, 65535);
+    const QString path = folder.filePath(QStringLiteral("alle.svg"));
+    std::string error;
+    ASSERT_TRUE(ExportDrawing(doc, path.toStdString(), error, ExportOptions{TreeLayout::tidy, 1.0, false, {}})) << error;
+    std::vector<SvgBox> boxes;
+    std::vector<SvgText> texts;
+    ReadSvg(QString::fromStdString(ReadFile(path)), boxes, texts);
+    ASSERT_GT(boxes.size(), 16000u);
+    ASSERT_EQ(texts.size(), 65535u);
+
+    // The leaves: the boxes of the lowest row, left to right.
+    double lowest = 0;
+    for (const SvgBox& b : boxes) {
+        if (b.height < 100)
+            lowest = std::max(lowest, b.y);
+    }
+    std::vector<SvgBox> leaves;
+    for (const SvgBox& b : boxes) {
+        if (b.y == lowest)
+            leaves.push_back(b);
+    }
+    std::sort(leaves.begin(), leaves.end(), [](const SvgBox& a, const SvgBox& b) { return a.x < b.x; });
+    ASSERT_GT(leaves.size(), 16000u);
+    ASSERT_GT(leaves.back().x, 1e6);
+    const double gap = leaves[1].x - (leaves[0].x + leaves[0].width);
+    int uneven = 0;
+    for (std::size_t i = 0; i + 1 < leaves.size(); ++i) {
+        if (leaves[i + 1].x - (leaves[i].x + leaves[i].width) != gap && ++uneven <= 3)
+            ADD_FAILURE() << "the gap after the leaf at x " << leaves[i].x << " is "
+                          << leaves[i + 1].x - (leaves[i].x + leaves[i].width) << ", not " << gap;
+    }
+    EXPECT_EQ(uneven, 0);
+
+    // The leaves' labels, left to right, each inside the next box.
+    std::vector<SvgText> labels;
+    for (const SvgText& t : texts) {
+        if (t.y > lowest && t.y < lowest + leaves.front().height)
+            labels.push_back(t);
+    }
+    std::sort(labels.begin(), labels.end(), [](const SvgText& a, const SvgText& b) { return a.x < b.x; });
+    std::size_t box = 0;
+    int outside = 0;
+    int previous = 0;
+    for (const SvgText& label : labels) {
+        while (box < leaves.size() && label.x >= leaves[box].x + leaves[box].width)
+            ++box;
+        const bool inside = box < leaves.size() && label.x > leaves[box].x + 1;
+        if (!inside && ++outside <= 3)
+            ADD_FAILURE() << "the label " << label.text.toStdString() << " at x " << label.x << " is outside its box";
+        EXPECT_GT(label.text.toInt(), previous) << "at x " << label.x;
+        previous = label.text.toInt();
+    }
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

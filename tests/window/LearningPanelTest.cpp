@@ -873,6 +873,64 @@ TEST_F(LearningPanel, StepsFilesAreSavedAndPlayedAndABadLineAppliesNothing)
     EXPECT_EQ(TopLevelTexts().size(), 1);
 }
 
+// Saved after opening a key file, a steps file begins with the file's keys,
+// so that played on a new tree it builds the tree as it was; a bad line that
+// holds control characters is shown with them as escapes.
+TEST_F(LearningPanel, SavedStepsOfAnOpenedFileRebuildItsTree)
+{
+    const QString file = QString::fromStdString(Path("acht.MVK"));
+    WriteTreeFile(file, {10, 20, 30, 40, 50, 60, 70, 80});
+    {
+        ModalScript script;
+        script.Then("Öffnen", ChooseFile(file));
+        program.Press(QKeySequence(Qt::CTRL | Qt::Key_O));
+        ExpectAllAnswered(script);
+    }
+    Insert(90);
+    Delete(10);
+    const std::string built = SketchText(SketchOf(program.Document()->m_tree));
+    const std::string saved = Path("schritte.txt");
+    {
+        ModalScript script;
+        script.Then("Speichern unter", ChooseFile(QString::fromStdString(saved)));
+        ASSERT_TRUE(program.Choose("E&xtras", "Schritte spei&chern unter..."));
+        ExpectAllAnswered(script);
+    }
+    std::stringstream text;
+    text << std::ifstream(saved).rdbuf();
+    EXPECT_EQ(text.str().rfind("# ", 0), 0u) << text.str();
+    EXPECT_NE(text.str().find("\n+ 10\n+ 20\n+ 30\n+ 40\n+ 50\n+ 60\n+ 70\n+ 80\n"), std::string::npos) << text.str();
+    EXPECT_TRUE(text.str().ends_with("\n+ 90\n- 10\n")) << text.str();
+
+    {
+        ModalScript script;
+        script.Then("the question", ClickMessageButton(QMessageBox::No));
+        program.Press(QKeySequence(Qt::CTRL | Qt::Key_N));
+        ExpectAllAnswered(script);
+    }
+    {
+        ModalScript script;
+        script.Then("Öffnen", ChooseFile(QString::fromStdString(saved)));
+        ASSERT_TRUE(program.Choose("E&xtras", "Schritte abspie&len..."));
+        ExpectAllAnswered(script);
+    }
+    EXPECT_EQ(SketchText(SketchOf(program.Document()->m_tree)), built);
+
+    const std::string bad = Path("titel\x1b.txt");
+    std::ofstream(bad) << "+ 1\n\x1b]2;Titel\x07\n";
+    SeenWindow seen;
+    {
+        ModalScript script;
+        script.Then("Öffnen", ChooseFile(QString::fromStdString(bad)))
+            .Then("the message", ClickMessageButton(QMessageBox::Ok, &seen));
+        ASSERT_TRUE(program.Choose("E&xtras", "Schritte abspie&len..."));
+        ExpectAllAnswered(script);
+    }
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("„titel\\x1b.txt“"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("Zeile 2: „\\x1b]2;Titel\\x07“"))) << seen.text.toStdString();
+    EXPECT_FALSE(seen.text.contains(QChar(0x1b))) << seen.text.toStdString();
+}
+
 TEST_F(LearningPanel, OpeningAFileIsOneEntry)
 {
     const QString file = QString::fromStdString(Path("acht.MVK"));

@@ -438,5 +438,35 @@ TEST_F(Extras, ExportDialogProposesTheDocumentsNameAndTheChosenKindsExtension)
     }
 }
 
+// A PDF page wider than PDF readers open: the drawing is scaled down to fit
+// and a message says so.
+TEST_F(Extras, PdfTooWideForAPageIsScaledDownWithAMessage)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    Keys keys;
+    for (unsigned key = 1; key <= 470; ++key)
+        keys.push_back(key);
+    program.Edit(keys);
+    ASSERT_TRUE(program.Choose(kExtras, kTidy));
+    const QString path = folder.filePath("breit.pdf");
+    SeenWindow message;
+    ModalScript script;
+    script.Then("Exportieren", [&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            dialog->selectNameFilter(QStringLiteral("PDF-Dokument (*.pdf)"));
+        ChooseFile(path)(modal);
+    });
+    script.Then("the message", ClickMessageButton(QMessageBox::Ok, &message));
+    ASSERT_TRUE(program.Choose(kExtras, kExport));
+    ExpectAllAnswered(script);
+    EXPECT_NE(message.text.indexOf("14400 Punkt je Seite"), -1) << message.text.toStdString();
+    EXPECT_NE(message.text.indexOf("verkleinert"), -1) << message.text.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/MediaBox [0 0 14400."));
+}
+
 }  // namespace
 }  // namespace window
