@@ -438,18 +438,20 @@ TEST_F(LearningPanel, PlayingShowsEveryPictureOnATimerAndStopsAtTheEnd)
     Click("Zurück");
     ASSERT_EQ(program.Document()->Shown(), (StepPosition{1, 0, true}));
     std::vector<std::optional<StepPosition>> seen;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto look = [&] {
         if (seen.empty() || seen.back() != program.Document()->Shown())
             seen.push_back(program.Document()->Shown());
-    });
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, look);
     watch.start(20);
     Click("Abspielen");
     EXPECT_TRUE(Panel()->Playing());
-    EXPECT_EQ(Button("Anhalten"), Button("Anhalten"));
     ASSERT_NE(Button("Anhalten"), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!Panel()->Playing(), 5000);
     watch.stop();
+    ProgramUnderTest::Idle();  // the last move shown
+    look();
     const std::vector<std::optional<StepPosition>> expected = {
         StepPosition{1, 0, true}, StepPosition{2, 0, false}, std::nullopt};
     EXPECT_EQ(seen, expected);
