@@ -105,6 +105,19 @@ std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& pat
     return std::nullopt;
 }
 
+// The width and height of --fit, "1600x1000"; none when it is not that.
+std::optional<std::pair<int, int>> ParseFitSize(const std::string& text)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    const DecimalNumber width = AfxParseDecimal(std::string_view(text).substr(0, x), 1, 16384);
+    const DecimalNumber height = AfxParseDecimal(std::string_view(text).substr(x + 1), 1, 16384);
+    if (!width || !height)
+        return std::nullopt;
+    return std::make_pair(static_cast<int>(width.value), static_cast<int>(height.value));
+}
+
 }  // namespace
 
 bool CommandLinePlan::NeedsDrawing() const
@@ -143,6 +156,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     struct {
         bool tidyLayout = false;
         int zoom = 100;
+        std::optional<int> foldLevel;
+        std::optional<std::uint16_t> focus;
+        std::optional<std::pair<int, int>> fit;
         std::string option;
     } drawing;
 
@@ -250,10 +266,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 if (ExportFormatOf(*path) == ExportFormat::unknown)
                     errors += "mirvak: Unbekanntes Bildformat " + AfxQuoteWhole(*path) +
                               ": erlaubt sind die Endungen .png, .svg und .pdf.\n";
+                // Folding belongs to the overlap-free layout.
+                if (!drawing.tidyLayout && (drawing.foldLevel || drawing.focus))
+                    errors += "mirvak: " + std::string(drawing.foldLevel ? "--fold" : "--focus") +
+                              " faltet nur die übersichtliche Anordnung: für " + AfxQuoteWhole(*path) +
+                              " „--layout tidy“ davor angeben.\n";
                 CommandLineStep step(CommandLineStep::Kind::exportDrawing);
                 step.path = *path;
                 step.tidyLayout = drawing.tidyLayout;
                 step.zoom = drawing.zoom;
+                step.foldLevel = drawing.foldLevel;
+                step.focus = drawing.focus;
+                step.fit = drawing.fit;
                 plan.steps.push_back(std::move(step));
                 drawing.option.clear();
             }
@@ -273,6 +297,37 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                               ": erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).\n";
                 drawing.option = name + " " + *percent;
             }
+        } else if (name == "--fold") {
+            if (const std::optional<std::string> level = value()) {
+                if (const DecimalNumber number = AfxParseDecimal(*level, 0, 99))
+                    drawing.foldLevel = static_cast<int>(number.value);
+                else
+                    errors += "mirvak: Ungültige Ebene " + AfxQuote(*level) +
+                              " für --fold: erlaubt ist eine ganze Zahl von 0 bis 99.\n";
+                drawing.option = name + " " + *level;
+            }
+        } else if (name == "--focus") {
+            if (const std::optional<std::string> key = value()) {
+                std::string keyErrors;
+                const std::vector<std::uint16_t> keys = ParseKeys(*key, keyErrors);
+                if (!keyErrors.empty())
+                    errors += keyErrors;
+                else if (keys.size() != 1)
+                    errors += "mirvak: --focus nimmt einen Schlüssel, nicht " + AfxQuote(*key) + ".\n";
+                else
+                    drawing.focus = keys.front();
+                drawing.option = name + " " + *key;
+            }
+        } else if (name == "--fit") {
+            if (const std::optional<std::string> size = value()) {
+                if (const std::optional<std::pair<int, int>> fit = ParseFitSize(*size))
+                    drawing.fit = fit;
+                else
+                    errors += "mirvak: Ungültige Größe " + AfxQuote(*size) +
+                              " für --fit: erlaubt ist BREITExHÖHE in Bildpunkten, je eine ganze Zahl von 1 bis "
+                              "16384, etwa 1600x1000.\n";
+                drawing.option = name + " " + *size;
+            }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {
                 if (*order != "levelorder" && *order != "inorder")
@@ -290,8 +345,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     // does nothing, which the run says.
     if (!drawing.option.empty())
         plan.warnings += "mirvak: " + AfxQuote(drawing.option) +
-                         " wirkt auf kein Bild: --layout und --zoom gelten für jedes --export nach ihnen, "
-                         "und danach folgt keines.\n";
+                         " wirkt auf kein Bild: --layout, --zoom, --fold, --focus und --fit gelten für jedes "
+                         "--export nach ihnen, und danach folgt keines.\n";
 
     if (!errors.empty()) {
         if (result.status != 1)
@@ -354,6 +409,16 @@ std::string CommandLineHelp(bool all)
         "                              übersichtlich ohne Überschneidung (tidy).\n"
         "  --zoom <PROZENT>            Zeichnet jedes folgende --export in dieser Größe,\n"
         "                              10 bis 400; voreingestellt 100.\n"
+        "  --fit <BREITExHÖHE>         Passt bei jedem folgenden --export den ganzen Baum\n"
+        "                              in so viele Bildpunkte ein, etwa 1600x1000, statt\n"
+        "                              --zoom; zu klein für Schrift ohne Schrift.\n"
+        "  --fold <EBENE>              Zeichnet bei jedem folgenden --export übersichtlich\n"
+        "                              die Ebenen 0 bis EBENE, darunter je Seite eine Marke\n"
+        "                              mit dem, was eingeklappt ist.\n"
+        "  --focus <SCHLÜSSEL>         Klappt bei jedem folgenden --export übersichtlich\n"
+        "                              ein, was nicht in ein Fenster passt, so breit wie\n"
+        "                              --fit angibt oder 1600 Bildpunkte, und lässt den Weg\n"
+        "                              zum SCHLÜSSEL mit den Nachbarseiten offen.\n"
         "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
         "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
         "                              (inorder).\n"

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tree/FillKeys.h"
@@ -28,7 +29,7 @@ struct CommandLineStep {
         fill,           // insert 1 to `count` in `order` (--fill)
         find,           // print the path to each of `keys` (--find)
         save,           // save the keys to the file `path`
-        exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`
+        exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`, folded and fitted
         list,           // print every key, in level order or in order
         writeScript,    // write the operations carried out so far to the steps file `path`
     };
@@ -46,9 +47,14 @@ struct CommandLineStep {
     std::uint32_t seed = 0;
     FillOrder order = FillOrder::Ascending;
     // How an export draws: the layout and the size in percent that the
-    // options before it chose.
+    // options before it chose; in the overlap-free layout every page from
+    // `foldLevel` down folded, the tree folded around the way to `focus`;
+    // the whole drawing fitted into `fit` pixels instead of the zoom.
     bool tidyLayout = false;
     int zoom = 100;
+    std::optional<int> foldLevel;
+    std::optional<std::uint16_t> focus;
+    std::optional<std::pair<int, int>> fit;  // width, height
 };
 
 struct CommandLinePlan {

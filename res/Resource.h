@@ -10,6 +10,8 @@ inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_KEY = 130;
 inline constexpr unsigned IDD_CONTENTS = 131;
 inline constexpr unsigned IDD_RANDOM_FILL = 132;
+inline constexpr unsigned IDD_FOLD_LEVEL = 140;
+inline constexpr unsigned IDD_TREE_STATISTICS = 141;
 
 // Controls of the dialogs.
 inline constexpr unsigned IDC_KEY = 1000;
@@ -18,6 +20,9 @@ inline constexpr unsigned IDC_CONTENTS_ORDER = 1002;
 inline constexpr unsigned IDC_FILL_COUNT = 1003;
 inline constexpr unsigned IDC_FILL_ORDER = 1004;
 inline constexpr unsigned IDC_FILL_SEED = 1005;
+inline constexpr unsigned IDC_FOLD_LEVEL = 1020;
+inline constexpr unsigned IDC_FOLD_LEVEL_LABEL = 1021;
+inline constexpr unsigned IDC_STATISTICS_LIST = 1022;
 
 // The program's own commands.
 inline constexpr unsigned ID_DELETE_KEY = 32773;
@@ -40,3 +45,10 @@ inline constexpr unsigned ID_PLAY_STEPS = 32799;
 inline constexpr unsigned ID_SAVE_STEPS = 32800;
 inline constexpr unsigned ID_VIEW_FOLLOW_STEPS = 32801;
 inline constexpr unsigned ID_VIEW_ANIMATION = 32802;
+// Big trees in the overlap-free layout: folding, the overview, the
+// statistics.
+inline constexpr unsigned ID_FOLD_FROM_LEVEL = 32820;
+inline constexpr unsigned ID_UNFOLD_ALL = 32821;
+inline constexpr unsigned ID_AUTO_FOLD = 32822;
+inline constexpr unsigned ID_VIEW_OVERVIEW = 32823;
+inline constexpr unsigned ID_TREE_STATISTICS = 32824;

@@ -34,6 +34,11 @@ const StringResource kStrings[] = {
     {ID_SAVE_STEPS, "Speichert die Operationen des Protokolls als Schrittdatei\nSchritte speichern"},
     {ID_VIEW_FOLLOW_STEPS, "Bringt die Seiten des gezeigten Schritts in Sicht, solange das Protokoll gezeigt wird\nSchritten folgen"},
     {ID_VIEW_ANIMATION, "Zeigt den Weg von vorher nach nachher als Bewegung\nAnimation"},
+    {ID_FOLD_FROM_LEVEL, "Klappt in der übersichtlichen Anordnung alle Teilbäume unter einer Ebene ein\nEinklappen ab Ebene"},
+    {ID_UNFOLD_ALL, "Klappt alle Teilbäume wieder aus\nAlles ausklappen"},
+    {ID_AUTO_FOLD, "Klappt einen Baum, der breiter ist als das Fenster, so ein, dass das Wichtige hineinpasst\nAutomatisch einklappen"},
+    {ID_VIEW_OVERVIEW, "Blendet die Übersicht über den ganzen Baum ein oder aus\nÜbersicht"},
+    {ID_TREE_STATISTICS, "Zeigt Schlüssel, Seiten, Höhe und Füllgrad des Baums, auch je Ebene\nBaum-Statistik"},
 
     // The framework's commands.
     {ID_FILE_NEW, "Erstellt ein neues Dokument\nNeu"},
@@ -141,6 +146,12 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, "&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET},
     {MenuKind::item, "Ganzer &Baum", ID_VIEW_ZOOM_FIT},
     {MenuKind::item, "&Exportieren...", ID_FILE_EXPORT_DRAWING},
+    {MenuKind::separator},
+    {MenuKind::item, "E&inklappen ab Ebene...", ID_FOLD_FROM_LEVEL},
+    {MenuKind::item, "Alles a&usklappen", ID_UNFOLD_ALL},
+    {MenuKind::item, "Auto&matisch einklappen", ID_AUTO_FOLD},
+    {MenuKind::item, "Übersic&ht", ID_VIEW_OVERVIEW},
+    {MenuKind::item, "Baum-S&tatistik...", ID_TREE_STATISTICS},
     {MenuKind::end},
     {MenuKind::popup, "&?"},
     {MenuKind::item, "Inf&o über Mirvak...", ID_APP_ABOUT},
@@ -226,11 +237,28 @@ const DialogControlResource kRandomFillControls[] = {
     {ControlKind::pushButton, IDCANCEL, "Abbrechen", 130, 64, 50, 14, WS_TABSTOP},
 };
 
+const DialogControlResource kFoldLevelControls[] = {
+    {ControlKind::text, IDC_FOLD_LEVEL_LABEL, "&Ebene:", 7, 9, 100, 8},
+    {ControlKind::edit, IDC_FOLD_LEVEL, "", 110, 7, 40, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, "Die Ebenen bis dahin bleiben sichtbar,", 7, 27, 160, 8},
+    {ControlKind::text, -1, "darunter steht je Seite eine Marke.", 7, 36, 160, 8},
+    {ControlKind::defPushButton, IDOK, "OK", 63, 48, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, "Abbrechen", 117, 48, 50, 14, WS_TABSTOP},
+};
+
+const DialogControlResource kTreeStatisticsControls[] = {
+    {ControlKind::listBox, IDC_STATISTICS_LIST, nullptr, 7, 7, 243, 150,
+     WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT},
+    {ControlKind::defPushButton, IDOK, "Schließen", 7, 163, 243, 14, WS_TABSTOP},
+};
+
 const DialogResource kDialogs[] = {
     {IDD_ABOUTBOX, "Info über Mirvak", 217, 55, "MS Sans Serif", 8, kAboutControls},
     {IDD_KEY, "Eingabe in B-Baum", 187, 61, "MS Sans Serif", 8, kKeyControls},
     {IDD_CONTENTS, "Inhalt des B-Baums", 257, 196, "MS Sans Serif", 8, kContentsControls},
     {IDD_RANDOM_FILL, "Zufällig füllen", 187, 85, "MS Sans Serif", 8, kRandomFillControls},
+    {IDD_FOLD_LEVEL, "Einklappen ab Ebene", 174, 69, "MS Sans Serif", 8, kFoldLevelControls},
+    {IDD_TREE_STATISTICS, "Baum-Statistik", 257, 184, "MS Sans Serif", 8, kTreeStatisticsControls},
 };
 
 const IconResource kIcons[] = {

@@ -118,6 +118,23 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     view.SetDocument(&document);
     view.SetLayout(options.layout);
     view.SetLiveMarksShown(options.liveMarks);
+    double scale = options.scale > 0 ? options.scale : 1.0;
+    if (options.folds != nullptr)
+        view.SetFolds(*options.folds);
+    if (options.foldLevel)
+        view.FoldFromLevel(*options.foldLevel);
+    view.SetZoom(scale * 100);
+    if (options.focus) {
+        // Folded as a window of that width folds, then kept so.
+        view.SetFocusKey(options.focus);
+        view.SetFoldWidth(options.focusWidth);
+        CanvasOf(view);
+        view.SetFoldWidth(std::nullopt);
+    }
+    if (options.fit) {
+        view.FitInto(*options.fit, !options.focus);
+        scale = view.GetZoom() / 100;
+    }
 
     CSize canvas = CanvasOf(view);
     if (canvas.cx <= 0 || canvas.cy <= 0) {
@@ -128,9 +145,9 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         CMirvakView probe;
         probe.SetDocument(&oneKey);
         probe.SetLayout(options.layout);
+        probe.SetZoom(scale * 100);
         canvas = CanvasOf(probe);
     }
-    double scale = options.scale > 0 ? options.scale : 1.0;
     QSize size = ScaledSize(canvas, scale);
     if (format == ExportFormat::png && !PngFits(canvas, scale)) {
         const QString help = options.pngTooLarge ? QString::fromStdString(options.pngTooLarge(canvas))

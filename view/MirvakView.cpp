@@ -56,6 +56,15 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnUpdateFollowSteps)
     ON_COMMAND(ID_VIEW_ANIMATION, &CMirvakView::OnAnimation)
     ON_UPDATE_COMMAND_UI(ID_VIEW_ANIMATION, &CMirvakView::OnUpdateAnimation)
+    ON_COMMAND(ID_FOLD_FROM_LEVEL, &CMirvakView::OnFoldFromLevel)
+    ON_UPDATE_COMMAND_UI(ID_FOLD_FROM_LEVEL, &CMirvakView::OnUpdateFoldFromLevel)
+    ON_COMMAND(ID_UNFOLD_ALL, &CMirvakView::OnUnfoldAll)
+    ON_UPDATE_COMMAND_UI(ID_UNFOLD_ALL, &CMirvakView::OnUpdateUnfoldAll)
+    ON_COMMAND(ID_AUTO_FOLD, &CMirvakView::OnAutoFold)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_FOLD, &CMirvakView::OnUpdateAutoFold)
+    ON_COMMAND(ID_VIEW_OVERVIEW, &CMirvakView::OnViewOverview)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_OVERVIEW, &CMirvakView::OnUpdateViewOverview)
+    ON_COMMAND(ID_TREE_STATISTICS, &CMirvakView::OnTreeStatistics)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -67,8 +76,32 @@ namespace {
 // Where the profile keeps the layout chosen.
 const QString kTidyLayoutSetting = QStringLiteral("Ansicht/Uebersichtlich");
 
-// The zoom steps, in percent.
+// The zoom steps, in percent; below the first, 5, 2 and 1 times each power
+// of ten.
 constexpr std::array<int, 16> kZoomSteps = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+
+// The steps below 10 %, from 5 % down to a step smaller than any zoom needs.
+std::vector<double> SmallZoomSteps()
+{
+    std::vector<double> steps;
+    for (double power = 1.0; power > 1e-6; power /= 10) {
+        for (const double factor : {5.0, 2.0, 1.0})
+            steps.push_back(factor * power);
+    }
+    return steps;
+}
+
+// The zoom in the status bar: whole percent from 10 % up, two digits that
+// count below, with a decimal comma.
+QString ZoomText(double percent)
+{
+    if (percent >= 10 - 1e-9)
+        return QString::number(static_cast<int>(std::lround(percent)));
+    QString text = QString::number(percent, 'g', 2);
+    if (text.contains(u'e'))
+        text = QString::number(percent, 'f', 6);
+    return text.replace(u'.', u',');
+}
 
 }  // namespace
 
@@ -119,6 +152,7 @@ void CMirvakView::SetCanvasScrollSizes()
 void CMirvakView::OnInitialUpdate()
 {
     ReadLayoutFromProfile();
+    ReadFoldingFromProfile();
     SetCanvasScrollSizes();
     CRect client;
     GetClientRect(&client);
@@ -137,6 +171,7 @@ void CMirvakView::OnInitialUpdate()
         ScrollToPosition(CPoint{static_cast<int>(rootX * m_zoom / 100.0) - client.Width() / 2, 0});
     }
     MakeStepPanel();
+    MakeOverviewPanel();
     CScrollView::OnInitialUpdate();
 }
 
@@ -152,6 +187,7 @@ void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
         SetCanvasScrollSizes();
         ShowCaption();
         FollowShown();
+        FoldsChanged();
     }
     CScrollView::OnUpdate(sender, hint, hintObject);
 }
@@ -160,6 +196,8 @@ void CMirvakView::OnSize(unsigned type, int cx, int cy)
 {
     CScrollView::OnSize(type, cx, cy);
     SetCanvasScrollSizes();
+    if (m_layout == TreeLayout::tidy)
+        FoldsChanged();
 }
 
 void CMirvakView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
@@ -184,23 +222,34 @@ void CMirvakView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetScale(m_zoom / 100.0);
 }
 
-int CMirvakView::ZoomStep(int percent, bool in)
+double CMirvakView::ZoomStep(double percent, bool in)
 {
+    // Nearly equal counts as equal: a zoom that fits may lie a hair off.
+    constexpr double kNear = 1e-9;
+    static const std::vector<double> small = SmallZoomSteps();
     if (in) {
+        for (auto it = small.rbegin(); it != small.rend(); ++it) {
+            if (*it > percent * (1 + kNear))
+                return *it;
+        }
         for (const int step : kZoomSteps) {
-            if (step > percent)
+            if (step > percent * (1 + kNear))
                 return step;
         }
         return kMaxZoom;
     }
     for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
-        if (*it < percent)
+        if (*it < percent * (1 - kNear))
             return *it;
     }
-    return kMinZoom;
+    for (const double step : small) {
+        if (step < percent * (1 - kNear))
+            return step;
+    }
+    return small.back();
 }
 
-void CMirvakView::SetZoom(int percent)
+void CMirvakView::SetZoom(double percent)
 {
     // Around the window's middle; a view at the top, where the root is,
     // stays at the top.
@@ -209,9 +258,9 @@ void CMirvakView::SetZoom(int percent)
     SetZoom(percent, CPoint{client.Width() / 2, GetScrollPosition().y == 0 ? 0 : client.Height() / 2});
 }
 
-void CMirvakView::SetZoom(int percent, CPoint anchor)
+void CMirvakView::SetZoom(double percent, CPoint anchor)
 {
-    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    percent = std::clamp(percent, std::min(MinZoom(), static_cast<double>(kMaxZoom)), static_cast<double>(kMaxZoom));
     if (GetSafeHwnd() == nullptr) {
         m_zoom = percent;
         return;
@@ -221,13 +270,21 @@ void CMirvakView::SetZoom(int percent, CPoint anchor)
     const double x = (anchor.x + position.x - CanvasOffsetX()) / before;
     const double y = (anchor.y + position.y) / before;
     const bool changed = percent != m_zoom;
+    const std::uint64_t folds = m_folds.Revision();
     m_zoom = percent;
     SetCanvasScrollSizes();
     const double after = m_zoom / 100.0;
-    ScrollToPosition(CPoint{static_cast<int>(std::lround(x * after)) - anchor.x + CanvasOffsetX(),
-                            static_cast<int>(std::lround(y * after)) - anchor.y});
+    if (m_folds.Revision() != folds && !FocusPaths().empty()) {
+        // Folded afresh for the new width: what stood under the anchor may
+        // be gone; the focus is what matters.
+        m_focusMoved = true;
+    } else {
+        ScrollToPosition(CPoint{static_cast<int>(std::lround(x * after)) - anchor.x + CanvasOffsetX(),
+                                static_cast<int>(std::lround(y * after)) - anchor.y});
+    }
     if (changed)
         Invalidate(true);
+    FoldsChanged();
     ShowZoom();
 }
 
@@ -236,7 +293,7 @@ void CMirvakView::ShowZoom()
     QWidget* widget = GetSafeHwnd();
     auto* window = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
     if (window != nullptr && window->statusBar() != nullptr)
-        window->statusBar()->showMessage(QStringLiteral("Zoom: %1 %").arg(m_zoom), 2000);
+        window->statusBar()->showMessage(QStringLiteral("Zoom: %1 %").arg(ZoomText(m_zoom)), 2000);
 }
 
 bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
@@ -245,13 +302,13 @@ bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
         return false;
     // One step a notch; a fine wheel's small turns add up to a notch.
     m_wheelTurned += delta;
-    int percent = m_zoom;
+    double percent = m_zoom;
     while (m_wheelTurned >= 120) {
         percent = ZoomStep(percent, true);
         m_wheelTurned -= 120;
     }
     while (m_wheelTurned <= -120) {
-        percent = ZoomStep(percent, false);
+        percent = std::max(ZoomStep(percent, false), MinZoom());
         m_wheelTurned += 120;
     }
     if (percent != m_zoom)
@@ -264,6 +321,9 @@ void CMirvakView::SetLayout(TreeLayout layout)
     if (layout == m_layout)
         return;
     m_layout = layout;
+    m_spread = 0;
+    if (m_zoom < MinZoom())
+        m_zoom = MinZoom();
     if (GetSafeHwnd() != nullptr) {
         SetCanvasScrollSizes();
         OnInitialUpdate();
@@ -284,32 +344,20 @@ CSize CMirvakView::GetCanvasSize(CDC* pDC)
 
 const CMirvakView::TidyLayout& CMirvakView::GetTidyLayout(CDC* pDC)
 {
-    const CSize extent = pDC->GetTextExtent("65535", 5);
-    const int slotWidth = extent.cx + 10;
-    const int lineHeight = extent.cy;
+    const TidySizes sizes = MeasureTidy(pDC);
     const CMirvakDoc* document = GetDocument();
-    const std::uint64_t change = document != nullptr ? document->ChangeCount() : 0;
-    if (m_tidyDocument != document || m_tidyChange != change || slotWidth != m_tidy.slotWidth ||
-        lineHeight != m_tidy.lineHeight) {
-        MakeTidyLayout(document != nullptr ? document->m_tree.root : nullptr, slotWidth, lineHeight, m_tidy);
-        m_tidyDocument = document;
-        m_tidyChange = change;
-    }
+    UpdateTidyLayout<LivePages>(document != nullptr ? static_cast<const Page*>(document->m_tree.root) : nullptr, sizes,
+                                document != nullptr ? document->ChangeCount() : 0, m_tidy, m_tidyStamp);
+    SetRowPitch(m_tidy, TidyRowPitch(pDC, sizes.lineHeight));
     return m_tidy;
 }
 
 const TidyLayoutOf<const CMirvakView::Sketch*>& CMirvakView::GetPictureLayout(CDC* pDC, const TreePicture& picture)
 {
-    const CSize extent = pDC->GetTextExtent("65535", 5);
-    const int slotWidth = extent.cx + 10;
-    const int lineHeight = extent.cy;
-    const CMirvakDoc* document = GetDocument();
-    if (m_pictureTidyDocument != document || m_pictureTidyNumber != document->PictureNumber() ||
-        slotWidth != m_pictureTidy.slotWidth || lineHeight != m_pictureTidy.lineHeight) {
-        LayOutTidy<SketchPages>(PictureTop(picture), slotWidth, lineHeight, m_pictureTidy);
-        m_pictureTidyDocument = document;
-        m_pictureTidyNumber = document->PictureNumber();
-    }
+    const TidySizes sizes = MeasureTidy(pDC);
+    UpdateTidyLayout<SketchPages>(PictureTop(picture), sizes, GetDocument()->PictureNumber() | (std::uint64_t{1} << 63),
+                                  m_pictureTidy, m_pictureTidyStamp);
+    SetRowPitch(m_pictureTidy, TidyRowPitch(pDC, sizes.lineHeight));
     return m_pictureTidy;
 }
 
@@ -332,10 +380,13 @@ void CMirvakView::OnDraw(CDC* pDC)
     if (document == nullptr)
         return;
     // A past step or a search: the tree shown with its marks.
+    // The handles that fold and unfold, where the window paints itself.
+    TidyDrawingOptions options;
+    options.handles = GetSafeHwnd() != nullptr && !pDC->IsPrinting() && pDC->GetPainter() != nullptr;
     if (const TreePicture* picture = document->Picture()) {
         const std::vector<PlacedMark<const Sketch*>> marks = PlaceMarks<SketchPages>(&picture->sketch, picture->marks);
         if (m_layout == TreeLayout::tidy) {
-            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks);
+            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks, options);
         } else {
             const Sketch* top = PictureTop(*picture);
             FixedDrawing<SketchPages, const Sketch*>(pDC, top, marks).Draw(top, kCanvas);
@@ -348,7 +399,7 @@ void CMirvakView::OnDraw(CDC* pDC)
     const std::vector<PlacedMark<const Page*>> marks =
         m_liveMarksShown ? PlaceMarks<LivePages>(root, document->LiveMarks()) : std::vector<PlacedMark<const Page*>>{};
     if (m_layout == TreeLayout::tidy)
-        DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks);
+        DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks, options);
     else
         FixedDrawing<LivePages, const Page*>(pDC, root, marks).Draw(root, kCanvas);
 }
@@ -455,21 +506,17 @@ void CMirvakView::OnUpdateZoomIn(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom < kMaxZ
 
 void CMirvakView::OnZoomOut() { SetZoom(ZoomStep(m_zoom, false)); }
 
-void CMirvakView::OnUpdateZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom > kMinZoom); }
+void CMirvakView::OnUpdateZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom > MinZoom() * (1 + 1e-9)); }
 
-void CMirvakView::OnZoomReset() { SetZoom(100); }
+void CMirvakView::OnZoomReset()
+{
+    m_spread = 0;
+    SetZoom(100);
+}
 
 void CMirvakView::OnZoomFit()
 {
-    // The window as large as it is once the whole tree needs no scroll bars.
-    const CSize client = GetClientSizeWithoutBars();
-    const CSize canvas = ScreenCanvasSize();
-    if (canvas.cx <= 0 || canvas.cy <= 0 || client.cx <= 0 || client.cy <= 0) {
-        SetZoom(100);
-        return;
-    }
-    const double fit = std::min(static_cast<double>(client.cx) / canvas.cx, static_cast<double>(client.cy) / canvas.cy);
-    SetZoom(static_cast<int>(std::floor(fit * 100)));
+    FitInto(CSize{});
     ScrollToPosition(CPoint{0, 0});
 }
 
@@ -501,6 +548,7 @@ void CMirvakView::OnExportDrawing()
     ExportOptions options;
     options.layout = m_layout;
     options.liveMarks = m_liveMarksShown;
+    options.folds = &m_folds;
     if (prompt.filter < std::size(choices))
         options.scale = choices[prompt.filter].scale;
     std::string error;

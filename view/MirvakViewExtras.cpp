@@ -21,6 +21,7 @@
 #include "tree/StepsFile.h"
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
+#include "view/OverviewPanel.h"
 #include "view/RandomFillDialog.h"
 #include "view/StepPanel.h"
 
@@ -52,6 +53,8 @@ CMirvakView::~CMirvakView()
 {
     if (m_stepPanel != nullptr)
         m_stepPanel->DetachView();
+    if (m_overview != nullptr)
+        m_overview->DetachView();
 }
 
 CStepPanel* CMirvakView::StepPanel() const { return m_stepPanel.data(); }
