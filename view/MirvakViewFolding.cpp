@@ -383,18 +383,20 @@ void CMirvakView::ToggleFoldIn(P root, TidyLayoutOf<P>& layout, LayoutStamp& sta
     if (!current)
         return;
     // Only this page's subtree changes: the layout follows without being
-    // made afresh.
+    // made afresh, unless it is folded around a focus.
+    bool followed = false;
     if (laid.folded) {
         const FoldRule<Pages, P> rule(m_folds, root);
         TidyLayoutOf<P> sub;
         sub.rowPitch = layout.rowPitch;
         LayOutTidy<Pages>(laid.page, layout.slotWidth, layout.lineHeight, layout.markers,
                           rule.From(static_cast<int>(level)), sub);
-        UnfoldTidy<Pages>(layout, level, index, sub);
+        followed = UnfoldTidy<Pages>(layout, level, index, sub);
     } else {
-        FoldTidy<Pages>(layout, level, index);
+        followed = FoldTidy<Pages>(layout, level, index);
     }
-    stamp.folds = m_folds.Revision();
+    if (followed)
+        stamp.folds = m_folds.Revision();
 }
 
 void CMirvakView::ToggleFold(std::size_t level, int index)

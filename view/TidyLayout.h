@@ -11,13 +11,15 @@
 // together until, on some row they share, only the gap is left between them
 // (so that a shallow subtree beside a deep one takes no room below its own
 // rows). A tree without a fold comes out the same as with the leaves side
-// by side. While the tree is folded around a focus, a page on
-// the way to the focus stands right over its child on that way, so that the
-// way goes straight down and does not drift to a side level by level.
+// by side. While the tree is folded around a focus, a page on the way to
+// the focus stands where the row of its children lies centred under the row
+// of it and its siblings, so that the rows around the way share one middle
+// and the picture is about as wide as its widest row.
 //
 // Folding or unfolding one page (FoldTidy, UnfoldTidy) changes only the
 // subtrees that contain it and moves the others as a whole: the result is
-// the layout made afresh, for a part of its cost.
+// the layout made afresh, for a part of its cost. (A layout folded around a
+// focus is made afresh: it is small.)
 //
 // `Pages` tells what the layout needs of a page reference `P`:
 //   static int Count(P page);           its number of keys
@@ -42,7 +44,7 @@ struct LaidPageOf {
     int children = 0;    // how many pages of the next level are its children
     int childrenAt = 0;  // where in the next level its children begin, or would begin
     bool folded = false;  // its subtree folded into the marker beside it
-    bool focus = false;   // on the way to the focus: its parent stands over it
+    bool focus = false;   // on the way to the focus
     int keysBelow = 0;    // a folded page's: the keys its marker stands for,
     int levelsBelow = 0;  // the levels,
     int markerWidth = 0;  // and the marker's width
@@ -103,6 +105,7 @@ struct TidyLayoutOf {
     int rowPitch = 0;     // from one row's top to the next (a level's row, then the row of its lines)
     std::vector<std::vector<LaidPageOf<P>>> levels;
     CSize canvas;         // the canvas it needs
+    bool aroundFocus = false;  // some pages lie on the way to a focus
 
     // Where the boxes of `level` begin, and the gap left between two boxes.
     int RowTop(std::size_t level) const { return static_cast<int>(2 * level + 1) * rowPitch; }
@@ -167,32 +170,13 @@ inline void PushTogether(const std::vector<const Contour*>& contours, int gap, s
 }
 
 // The middle of a page over children pushed together: halfway between the
-// first child's left edge and the last child's right edge; over the
-// children on the way to the focus (`focus`, relative to the first child,
-// between the first and the last of them) when there are any.
-inline int MiddleOver(const std::vector<const Contour*>& contours, const std::vector<int>& offsets,
-                      std::pair<int, int> focus)
+// first child's left edge and the last child's right edge.
+inline int MiddleOver(const std::vector<const Contour*>& contours, const std::vector<int>& offsets)
 {
-    if (focus.first >= 0)
-        return FloorHalf(offsets[static_cast<std::size_t>(focus.first)] + offsets[static_cast<std::size_t>(focus.second)]);
     return FloorHalf(offsets.front() + contours.front()->front().left + offsets.back() + contours.back()->front().right);
 }
 
-// The first and the last of `count` items from `at` of `level` that lie on
-// the way to the focus, relative to `at`; -1 for none.
-template <class P>
-std::pair<int, int> FocusAmong(const std::vector<LaidPageOf<P>>& level, int at, int count)
-{
-    std::pair<int, int> focus{-1, -1};
-    for (int c = 0; c < count; ++c) {
-        if (!level[static_cast<std::size_t>(at + c)].focus)
-            continue;
-        if (focus.first < 0)
-            focus.first = c;
-        focus.second = c;
-    }
-    return focus;
-}
+
 
 // The outline of the subtree at `index` of `level`, as it lies now.
 template <class Pages, class P>
@@ -259,6 +243,22 @@ void Shift(TidyLayoutOf<P>& layout, std::size_t level, int index, int dx)
     }
 }
 
+// The one child among `count` from `at` of `level` on the way to the focus,
+// relative to `at`; -1 for none, or for more than one.
+template <class P>
+int FocusChild(const std::vector<LaidPageOf<P>>& level, int at, int count)
+{
+    int focus = -1;
+    for (int c = 0; c < count; ++c) {
+        if (!level[static_cast<std::size_t>(at + c)].focus)
+            continue;
+        if (focus >= 0)
+            return -1;
+        focus = c;
+    }
+    return focus;
+}
+
 // The parent of the item at `index` of `level` > 0, in the level above.
 template <class P>
 int ParentIndex(const TidyLayoutOf<P>& layout, std::size_t level, int index)
@@ -308,7 +308,7 @@ void ReplaceFrom(TidyLayoutOf<P>& layout, std::size_t level, int index, Contour 
         std::vector<int> offsets;
         Contour together;
         PushTogether(contours, gap, offsets, together);
-        const int middle = MiddleOver(contours, offsets, FocusAmong(layout.levels[d], above.childrenAt, above.children));
+        const int middle = MiddleOver(contours, offsets);
         Step& step = steps[d - 1];
         step.parent = parent;
         for (const int offset : offsets)
@@ -373,14 +373,19 @@ void FoldItem(const TidyMarkerSizes& markers, LaidPageOf<P>& laid)
 // Builds the levels below `root`: a page that `folded(page, level)` folds
 // has nothing below it; a page that `folded.OnFocus(page)` says
 // lies on the way to the focus, where the rule has that, is marked so. The
-// root lies at level `firstLevel` of the tree. Returns whether anything was
-// folded or lies on the way to a focus.
+// root lies at level `firstLevel` of the tree. Says whether anything was
+// folded, and whether anything lies on the way to a focus.
+struct Built {
+    bool folded = false;
+    bool focus = false;
+};
+
 template <class Pages, class P, class Folded>
-bool BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const Folded& folded,
-                 std::vector<std::vector<LaidPageOf<P>>>& levels)
+Built BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const Folded& folded,
+                  std::vector<std::vector<LaidPageOf<P>>>& levels)
 {
     using Laid = LaidPageOf<P>;
-    bool anyFolded = false;
+    Built built;
     auto onFocus = [&](P page) {
         if constexpr (requires { folded.OnFocus(page); })
             return folded.OnFocus(page);
@@ -398,7 +403,7 @@ bool BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const F
                 continue;
             if (folded(parent.page, firstLevel + d)) {
                 FoldItem<Pages>(markers, parent);
-                anyFolded = true;
+                built.folded = true;
                 continue;
             }
             parent.firstChild = parent.childrenAt;
@@ -407,7 +412,7 @@ bool BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const F
                 next.push_back(Laid{Pages::Child(parent.page, i), 0, 0, -1});
                 if (onFocus(next.back().page)) {
                     next.back().focus = true;
-                    anyFolded = true;
+                    built.focus = true;
                 }
             }
         }
@@ -415,7 +420,7 @@ bool BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const F
             break;
         levels.push_back(std::move(next));
     }
-    return anyFolded;
+    return built;
 }
 
 // Places the levels of a tree without a fold: the leaves side by side, a
@@ -487,9 +492,36 @@ void PlaceSubtrees(TidyLayoutOf<P>& layout)
                                                              below.extents.begin() + static_cast<std::ptrdiff_t>(below.starts[at + 1]));
                 pointers.push_back(&children[static_cast<std::size_t>(c)]);
             }
-            PushTogether(pointers, gap, offsets, together);
             std::vector<Laid>& next = layout.levels[d + 1];
-            const int middle = MiddleOver(pointers, offsets, FocusAmong(next, laid.childrenAt, laid.children));
+            // The child on the way to the focus stands where its children's
+            // row lies centred under the row of it and its siblings.
+            if (const int t = FocusChild(next, laid.childrenAt, laid.children); t >= 0) {
+                Contour& way = children[static_cast<std::size_t>(t)];
+                if (way.size() >= 2) {
+                    int left = 0;
+                    int right = 0;
+                    for (int c = 0; c < laid.children; ++c) {
+                        const Extent box = children[static_cast<std::size_t>(c)].front();
+                        if (c < t)
+                            left += box.right - box.left + gap;
+                        else if (c > t)
+                            right += box.right - box.left + gap;
+                    }
+                    const Extent row = way[1];
+                    const int middle =
+                        std::clamp(FloorHalf(row.left + row.right) + FloorHalf(left - right), row.left, row.right);
+                    for (std::size_t k = 1; k < way.size(); ++k) {
+                        way[k].left -= middle;
+                        way[k].right -= middle;
+                    }
+                    const Laid& child = next[static_cast<std::size_t>(laid.childrenAt + t)];
+                    std::vector<Laid>& grandchildren = layout.levels[d + 2];
+                    for (int g = 0; g < child.children; ++g)
+                        grandchildren[static_cast<std::size_t>(child.childrenAt + g)].centreX -= middle;
+                }
+            }
+            PushTogether(pointers, gap, offsets, together);
+            const int middle = MiddleOver(pointers, offsets);
             for (int c = 0; c < laid.children; ++c)
                 next[static_cast<std::size_t>(laid.childrenAt + c)].centreX = offsets[static_cast<std::size_t>(c)] - middle;
             for (const Extent& e : together)
@@ -521,6 +553,7 @@ void StartLayout(TidyLayoutOf<P>& layout, int slotWidth, int lineHeight, const T
     layout.slotWidth = slotWidth;
     layout.lineHeight = lineHeight;
     layout.markers = markers;
+    layout.aroundFocus = false;
     if (layout.rowPitch < lineHeight)
         layout.rowPitch = lineHeight;
     layout.levels.clear();
@@ -554,7 +587,9 @@ void LayOutTidy(P root, int slotWidth, int lineHeight, const TidyMarkerSizes& ma
     StartLayout(layout, slotWidth, lineHeight, markers);
     if (root == nullptr || Pages::Count(root) == 0)
         return;
-    if (BuildLevels<Pages>(root, 0, markers, folded, layout.levels))
+    const Built built = BuildLevels<Pages>(root, 0, markers, folded, layout.levels);
+    layout.aroundFocus = built.focus;
+    if (built.folded || built.focus)
         PlaceSubtrees<Pages>(layout);
     else
         PlaceLeavesSideBySide<Pages>(layout);
@@ -570,15 +605,16 @@ void SetRowPitch(TidyLayoutOf<P>& layout, int rowPitch)
 }
 
 // Folds the subtree of the unfolded inner page at `index` of `level` into a
-// marker, as laying the tree out afresh would.
+// marker, as laying the tree out afresh would; false, with nothing changed,
+// for a layout folded around a focus.
 template <class Pages, class P>
-void FoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index)
+bool FoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index)
 {
     using namespace tidylayout;
     using Laid = LaidPageOf<P>;
     const Laid& folding = layout.levels[level][static_cast<std::size_t>(index)];
-    if (folding.folded || folding.children == 0)
-        return;
+    if (layout.aroundFocus || folding.folded || folding.children == 0)
+        return false;
     // Its descendants, level by level, and what each level keeps.
     std::vector<std::pair<int, int>> ranges;  // of levels level + 1, level + 2, ...
     int a = folding.childrenAt;
@@ -619,18 +655,21 @@ void FoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index)
     alone.centreX = 0;
     Contour contour{BoxExtent<Pages>(layout, alone)};
     ReplaceFrom<Pages>(layout, level, index, std::move(contour));
+    return true;
 }
 
 // Unfolds the folded page at `index` of `level`: its subtree as `sub`, the
 // layout of that page alone (LayOutTidy with the page as the root and its
-// own folds, for the same text size), comes below it.
+// own folds, for the same text size), comes below it; false, with nothing
+// changed, for a layout folded around a focus.
 template <class Pages, class P>
-void UnfoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index, const TidyLayoutOf<P>& sub)
+bool UnfoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index, const TidyLayoutOf<P>& sub)
 {
     using namespace tidylayout;
     using Laid = LaidPageOf<P>;
-    if (!layout.levels[level][static_cast<std::size_t>(index)].folded || sub.levels.size() < 2)
-        return;
+    if (layout.aroundFocus || sub.aroundFocus || !layout.levels[level][static_cast<std::size_t>(index)].folded ||
+        sub.levels.size() < 2)
+        return false;
     const int shift = layout.levels[level][static_cast<std::size_t>(index)].centreX - sub.levels[0][0].centreX;
     // Where each level of the subtree goes, and where the level below its
     // lowest begins: where the page's children would begin, then in each
@@ -691,4 +730,5 @@ void UnfoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index, const Tid
         e.right -= unfolded.centreX;
     }
     ReplaceFrom<Pages>(layout, level, index, std::move(contour));
+    return true;
 }

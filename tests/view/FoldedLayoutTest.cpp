@@ -334,7 +334,7 @@ TEST(FoldedLayout, FoldingNarrowsTheCanvasAndUnfoldingGivesItBack)
 }
 
 // Folding or unfolding one page changes the layout as laying it out afresh
-// does: item for item, with the canvas.
+// does: item for item, with the canvas. (Around a focus it is made afresh.)
 TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
 {
     using Layout = TidyLayoutOf<const Page*>;
@@ -362,25 +362,14 @@ TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
         }
         return testing::AssertionSuccess();
     };
-    struct Start {
-        int keys;
-        bool aroundFocus;  // folded automatically around the way to a key, else from a level
-    };
-    for (const Start start : {Start{60, false}, Start{2000, false}, Start{2000, true}, Start{65536, false},
-                              Start{65536, true}}) {
-        const int keys = start.keys;
-        SCOPED_TRACE(testing::Message() << keys << " keys" << (start.aroundFocus ? ", around a focus" : ""));
+    for (const int keys : {60, 2000, 65536}) {
+        SCOPED_TRACE(testing::Message() << keys << " keys");
         CMirvakDoc doc;
         Fill(doc, keys, static_cast<unsigned>(keys));
         const Page* root = doc.m_tree.root;
         const int height = Height(root);
         FoldState folds;
-        if (start.aroundFocus) {
-            folds.SetFocus({Path(static_cast<std::size_t>(height - 1), 1)});
-            folds.SetAutoLevel(1);
-        } else {
-            folds.FoldFromLevel(std::max(1, height - 3));
-        }
+        folds.FoldFromLevel(std::max(1, height - 3));
         Layout layout;
         LayOutTidy<LivePages>(root, kW, kH, kMarkers, Rule(folds, root), layout);
         std::mt19937 random(static_cast<unsigned>(keys) + 1);
@@ -404,10 +393,10 @@ TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
                 const Rule rule(folds, root);
                 Layout sub;
                 LayOutTidy<LivePages>(laid.page, kW, kH, kMarkers, rule.From(static_cast<int>(level)), sub);
-                UnfoldTidy<LivePages>(layout, level, index, sub);
+                ASSERT_TRUE(UnfoldTidy<LivePages>(layout, level, index, sub));
             } else {
                 folds.FoldByHand(pageHeight, KeysOf(laid.page));
-                FoldTidy<LivePages>(layout, level, index);
+                ASSERT_TRUE(FoldTidy<LivePages>(layout, level, index));
             }
             Layout afresh;
             LayOutTidy<LivePages>(root, kW, kH, kMarkers, Rule(folds, root), afresh);
