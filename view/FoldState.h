@@ -63,11 +63,11 @@ public:
     // Whether the tree is folded automatically now: wanted, not everything
     // unfolded, and a level found.
     bool FoldingAutomatically() const { return m_automatic && !m_allUnfolded && m_autoLevel.has_value(); }
-    // Whether anything may fold: by hand, from a level, or automatically
-    // from a level found.
+    // Whether anything may fold, or did: folds and unfolds by hand, a level
+    // folded from, the automatic folding from a level found.
     bool MayFold() const
     {
-        return !m_folded.empty() || m_foldLevel || (m_automatic && !m_allUnfolded && m_autoLevel);
+        return !m_folded.empty() || !m_unfolded.empty() || m_foldLevel || (m_automatic && !m_allUnfolded && m_autoLevel);
     }
 
     // Changes with every change of what folds.

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "framework/core/Types.h"
@@ -41,13 +42,13 @@ struct LaidPageOf {
     int centreX;     // the middle of its box
     int parentX;     // where its line leaves the parent's box; the root has none
     int firstChild;  // the index of its first child in the next level, -1 when none is laid out
-    int children = 0;    // how many pages of the next level are its children
     int childrenAt = 0;  // where in the next level its children begin, or would begin
-    bool folded = false;  // its subtree folded into the marker beside it
-    bool focus = false;   // on the way to the focus
-    int keysBelow = 0;    // a folded page's: the keys its marker stands for,
-    int levelsBelow = 0;  // the levels,
-    int markerWidth = 0;  // and the marker's width
+    std::uint8_t children = 0;  // how many pages of the next level are its children
+    bool folded = false;        // its subtree folded into the marker beside it
+    bool focus = false;         // on the way to the focus
+    std::uint8_t levelsBelow = 0;  // a folded page's: the levels its marker stands for,
+    std::uint16_t keysBelow = 0;   // the keys,
+    std::uint16_t markerWidth = 0; // and the marker's width
 };
 
 // What a marker's text ("▸ 1.234 Schlüssel, 4 Ebenen") needs across: its
@@ -365,9 +366,9 @@ void FoldItem(const TidyMarkerSizes& markers, LaidPageOf<P>& laid)
     laid.folded = true;
     laid.children = 0;
     laid.firstChild = -1;
-    laid.keysBelow = KeysBelow<Pages>(laid.page);
-    laid.levelsBelow = LevelsBelow<Pages>(laid.page);
-    laid.markerWidth = MarkerWidth(markers, laid.keysBelow, laid.levelsBelow);
+    laid.keysBelow = static_cast<std::uint16_t>(KeysBelow<Pages>(laid.page));
+    laid.levelsBelow = static_cast<std::uint8_t>(LevelsBelow<Pages>(laid.page));
+    laid.markerWidth = static_cast<std::uint16_t>(MarkerWidth(markers, laid.keysBelow, laid.levelsBelow));
 }
 
 // Builds the levels below `root`: a page that `folded(page, level)` folds
@@ -392,11 +393,17 @@ Built BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const 
         else
             return false;
     };
-    levels.clear();
-    levels.push_back({Laid{root, 0, 0, -1}});
+    // The levels' vectors of the layout made before keep their room.
+    std::size_t used = 1;
+    if (levels.empty())
+        levels.emplace_back();
+    levels.front().assign(1, Laid{root, 0, 0, -1});
     for (int d = 0;; ++d) {
-        std::vector<Laid> next;
-        std::vector<Laid>& level = levels.back();
+        if (levels.size() <= used)
+            levels.emplace_back();
+        std::vector<Laid>& next = levels[used];
+        next.clear();
+        std::vector<Laid>& level = levels[used - 1];
         for (Laid& parent : level) {
             parent.childrenAt = static_cast<int>(next.size());
             if (Pages::IsLeaf(parent.page))
@@ -407,7 +414,7 @@ Built BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const 
                 continue;
             }
             parent.firstChild = parent.childrenAt;
-            parent.children = Pages::Count(parent.page) + 1;
+            parent.children = static_cast<std::uint8_t>(Pages::Count(parent.page) + 1);
             for (int i = 0; i <= Pages::Count(parent.page); ++i) {
                 next.push_back(Laid{Pages::Child(parent.page, i), 0, 0, -1});
                 if (onFocus(next.back().page)) {
@@ -418,8 +425,9 @@ Built BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const 
         }
         if (next.empty())
             break;
-        levels.push_back(std::move(next));
+        ++used;
     }
+    levels.resize(used);
     return built;
 }
 
@@ -556,7 +564,6 @@ void StartLayout(TidyLayoutOf<P>& layout, int slotWidth, int lineHeight, const T
     layout.aroundFocus = false;
     if (layout.rowPitch < lineHeight)
         layout.rowPitch = lineHeight;
-    layout.levels.clear();
     layout.canvas = CSize{};
 }
 
@@ -570,8 +577,10 @@ void LayOutTidy(P root, int slotWidth, int lineHeight, TidyLayoutOf<P>& layout)
 {
     using namespace tidylayout;
     StartLayout(layout, slotWidth, lineHeight, layout.markers);
-    if (root == nullptr || Pages::Count(root) == 0)
+    if (root == nullptr || Pages::Count(root) == 0) {
+        layout.levels.clear();
         return;
+    }
     BuildLevels<Pages>(root, 0, layout.markers, [](P, int) { return false; }, layout.levels);
     PlaceLeavesSideBySide<Pages>(layout);
 }
@@ -585,8 +594,10 @@ void LayOutTidy(P root, int slotWidth, int lineHeight, const TidyMarkerSizes& ma
 {
     using namespace tidylayout;
     StartLayout(layout, slotWidth, lineHeight, markers);
-    if (root == nullptr || Pages::Count(root) == 0)
+    if (root == nullptr || Pages::Count(root) == 0) {
+        layout.levels.clear();
         return;
+    }
     const Built built = BuildLevels<Pages>(root, 0, markers, folded, layout.levels);
     layout.aroundFocus = built.focus;
     if (built.folded || built.focus)
@@ -722,7 +733,7 @@ bool UnfoldTidy(TidyLayoutOf<P>& layout, std::size_t level, int index, const Tid
     unfolded.keysBelow = 0;
     unfolded.levelsBelow = 0;
     unfolded.markerWidth = 0;
-    unfolded.children = added;
+    unfolded.children = static_cast<std::uint8_t>(added);
     unfolded.firstChild = unfolded.childrenAt;
     Contour contour = ContourAt<Pages>(layout, level, index);
     for (Extent& e : contour) {
