@@ -137,9 +137,9 @@ void FixedShape(CDC* dc, P page, int spanLeft, int spanWidth, int row, std::size
                           level + 1, rows);
 }
 
-// The zoom in percent that fits `canvas` into `pixels`, and the rows'
-// spread in pixels that fills the height as well (0: none): below 10 % to
-// three digits, above it to whole percent, never above 400 %.
+// The zoom in percent that fits `canvas` into `pixels`, to three digits,
+// never above 400 %, and the rows' spread in pixels that fills the height
+// as well (0: none).
 struct Fit {
     double percent = 100;
     int spread = 0;
@@ -152,13 +152,10 @@ Fit FitOf(int width, int levels, int height, int lineHeight, CSize pixels)
         return fit;
     const double across = static_cast<double>(pixels.cx) / width;
     const double down = static_cast<double>(pixels.cy) / height;
+    // Three digits that count, rounded down.
     double percent = std::min(across, down) * 100;
-    if (percent >= CMirvakView::kMinZoom) {
-        percent = std::floor(percent);
-    } else {
-        const double step = std::pow(10.0, std::floor(std::log10(percent)) - 2);
-        percent = std::floor(percent / step) * step;
-    }
+    const double step = std::pow(10.0, std::floor(std::log10(percent)) - 2);
+    percent = std::floor(percent / step) * step;
     fit.percent = std::min(percent, static_cast<double>(CMirvakView::kMaxZoom));
     if (across < down && levels > 0) {
         // The rows spread over the height: the canvas is the rows' pitch

@@ -8,7 +8,7 @@
 
 # The options, as --help lists them.
 _mirvak_options='-h --help --help-all -v --version
---insert --remove --save --export --layout --zoom --list --find --explain
+--insert --remove --save --export --layout --zoom --fit --fold --focus --list --find --explain
 --script --random --fill --write-script --print --print-to'
 
 # Adds to COMPREPLY the files that begin with $cur and end in one of the
@@ -55,7 +55,7 @@ _mirvak()
         compopt -o nospace 2>/dev/null
         ;;
     --print-to) COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")) ;;
-    --insert | --remove | --find | --random | --zoom) ;;  # keys and numbers
+    --insert | --remove | --find | --random | --zoom | --fit | --fold | --focus) ;;  # keys and numbers
     *)
         if [[ $before == --print-to ]]; then
             _mirvak_files mvk  # the file after the printer
