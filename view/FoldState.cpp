@@ -14,6 +14,7 @@ void FoldState::FoldByHand(int height, const std::vector<std::uint16_t>& keys)
         m_unfolded.erase(Entry(height, key));
         m_folded.insert(Entry(height, key));
     }
+    m_foldedHeights |= HeightBit(height);
     UserChanged();
 }
 
@@ -23,6 +24,7 @@ void FoldState::UnfoldByHand(int height, const std::vector<std::uint16_t>& keys)
         m_folded.erase(Entry(height, key));
         m_unfolded.insert(Entry(height, key));
     }
+    m_unfoldedHeights |= HeightBit(height);
     UserChanged();
 }
 
@@ -51,6 +53,8 @@ void FoldState::FoldFromLevel(int level)
 {
     m_folded.clear();
     m_unfolded.clear();
+    m_foldedHeights = 0;
+    m_unfoldedHeights = 0;
     m_foldLevel = std::max(0, level);
     m_allUnfolded = false;
     UserChanged();
@@ -60,6 +64,8 @@ void FoldState::UnfoldAll()
 {
     m_folded.clear();
     m_unfolded.clear();
+    m_foldedHeights = 0;
+    m_unfoldedHeights = 0;
     m_foldLevel.reset();
     m_allUnfolded = true;
     UserChanged();
@@ -87,6 +93,7 @@ bool FoldState::SetFocus(std::vector<Path> focus)
         return false;
     m_focus = std::move(focus);
     m_unfolded.clear();
+    m_unfoldedHeights = 0;
     m_allUnfolded = false;
     UserChanged();
     return true;

@@ -88,10 +88,15 @@ private:
     }
     template <class Keys>
     static bool AnyIn(const std::unordered_set<std::uint32_t>& set, int height, const Keys& keys);
+    // The heights the folds and unfolds by hand are at, a bit each: most
+    // pages are at none of them.
+    static std::uint64_t HeightBit(int height) { return height >= 0 && height < 64 ? std::uint64_t{1} << height : 0; }
     void UserChanged();
 
     std::unordered_set<std::uint32_t> m_folded;    // by hand, each key of each page
     std::unordered_set<std::uint32_t> m_unfolded;  // likewise
+    std::uint64_t m_foldedHeights = 0;
+    std::uint64_t m_unfoldedHeights = 0;
     std::optional<int> m_foldLevel;
     bool m_allUnfolded = false;
     bool m_automatic = true;
@@ -116,9 +121,9 @@ bool FoldState::AnyIn(const std::unordered_set<std::uint32_t>& set, int height, 
 template <class Keys>
 bool FoldState::Folds(const Keys& keys, int level, int height, bool onFocus) const
 {
-    if (AnyIn(m_unfolded, height, keys))
+    if ((m_unfoldedHeights & HeightBit(height)) != 0 && AnyIn(m_unfolded, height, keys))
         return false;
-    if (AnyIn(m_folded, height, keys))
+    if ((m_foldedHeights & HeightBit(height)) != 0 && AnyIn(m_folded, height, keys))
         return true;
     if (m_allUnfolded)
         return false;
