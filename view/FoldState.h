@@ -169,7 +169,7 @@ public:
     }
 
     // Whether `page` lies on the way to the focus while the tree is folded
-    // around it: the layout puts it right under its parent.
+    // around it: the layout centres the rows around that way.
     bool OnFocus(P page) const
     {
         return m_state.FoldingAutomatically() && std::binary_search(m_focus.begin(), m_focus.end(), page);

@@ -11,7 +11,8 @@
 // being painted.
 //
 // In the overlap-free layout subtrees fold and unfold (a click on the
-// handle under a page, a double click on the page, the Extras menu), and a
+// handle beside a page or on the marker beside a folded one, a double click
+// on the page, the Extras menu), and a
 // tree wider than the window folds itself around the focus (FoldState.h);
 // the overview ("Übersicht") shows the whole picture and where the window
 // is.

@@ -1,6 +1,6 @@
 // The view's folding in the overlap-free layout: the folds by hand and from a
 // level, the automatic folding around the focus for the window's width, the
-// zoom that fits the whole tree, the handles under the pages, the overview
+// zoom that fits the whole tree, the handles beside the pages, the overview
 // and the statistics of the Extras menu.
 #include <QAbstractScrollArea>
 #include <QImage>

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -368,6 +369,30 @@ TEST_F(BigTrees, TheOverviewShowsWhereTheWindowIsAndAClickMovesItThere)
     EXPECT_NEAR(drawn.center().x(), click.x(), 4);
 }
 
+// The overview shown and where it was put are kept for the next start, as
+// the step panel's are.
+TEST(BigTreesSetting, TheOverviewAndItsPlaceAreKept)
+{
+    ClearProfile();
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.Activate());
+        ASSERT_TRUE(program.Choose(kExtras, kOverview));
+        COverviewPanel* panel = ViewOf(program)->OverviewPanel();
+        ASSERT_NE(panel, nullptr);
+        program.Window()->addDockWidget(Qt::LeftDockWidgetArea, panel);
+        ASSERT_TRUE(program.Window()->close());
+    }
+    ProgramUnderTest again;
+    ASSERT_TRUE(again.Started());
+    COverviewPanel* panel = ViewOf(again)->OverviewPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(again.Window()->dockWidgetArea(panel), Qt::LeftDockWidgetArea);
+    ClearProfile();
+}
+
 // "Ganzer Baum" fits every tree into the window, from one key to every key:
 // no scroll bar, the drawing inside, the window filled one way; zooming out
 // goes no further.
@@ -409,10 +434,18 @@ TEST(BigTreesFit, TheWholeTreeFitsTheWindowAtEverySize)
         }
         ASSERT_FALSE(drawn.isEmpty());
         EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(drawn));
-        // No further out than that.
+        // No further out than that, by the keys or the wheel.
         const double fitted = view->GetZoom();
         program.Press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         EXPECT_GE(view->GetZoom(), std::min(fitted, 10.0) * (1 - 1e-9));
+        QWheelEvent wheel(QPointF(10, 10), QPointF(program.Canvas()->mapToGlobal(QPoint(10, 10))), QPoint(),
+                          QPoint(0, -120 * 5), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(program.Canvas(), &wheel);
+        ProgramUnderTest::Idle();
+        EXPECT_GE(view->GetZoom(), std::min(fitted, 10.0) * (1 - 1e-9));
+        if (fitted < 10) {
+            EXPECT_DOUBLE_EQ(view->GetZoom(), fitted);
+        }
         program.Document()->SetModifiedFlag(false);
     }
     ClearProfile();
