@@ -26,6 +26,7 @@
 #include "view/ContentsDialog.h"
 #include "view/Export.h"
 #include "view/KeyDialog.h"
+#include "view/StepAnimation.h"
 #include "view/StepPanel.h"
 #include "view/TreeDrawing.h"
 
@@ -152,6 +153,7 @@ void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
         SetCanvasScrollSizes();
         ShowCaption();
         FollowShown();
+        AnimateShown();
     }
     CScrollView::OnUpdate(sender, hint, hintObject);
 }
@@ -331,6 +333,11 @@ void CMirvakView::OnDraw(CDC* pDC)
     const CMirvakDoc* document = GetDocument();
     if (document == nullptr)
         return;
+    // A step on its way from before to after.
+    if (m_animation != nullptr && document->Picture() != nullptr) {
+        DrawAnimation(pDC);
+        return;
+    }
     // A past step or a search: the tree shown with its marks.
     if (const TreePicture* picture = document->Picture()) {
         const std::vector<PlacedMark<const Sketch*>> marks = PlaceMarks<SketchPages>(&picture->sketch, picture->marks);

@@ -22,6 +22,7 @@
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
 #include "view/RandomFillDialog.h"
+#include "view/StepAnimation.h"
 #include "view/StepPanel.h"
 
 namespace {
@@ -47,6 +48,8 @@ std::string ShownName(const std::string& path) { return std::filesystem::path(pa
 
 
 }  // namespace
+
+CMirvakView::CMirvakView() = default;
 
 CMirvakView::~CMirvakView()
 {

@@ -63,9 +63,13 @@ void LayOutTidy(P root, int slotWidth, int lineHeight, TidyLayoutOf<P>& layout)
     const int gap = std::max(8, slotWidth / 2);
     int x = gap;
     for (Laid& leaf : layout.levels.back()) {
-        const int halfWidth = (slotWidth * Pages::Count(leaf.page)) / 2;
-        leaf.centreX = x + 2 + halfWidth;
-        x = leaf.centreX + halfWidth + 2 + gap;
+        // Each leaf takes its slots' whole width, so that where a leaf lies
+        // depends on how many keys lie left of it, not on how they are
+        // shared out (a key passed from one leaf to its neighbour moves no
+        // other leaf).
+        const int width = slotWidth * Pages::Count(leaf.page);
+        leaf.centreX = x + 2 + width / 2;
+        x += width + 4 + gap;
     }
     for (std::size_t d = layout.levels.size() - 1; d-- > 0;) {
         const std::vector<Laid>& children = layout.levels[d + 1];

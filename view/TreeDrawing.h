@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "app/MirvakDoc.h"
@@ -266,6 +267,15 @@ public:
         }
     }
 
+    // Pages left out: neither their boxes nor their keys are drawn, though
+    // the pages below them are; and lines left out, by the page below them
+    // (an animation draws those itself). A page left out leaves out its line.
+    void LeaveOut(const std::unordered_set<P>* pages, const std::unordered_set<P>* lines = nullptr)
+    {
+        m_leftOut = pages;
+        m_linesLeftOut = lines;
+    }
+
     // The whole tree: the root over `canvas` units, in row 1.
     void Draw(P root, int canvas)
     {
@@ -289,12 +299,14 @@ public:
         const int top = place.top;
         const int slotsLeft = place.slotsLeft;
         const CRect box = place.box;
-        const bool boxShown = !m_pruning || Meets(Reach(box), m_clip);
+        const bool leftOut = m_leftOut != nullptr && m_leftOut->contains(page);
+        const bool boxShown = !leftOut && (!m_pruning || Meets(Reach(box), m_clip));
         if (boxShown)
             DrawBox(m_dc, box, k, MarkOf(m_marks, page), slotsLeft, slotWidth, top, lineHeight,
                     [&](int i) { return Pages::Key(page, i); });
 
-        if (parentX != 0) {
+        const bool lineLeftOut = leftOut || (m_linesLeftOut != nullptr && m_linesLeftOut->contains(page));
+        if (parentX != 0 && !lineLeftOut) {
             const int fromY = (row - 1) * lineHeight + 1;
             const int toX = (box.left + box.right) / 2;
             if (!m_pruning || Meets(LineBounds(parentX, fromY, toX, top - 1), m_clip)) {
@@ -332,6 +344,8 @@ public:
 private:
     CDC* m_dc;
     const std::vector<PlacedMark<P>>& m_marks;
+    const std::unordered_set<P>* m_leftOut = nullptr;
+    const std::unordered_set<P>* m_linesLeftOut = nullptr;
     CRect m_clip;
     bool m_pruning;
     int m_levels = 0;
@@ -350,8 +364,11 @@ inline CRect TidyPageBox(int count, int centreX, int top, int slotWidth, int lin
 // lines up to the parents, then the boxes with their keys. The pages of a
 // level lie from left to right, so those in the area being painted are found
 // by bisection.
+// Pages in `leftOut` are not drawn, nor their lines up to their parents;
+// the lines up to the pages in `linesLeftOut` are not drawn either.
 template <class Pages, class P>
-void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks)
+void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
+              const std::unordered_set<P>* leftOut = nullptr, const std::unordered_set<P>* linesLeftOut = nullptr)
 {
     using namespace treedrawing;
     using Laid = LaidPageOf<P>;
@@ -374,6 +391,9 @@ void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMa
                     return std::max(laid.parentX, laid.centreX) < clip.left;
                 });
                 for (; it != level.end() && std::min(it->parentX, it->centreX) < clip.right; ++it) {
+                    if ((leftOut != nullptr && leftOut->contains(it->page)) ||
+                        (linesLeftOut != nullptr && linesLeftOut->contains(it->page)))
+                        continue;
                     dc->MoveTo(it->parentX, fromY);
                     dc->LineTo(it->centreX, top - 1);
                 }
@@ -386,6 +406,8 @@ void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMa
         auto it = std::partition_point(level.begin(), level.end(),
                                        [&](const Laid& laid) { return reachOf(laid, top).right <= clip.left; });
         for (; it != level.end() && reachOf(*it, top).left < clip.right; ++it) {
+            if (leftOut != nullptr && leftOut->contains(it->page))
+                continue;
             const int count = Pages::Count(it->page);
             const int slotsLeft = it->centreX - (slotWidth * count) / 2;
             const P page = it->page;

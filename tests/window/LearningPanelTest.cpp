@@ -423,6 +423,39 @@ TEST_F(LearningPanel, FollowingBringsTheShownPagesIntoSight)
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{0, 0}));
 }
 
+// From a step's picture before to its picture after, the view animates the
+// way in the time a picture stays; Animation in the Extras menu turns it off.
+TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u})
+        Insert(key);
+    Panel()->SetTempo(CStepPanel::kFastest);
+    CMirvakView* view = View();
+    ASSERT_TRUE(view->Animating());
+    Click("Zurück");
+    Click("Zurück");
+    Click("Zurück");
+    ASSERT_EQ(program.Document()->Shown(), (StepPosition{4, 0, false}));  // the split, before it
+    EXPECT_FALSE(view->Animates());
+    Click("Weiter");
+    EXPECT_EQ(program.Document()->Shown(), (StepPosition{4, 0, true}));
+    EXPECT_TRUE(view->Animates());
+    double seen = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((seen = std::max(seen, view->AnimationFrame()), !view->Animates()), 3000);
+    EXPECT_GT(seen, 0.0);
+    EXPECT_FALSE(program.CanvasRendered().isNull());
+
+    // Back to before is no animation; off, Weiter shows the picture at once.
+    Click("Zurück");
+    EXPECT_FALSE(view->Animates());
+    ASSERT_TRUE(program.Choose("E&xtras", "A&nimation"));
+    EXPECT_FALSE(view->Animating());
+    Click("Weiter");
+    EXPECT_EQ(program.Document()->Shown(), (StepPosition{4, 0, true}));
+    EXPECT_FALSE(view->Animates());
+}
+
 // Abspielen shows one picture after the other at the tempo set, and stops
 // at the end, the live tree.
 TEST_F(LearningPanel, PlayingShowsEveryPictureOnATimerAndStopsAtTheEnd)
