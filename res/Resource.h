@@ -18,6 +18,7 @@ inline constexpr unsigned IDC_CONTENTS_ORDER = 1002;
 inline constexpr unsigned IDC_FILL_COUNT = 1003;
 inline constexpr unsigned IDC_FILL_ORDER = 1004;
 inline constexpr unsigned IDC_FILL_SEED = 1005;
+inline constexpr unsigned IDC_FILL_COUNT_LABEL = 1006;
 
 // The program's own commands.
 inline constexpr unsigned ID_DELETE_KEY = 32773;

@@ -216,7 +216,7 @@ const DialogControlResource kContentsControls[] = {
 };
 
 const DialogControlResource kRandomFillControls[] = {
-    {ControlKind::text, -1, "&Anzahl (1 bis 65536):", 7, 9, 80, 8},
+    {ControlKind::text, IDC_FILL_COUNT_LABEL, "&Anzahl (1 bis 65536):", 7, 9, 80, 8},
     {ControlKind::edit, IDC_FILL_COUNT, "", 90, 7, 90, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
     {ControlKind::text, -1, "&Reihenfolge:", 7, 27, 80, 8},
     {ControlKind::comboBox, IDC_FILL_ORDER, "zufällig\naufsteigend\nabsteigend", 90, 25, 90, 48, WS_TABSTOP},
