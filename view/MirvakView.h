@@ -20,6 +20,7 @@
 #include "tree/Mirvak.h"
 #include "tree/TreeSketch.h"
 #include "view/RandomFillDialog.h"
+#include "view/WorksheetDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
@@ -142,6 +143,12 @@ public:
     // The step panel, made with the window's view; null without a window.
     CStepPanel* StepPanel() const;
 
+    // Practice and handouts (MirvakViewHandouts.cpp): tasks set on trees of
+    // their own, a worksheet, the history step by step as a file.
+    void OnPractice();
+    void OnMakeWorksheet();
+    void OnExportSteps();
+
     // Following the action (MirvakViewSight.cpp). Whether the marks of the
     // live tree are drawn: always for a view without a window, for the
     // window's view while its panel is shown.
@@ -181,6 +188,7 @@ private:
     bool m_follow = true;
     bool m_animate = true;
     RandomFillChoice m_randomFill;  // the random fill last confirmed, which its dialog opens with
+    WorksheetDialogChoice m_worksheet;  // the worksheet last made, which its dialog opens with
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.
