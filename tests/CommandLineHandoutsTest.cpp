@@ -289,7 +289,7 @@ TEST_F(Handouts, HtmlAndMarkdownHoldEveryStepsSentenceAndItsPictures)
     EXPECT_EQ(beside.size(), static_cast<qsizetype>(2 + 2 * pictures.size())) << beside.join(' ').toStdString();
 }
 
-TEST_F(Handouts, StepsOfTheRunUpToThereOnlyAndNoneIsAnError)
+TEST_F(Handouts, StepsOfTheRunUpToThereOnlyAndNoneOrTooManyAreErrors)
 {
     // Only what was done before the option.
     const Result r = RunMirvak({"--insert", "5", "--export-steps", Path("eins.md"), "--insert", "6"});
@@ -304,6 +304,20 @@ TEST_F(Handouts, StepsOfTheRunUpToThereOnlyAndNoneIsAnError)
                             "“ kann nicht geschrieben werden: Das Protokoll enthält noch keinen Schritt; zuerst "
                             "Schlüssel einfügen oder löschen.\n");
     EXPECT_FALSE(QFile::exists(Path("leer.pdf")));
+
+    // 6000 insertions in order take more pictures than a report holds.
+    std::size_t pictures = 0;
+    Tree tree;
+    for (std::uint16_t key = 1; key <= 6000; ++key)
+        pictures += 2 * Carry(tree, {TreeOperation::Insert, key}).size();
+    const Result many = RunMirvak({"--fill", "asc,6000", "--export-steps", Path("viele.html")});
+    EXPECT_EQ(many.status, 1);
+    EXPECT_EQ(Messages(many.err), "mirvak: Die Datei „" + Path("viele.html").toStdString() +
+                                      "“ kann nicht geschrieben werden: Das Protokoll hätte " +
+                                      std::to_string(pictures) +
+                                      " Bilder, mehr als die 10000, die ein Protokoll fasst; weniger Operationen "
+                                      "exportieren.\n");
+    EXPECT_FALSE(QFile::exists(Path("viele.html")));
 }
 
 // --crop cuts every export after it to the tree and a margin of 12 units;

@@ -124,8 +124,8 @@ bool WritePdf(CMirvakDoc& document, const std::vector<Shot>& shots, QByteArray& 
         pdf.Text(QString::fromStdString(shot.StepText()), area.left() + half, area.top(), area.width() - half, 20,
                  true, Qt::AlignRight);
         const int sub = pdf.Text(QString::fromStdString(shot.name + " – " + shot.Moment()), area.left() + half,
-                                 area.top() + head, area.width() - half, 12, false, Qt::AlignRight,
-                                 QColor(90, 90, 90));
+                                 area.top() + head, area.width() - half, 14, false, Qt::AlignRight,
+                                 QColor(70, 70, 70));
         const int ruleY = area.top() + head + sub + 6;
         pdf.Rule(area.left(), area.right(), ruleY);
 

@@ -77,9 +77,12 @@ public:
         ASSERT_TRUE(b->isEnabled()) << text.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    // A key pressed where the focus is, as the user types.
+    // A key pressed where the focus is, as the user types; the dialog made
+    // the active window first if need be, as the user's click would.
     void Press(Qt::Key key) const
     {
+        if (QApplication::activeWindow() != m_dialog && !MakeActive(m_dialog))
+            ADD_FAILURE() << "the practice dialog could not be made active";
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : m_dialog;
         QTest::keyClick(target, key);
     }
