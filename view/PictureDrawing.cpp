@@ -2,15 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "view/MirvakView.h"
 #include "view/TreeDrawing.h"
 
+namespace {
+
+// The widest label of the keys below `page`.
+int WidestLabel(CDC* dc, const CPictureDrawing::Sketch& page)
+{
+    int widest = 0;
+    for (const std::uint16_t key : page.keys) {
+        const std::string label = std::to_string(key);
+        widest = std::max(widest, dc->GetTextExtent(label.c_str(), static_cast<int>(label.size())).cx);
+    }
+    for (const CPictureDrawing::Sketch& child : page.children)
+        widest = std::max(widest, WidestLabel(dc, child));
+    return widest;
+}
+
+}  // namespace
+
 CPictureDrawing::CPictureDrawing(const TreePicture& picture, CDC* dc, int margin) : m_picture(picture)
 {
-    const CSize extent = dc->GetTextExtent("65535", 5);
+    // The slots as wide as the widest key of this picture needs, not the
+    // widest of all keys as on the canvas: a handout's keys have two digits.
+    const CSize extent = dc->GetTextExtent("00", 2);
     const Sketch* top = CMirvakView::PictureTop(picture);
-    LayOutTidy<SketchPages>(top, extent.cx + 10, extent.cy, m_layout);
+    const int widest = top != nullptr ? std::max(extent.cx, WidestLabel(dc, *top)) : extent.cx;
+    LayOutTidy<SketchPages>(top, widest + 10, extent.cy, m_layout);
     if (m_layout.levels.empty())
         return;
 

@@ -1,6 +1,7 @@
 // A picture of a tree (TreePicture: a sketch and its marks) drawn to fit a
-// place: in the overlap-free layout, cut to what it shows, scaled into a
-// rectangle of any device context. The worksheets, the slides and pictures
+// place: in the overlap-free layout, each key's slot as wide as the widest
+// key of the picture needs, cut to what it shows, scaled into a rectangle of
+// any device context. The worksheets, the slides and pictures
 // of a step report and the practice's drawing use it, and draw through the
 // one drawing (TreeDrawing.h), so that a mark means there what it means in
 // the window.
