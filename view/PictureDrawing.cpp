@@ -28,10 +28,13 @@ CPictureDrawing::CPictureDrawing(const TreePicture& picture, CDC* dc, int margin
 {
     // The slots as wide as the widest key of this picture needs, not the
     // widest of all keys as on the canvas: a handout's keys have two digits.
+    // Beside the label there is room for the arrow of a key that moves, which
+    // the drawing puts in the slot's right corner, a third of a row high.
     const CSize extent = dc->GetTextExtent("00", 2);
     const Sketch* top = CMirvakView::PictureTop(picture);
     const int widest = top != nullptr ? std::max(extent.cx, WidestLabel(dc, *top)) : extent.cx;
-    LayOutTidy<SketchPages>(top, widest + 10, extent.cy, m_layout);
+    const int arrow = std::max(3, extent.cy / 3);
+    LayOutTidy<SketchPages>(top, widest + 10 + 3 * arrow, extent.cy, m_layout);
     if (m_layout.levels.empty())
         return;
 
