@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tree/FillKeys.h"
+#include "tree/PracticeTasks.h"
 #include "tree/StepsFile.h"
 
 // One step of the run without a window.
@@ -31,6 +32,8 @@ struct CommandLineStep {
         exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`
         list,           // print every key, in level order or in order
         writeScript,    // write the operations carried out so far to the steps file `path`
+        worksheet,      // write a worksheet to `path`: `tasks` tasks of `kinds` on trees of `startingKeys` keys from `seed`
+        exportSteps,    // write the steps of the operations carried out so far to `path`, only after each with `afterOnly`
     };
 
     explicit CommandLineStep(Kind k) : kind(k) {}
@@ -49,6 +52,13 @@ struct CommandLineStep {
     // options before it chose.
     bool tidyLayout = false;
     int zoom = 100;
+    bool crop = false;  // cut to the tree (--crop)
+    // A worksheet's tasks, as the options before it chose them.
+    std::uint32_t tasks = 6;
+    TaskKinds kinds = TaskKinds::Mixed;
+    std::uint32_t startingKeys = 10;
+    // A step report: only the picture after each step (--steps-after-only).
+    bool afterOnly = false;
 };
 
 struct CommandLinePlan {

@@ -34,6 +34,9 @@ const StringResource kStrings[] = {
     {ID_SAVE_STEPS, "Speichert die Operationen des Protokolls als Schrittdatei\nSchritte speichern"},
     {ID_VIEW_FOLLOW_STEPS, "Bringt die Seiten des gezeigten Schritts in Sicht, solange das Protokoll gezeigt wird\nSchritten folgen"},
     {ID_VIEW_ANIMATION, "Zeigt den Weg von vorher nach nachher als Bewegung\nAnimation"},
+    {ID_PRACTICE, "Stellt Aufgaben an einem B-Baum und fragt vor jedem Schritt, was jetzt passiert\nÜben"},
+    {ID_MAKE_WORKSHEET, "Erstellt ein Übungsblatt mit Aufgaben und Lösungen als PDF-Datei\nÜbungsblatt"},
+    {ID_EXPORT_STEPS, "Schreibt das Protokoll Schritt für Schritt als PDF-Folien, HTML- oder Markdown-Datei\nProtokoll exportieren"},
 
     // The framework's commands.
     {ID_FILE_NEW, "Erstellt ein neues Dokument\nNeu"},
@@ -135,11 +138,15 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, "Schritte abspie&len...", ID_PLAY_STEPS},
     {MenuKind::item, "Schritte spei&chern unter...", ID_SAVE_STEPS},
     {MenuKind::separator},
+    {MenuKind::item, "Ü&ben...", ID_PRACTICE},
+    {MenuKind::item, "Übungsblatt e&rstellen...", ID_MAKE_WORKSHEET},
+    {MenuKind::item, "Protokoll expor&tieren...", ID_EXPORT_STEPS},
+    {MenuKind::separator},
     {MenuKind::item, "Übersichtliche &Anordnung", ID_VIEW_TIDY_LAYOUT},
     {MenuKind::item, "Ver&größern\tStrg++", ID_VIEW_ZOOM_IN},
     {MenuKind::item, "Ver&kleinern\tStrg+-", ID_VIEW_ZOOM_OUT},
     {MenuKind::item, "&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET},
-    {MenuKind::item, "Ganzer &Baum", ID_VIEW_ZOOM_FIT},
+    {MenuKind::item, "Ganzer Bau&m", ID_VIEW_ZOOM_FIT},
     {MenuKind::item, "&Exportieren...", ID_FILE_EXPORT_DRAWING},
     {MenuKind::end},
     {MenuKind::popup, "&?"},
@@ -226,11 +233,25 @@ const DialogControlResource kRandomFillControls[] = {
     {ControlKind::pushButton, IDCANCEL, "Abbrechen", 130, 64, 50, 14, WS_TABSTOP},
 };
 
+const DialogControlResource kWorksheetControls[] = {
+    {ControlKind::text, -1, "&Aufgaben (1 bis 50):", 7, 9, 100, 8},
+    {ControlKind::edit, IDC_SHEET_TASKS, "", 110, 7, 70, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, "&Schlüssel je Baum (1 bis 30):", 7, 27, 100, 8},
+    {ControlKind::edit, IDC_SHEET_KEYS, "", 110, 25, 70, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, "A&rt:", 7, 45, 100, 8},
+    {ControlKind::comboBox, IDC_SHEET_KINDS, "Einfügen\nLöschen\ngemischt", 110, 43, 70, 48, WS_TABSTOP},
+    {ControlKind::text, -1, "S&tartwert (optional):", 7, 63, 100, 8},
+    {ControlKind::edit, IDC_SHEET_SEED, "", 110, 61, 70, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::defPushButton, IDOK, "OK", 76, 82, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, "Abbrechen", 130, 82, 50, 14, WS_TABSTOP},
+};
+
 const DialogResource kDialogs[] = {
     {IDD_ABOUTBOX, "Info über Mirvak", 217, 55, "MS Sans Serif", 8, kAboutControls},
     {IDD_KEY, "Eingabe in B-Baum", 187, 61, "MS Sans Serif", 8, kKeyControls},
     {IDD_CONTENTS, "Inhalt des B-Baums", 257, 196, "MS Sans Serif", 8, kContentsControls},
     {IDD_RANDOM_FILL, "Zufällig füllen", 187, 85, "MS Sans Serif", 8, kRandomFillControls},
+    {IDD_WORKSHEET, "Übungsblatt erstellen", 187, 103, "MS Sans Serif", 8, kWorksheetControls},
 };
 
 const IconResource kIcons[] = {

@@ -57,6 +57,9 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnUpdateFollowSteps)
     ON_COMMAND(ID_VIEW_ANIMATION, &CMirvakView::OnAnimation)
     ON_UPDATE_COMMAND_UI(ID_VIEW_ANIMATION, &CMirvakView::OnUpdateAnimation)
+    ON_COMMAND(ID_PRACTICE, &CMirvakView::OnPractice)
+    ON_COMMAND(ID_MAKE_WORKSHEET, &CMirvakView::OnMakeWorksheet)
+    ON_COMMAND(ID_EXPORT_STEPS, &CMirvakView::OnExportSteps)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -67,6 +70,8 @@ namespace {
 
 // Where the profile keeps the layout chosen.
 const QString kTidyLayoutSetting = QStringLiteral("Ansicht/Uebersichtlich");
+// And whether an export is cut to the tree.
+const QString kCropExportSetting = QStringLiteral("Export/Zuschneiden");
 
 // The zoom steps, in percent.
 constexpr std::array<int, 16> kZoomSteps = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
@@ -499,6 +504,9 @@ void CMirvakView::OnExportDrawing()
     for (const Choice& choice : choices)
         prompt.filters.emplace_back(choice.filter);
     prompt.allFiles = false;
+    // Cut to the tree unless the user last chose the whole canvas.
+    const bool crop = AfxGetApp() == nullptr || AfxGetApp()->Profile()->value(kCropExportSetting, true).toBool();
+    prompt.checks.push_back(CPromptCheck{"Auf den Baum &zuschneiden", crop});
     // The document's name without its extension; the chosen kind's follows.
     const QString title = QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName();
     std::string path = title.isEmpty() ? std::string("B-Baum") : title.toStdString();
@@ -508,6 +516,9 @@ void CMirvakView::OnExportDrawing()
     ExportOptions options;
     options.layout = m_layout;
     options.liveMarks = m_liveMarksShown;
+    options.crop = prompt.checks.front().checked;
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->Profile()->setValue(kCropExportSetting, options.crop);
     if (prompt.filter < std::size(choices))
         options.scale = choices[prompt.filter].scale;
     std::string error;

@@ -23,6 +23,7 @@
 #include "app/MirvakDoc.h"
 #include "tree/TreeSketch.h"
 #include "view/RandomFillDialog.h"
+#include "view/WorksheetDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
@@ -149,6 +150,12 @@ public:
     bool Animates() const { return m_animation != nullptr; }
     double AnimationFrame() const { return m_animationAt; }
 
+    // Practice and handouts (MirvakViewHandouts.cpp): tasks set on trees of
+    // their own, a worksheet, the history step by step as a file.
+    void OnPractice();
+    void OnMakeWorksheet();
+    void OnExportSteps();
+
     // Following the action (MirvakViewSight.cpp). Whether the marks of the
     // live tree are drawn: always for a view without a window, for the
     // window's view while its panel is shown.
@@ -208,6 +215,7 @@ private:
     bool m_follow = true;
     bool m_animate = true;
     RandomFillChoice m_randomFill;  // the random fill last confirmed, which its dialog opens with
+    WorksheetDialogChoice m_worksheet;  // the worksheet last made, which its dialog opens with
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.

@@ -2,6 +2,8 @@
 #include "tree/FillKeys.h"
 #include "tree/KeyList.h"
 #include "tree/Mirvak.h"
+#include "tree/PracticeTasks.h"
+#include "tree/StepReasons.h"
 #include "tree/StepTexts.h"
 #include "tree/StepsFile.h"
 #include "tree/TreeCursor.h"
