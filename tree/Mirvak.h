@@ -462,31 +462,33 @@ private:
         const int m = (1 + c) >> 1;
         probe(m);
         if (key < k[m])
-            return BisectRange<(kMaxKeys - 1) / 2>(k, 1, m - 1, key, probe);
+            return BisectAfter<(kMaxKeys - 1) / 2>(k, 0, m - 1, key, probe);
         if (k[m] < key)
-            return BisectRange<kMaxKeys / 2>(k, m + 1, c, key, probe);
+            return BisectAfter<kMaxKeys / 2>(k, m, c, key, probe);
         return Bisection{static_cast<std::int16_t>(m - 1), true};
     }
 
-    // The bisection of keys[l..r], which holds at most `Most` keys and none
-    // when r < l, as the rest of Bisect.
+    // The bisection of keys[after + 1..r], which holds at most `Most` keys
+    // and none when after >= r, as the rest of Bisect: `after` is the key
+    // probed last below the range, or 0.
     template <int Most, class Probe>
-    [[gnu::always_inline]] static Bisection BisectRange(const Key* k, int l, int r, const Key& key, const Probe& probe)
+    [[gnu::always_inline]] static Bisection BisectAfter(const Key* k, int after, int r, const Key& key,
+                                                        const Probe& probe)
     {
         if constexpr (Most == 0) {
             return Bisection{static_cast<std::int16_t>(r), false};
         } else {
-            if (r < l)
-                return Bisection{static_cast<std::int16_t>(l - 1), false};
+            if (after >= r)
+                return Bisection{static_cast<std::int16_t>(after), false};
             if constexpr (Most == 1) {
-                return LastProbe(k, static_cast<std::int16_t>(l), key, probe);
+                return LastProbe(k, static_cast<std::int16_t>(after + 1), key, probe);
             } else {
-                const int m = (l + r) >> 1;
+                const int m = (after + 1 + r) >> 1;
                 probe(m);
                 if (key < k[m])
-                    return BisectRange<(Most - 1) / 2>(k, l, m - 1, key, probe);
+                    return BisectAfter<(Most - 1) / 2>(k, after, m - 1, key, probe);
                 if (k[m] < key)
-                    return BisectRange<Most / 2>(k, m + 1, r, key, probe);
+                    return BisectAfter<Most / 2>(k, m, r, key, probe);
                 return Bisection{static_cast<std::int16_t>(m - 1), true};
             }
         }
@@ -506,18 +508,20 @@ private:
     template <int M>
     [[gnu::always_inline]] static Bisection ByCount(const Key* k, std::int16_t c, const Key& key)
     {
-        if constexpr (M > 1) {
-            if (c < 2 * M - 1)
-                return ByCount<M - 1>(k, c, key);
+        if (M == 1 || c >= 2 * M - 1) {
+            if (key < k[M])
+                return FixedRange<1, M - 1>(k, key);
+            if (k[M] < key) {
+                if (c == 2 * M - 1)
+                    return FixedRange<M + 1, 2 * M - 1>(k, key);
+                return FixedRange<M + 1, 2 * M>(k, key);
+            }
+            return Bisection{M - 1, true};
         }
-        if (key < k[M])
-            return FixedRange<1, M - 1>(k, key);
-        if (k[M] < key) {
-            if (c == 2 * M - 1)
-                return FixedRange<M + 1, 2 * M - 1>(k, key);
-            return FixedRange<M + 1, 2 * M>(k, key);
-        }
-        return Bisection{M - 1, true};
+        if constexpr (M > 1)
+            return ByCount<M - 1>(k, c, key);
+        else
+            return Bisection{0, false};  // not reached: the test above holds for M = 1
     }
 
     // The bisection of keys[L..R], none when R < L, at places fixed when it
@@ -624,6 +628,16 @@ private:
                 b->children[j] = page->children[N + j];
             }
         } else {
+#if defined(__GNUC__)
+            // r is at most 2n. For n = 1 the compiler is told so, lest it
+            // warn of the first loop below reading past the page; for other
+            // n it needs no telling, and for n = 2 telling it would change
+            // the code it makes of the whole split.
+            if constexpr (N == 1) {
+                if (r > kMaxKeys)
+                    __builtin_unreachable();
+            }
+#endif
             risingKey = page->keys[N + 1];
             risingPage = page->children[N + 1];
             for (std::int16_t j = N + 1; j <= r - 1; ++j) {
