@@ -96,7 +96,7 @@ public:
     // parent pointer, no sibling link, no level.
     struct Page {
         std::int16_t count = 0;          // keys held: 0..2n, and n..2n unless this is the root
-        Key keys[2 * N + 1];             // keys[1..count] strictly ascending; keys[0] is never used
+        Key keys[2 * N + 1] = {};        // keys[1..count] strictly ascending; keys[0] is never used
         Page* children[2 * N + 1] = {};  // children[0..count], owned; all null in a leaf, none null elsewhere
     };
 
@@ -174,8 +174,9 @@ public:
             depth = 1;
             page = nullptr;
         }
+        Edges edges;
         while (page != nullptr) {
-            const Bisection b = Bisect(page, wanted);
+            const Bisection b = Place(page, wanted, edges);
             if (b.found) {
                 // present: keys[b.r + 1] == key
                 if constexpr (kWatched<Observer>) {
@@ -283,12 +284,13 @@ public:
         int depth = 0;
         Page* p = root;
         std::int16_t k = 0;
+        Edges edges;
         for (;;) {
             // k: the position (1..count + 1) of the first key not smaller
             // than `key`; the branch that can hold it is children[k - 1].
             bool found = false;
             if (p->count > 0) {
-                const Bisection b = BisectByCount(p, key);
+                const Bisection b = Place(p, key, edges);
                 k = static_cast<std::int16_t>(b.r + 1);
                 found = b.found;
             } else {
@@ -447,10 +449,8 @@ private:
     // The bisection of keys[1..count] that halves the range [l, r] around
     // m = (l + r) / 2 until it is empty, unrolled: the first probe at
     // (1 + count) / 2, then as many as the rest of the range needs (at most
-    // three in all for n = 2). Insert and Find use this form: with the first
-    // index computed rather than chosen by a branch on the count, ascending
-    // and descending runs take branches the processor foretells (measured
-    // against the loop and against BisectByCount below).
+    // three in all for n = 2). Find uses it, and tells an observer that asks
+    // the keys it compares.
     //
     // `probe` is called with the index of every key compared, before the
     // comparison; the default one is nothing at all.
@@ -494,53 +494,50 @@ private:
         }
     }
 
-    // The same bisection, the same keys probed in the same order, written as
-    // one decision tree per count: the counts 2m - 1 and 2m first probe
-    // keys[m], so for n = 2 keys[2] comes first for three and four keys and
-    // keys[1] for one and two. Remove uses this form: with keys in no order,
-    // the probes at fixed places come out faster.
-    [[gnu::always_inline]] static Bisection BisectByCount(const Page* page, const Key& key)
+    // The edges of the tree that a descent has kept to so far: the first
+    // child of every page on its way (left) or the last (right).
+    struct Edges {
+        bool left = true;
+        bool right = true;
+    };
+
+    // Where `key` belongs in `page` (count > 0), as Bisect finds it, for
+    // Insert and Remove. On keys that come in no order the comparisons of a
+    // bisection go either way by chance, and every jump the processor
+    // foretells wrongly costs more than all the comparisons together, so the
+    // keys below `key` are counted without a jump. Ascending and descending
+    // runs, though, go down the right or the left edge of the tree, where the
+    // jumps of a test of the page's last or first key alone are foretold
+    // every time; while a descent keeps to an edge, that test comes first.
+    [[gnu::always_inline]] static Bisection Place(const Page* page, const Key& key, Edges& edges)
     {
-        return ByCount<N>(page->keys, page->count, key);
+        const Key* k = page->keys;
+        const std::int16_t c = page->count;
+        if (edges.right && k[c] < key) {
+            edges.left = false;
+            return Bisection{c, false};
+        }
+        if (edges.left && key < k[1]) {
+            edges.right = false;
+            return Bisection{0, false};
+        }
+        edges = Edges{false, false};
+        return CountBelow(k, c, key);
     }
 
-    // BisectByCount for a count of 1 to 2M.
-    template <int M>
-    [[gnu::always_inline]] static Bisection ByCount(const Key* k, std::int16_t c, const Key& key)
+    // The keys among keys[1..c] below `key`, and whether one equals it,
+    // counted without a jump over all the slots of a page: those above c
+    // (stale, or as a new page has them) take no part.
+    [[gnu::always_inline]] static Bisection CountBelow(const Key* k, std::int16_t c, const Key& key)
     {
-        if (M == 1 || c >= 2 * M - 1) {
-            if (key < k[M])
-                return FixedRange<1, M - 1>(k, key);
-            if (k[M] < key) {
-                if (c == 2 * M - 1)
-                    return FixedRange<M + 1, 2 * M - 1>(k, key);
-                return FixedRange<M + 1, 2 * M>(k, key);
-            }
-            return Bisection{M - 1, true};
+        int below = 0;
+        bool equal = false;
+        for (int i = 1; i <= kMaxKeys; ++i) {
+            const bool held = i <= c;
+            below += held & (k[i] < key);
+            equal |= held & (k[i] == key);
         }
-        if constexpr (M > 1)
-            return ByCount<M - 1>(k, c, key);
-        else
-            return Bisection{0, false};  // not reached: the test above holds for M = 1
-    }
-
-    // The bisection of keys[L..R], none when R < L, at places fixed when it
-    // is compiled.
-    template <int L, int R>
-    [[gnu::always_inline]] static Bisection FixedRange(const Key* k, const Key& key)
-    {
-        if constexpr (R < L) {
-            return Bisection{R, false};
-        } else if constexpr (L == R) {
-            return LastProbe(k, L, key);
-        } else {
-            constexpr int m = (L + R) / 2;
-            if (key < k[m])
-                return FixedRange<L, m - 1>(k, key);
-            if (k[m] < key)
-                return FixedRange<m + 1, R>(k, key);
-            return Bisection{m - 1, true};
-        }
+        return Bisection{static_cast<std::int16_t>(below), equal};
     }
 
     // The probe of keys[i] when it is all that is left of the range. Both
