@@ -16,6 +16,7 @@
 #include "tree/TreeObserver.h"
 
 namespace fixed {
+
 template <class Key>
 class InOrderCursor;
 
@@ -732,6 +733,7 @@ private:
 };
 
 // The cursors, as tree/TreeCursor.h had them.
+
 // One page in a cursor's queue or on its stack.
 template <class Key>
 struct CursorEntry {
