@@ -634,9 +634,8 @@ private:
         } else {
 #if defined(__GNUC__)
             // r is at most 2n. For n = 1 the compiler is told so, lest it
-            // warn of the first loop below reading past the page; for other
-            // n it needs no telling, and for n = 2 telling it would change
-            // the code it makes of the whole split.
+            // warn of the first loop below reading past the page; other n
+            // need no telling, and n = 2 keeps the code it always had.
             if constexpr (N == 1) {
                 if (r > kMaxKeys)
                     __builtin_unreachable();
