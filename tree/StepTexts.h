@@ -10,7 +10,10 @@
 //       Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45 steigt auf
 //
 // Each text is made from the step alone (see TreeObserver.h for what a step
-// carries), never from the tree. Standard library only.
+// carries), never from the tree; where a text depends on the half-page size
+// n, it takes the step's. The texts of n = 2 are the classic ones; for other
+// n the repairs name the bound the page fell below ("hat nur noch 0
+// Schlüssel, weniger als n = 1"). Standard library only.
 #pragma once
 
 #include <algorithm>
@@ -101,6 +104,63 @@ inline const char* NeighbourSubject(TreeSide side)
     return side == TreeSide::Right ? "rechte" : "linke";
 }
 
+// A small count in words, as in "mehr als zwei Schlüssel" or "kann einen
+// abgeben"; other counts in digits.
+inline std::string CountWord(int count)
+{
+    switch (count) {
+    case 1:
+        return "einen";
+    case 2:
+        return "zwei";
+    case 3:
+        return "drei";
+    case 4:
+        return "vier";
+    }
+    return std::to_string(count);
+}
+
+// How the page of a repair falls short: "hat zu wenig Schlüssel" for n = 2,
+// for other n with the bound, "hat nur noch 0 Schlüssel, weniger als n = 1".
+template <class Key>
+std::string TooFew(const TreeStep<Key>& step)
+{
+    if (step.halfPage == 2)
+        return "hat zu wenig Schlüssel";
+    return "hat nur noch " + std::to_string(step.keys.count) + " Schlüssel, weniger als n = " +
+           std::to_string(step.halfPage);
+}
+
+// The keys of a borrow's neighbour that follow the key coming down into the
+// page: its k - 1 keys nearest to the page, in ascending order; none for
+// n = 2, where a neighbour lends one key.
+template <class Key>
+std::vector<Key> Following(const TreeStep<Key>& step)
+{
+    const std::vector<Key> neighbour = KeyListOf(step.secondKeys);
+    const int lent = KeysToLend(step.secondKeys.count, step.halfPage);
+    if (lent < 2 || static_cast<std::size_t>(lent) > neighbour.size())
+        return {};
+    const auto follow = static_cast<std::ptrdiff_t>(lent - 1);
+    if (step.side == TreeSide::Right)
+        return std::vector<Key>(neighbour.begin(), neighbour.begin() + follow);
+    return std::vector<Key>(neighbour.end() - follow, neighbour.end());
+}
+
+// Keys as a list in words: "40", "40 und 45", "40, 45 und 50".
+template <class Key>
+std::string KeysInWords(const std::vector<Key>& keys)
+{
+    std::string out;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == keys.size() ? " und " : ", ";
+        out += std::to_string(keys[i]);
+    }
+    return out;
+}
+
 }  // namespace steptexts_detail
 
 // The sentence that explains `step` to a learner, for example
@@ -121,11 +181,12 @@ std::string StepSentence(const TreeStep<Key>& step)
         return "Das Blatt " + BracketedKeys(step.keys) + " hat noch Platz: " + key + " wird eingefügt, es entsteht " +
                BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key)) + ".";
     case TreeStepKind::Split: {
-        const std::vector<Key> five = KeyListOf(step.keys);
-        std::vector<Key> before = five;
+        const std::vector<Key> all = KeyListOf(step.keys);
+        const auto half = static_cast<std::size_t>(step.halfPage);
+        std::vector<Key> before = all;
         before.erase(before.begin() + step.slot);
-        return "Die Seite " + BracketedKeys(before) + " läuft mit " + other + " über: " + BracketedKeys(five.data(), 2) + " und " +
-               BracketedKeys(five.data() + 3, 2) + " bleiben, " + key + " steigt auf.";
+        return "Die Seite " + BracketedKeys(before) + " läuft mit " + other + " über: " + BracketedKeys(all.data(), half) +
+               " und " + BracketedKeys(all.data() + half + 1, half) + " bleiben, " + key + " steigt auf.";
     }
     case TreeStepKind::NewRoot:
         return "Die Wurzel hat sich geteilt: " + key + " bildet die neue Wurzel, der Baum wächst um eine Ebene.";
@@ -138,12 +199,19 @@ std::string StepSentence(const TreeStep<Key>& step)
         return key + " steht in einer inneren Seite und wird durch seinen Vorgänger " + other +
                " ersetzt, den größten Schlüssel seines linken Teilbaums; " + other + " verlässt dafür das Blatt " +
                BracketedKeys(step.secondKeys) + ".";
-    case TreeStepKind::Borrowed:
-        return BracketedKeys(step.keys) + " hat zu wenig Schlüssel: " + key + " kommt aus der Elternseite herunter, " + other +
-               " steigt vom " + Neighbour(step.side) + " Nachbarn auf. Der Nachbar " + BracketedKeys(step.secondKeys) +
-               " hat mehr als zwei Schlüssel und kann einen abgeben.";
+    case TreeStepKind::Borrowed: {
+        const std::vector<Key> following = Following(step);
+        const std::string follow =
+            following.empty() ? std::string()
+                              : KeysInWords(following) + (following.size() == 1 ? " rückt" : " rücken") + " vom " +
+                                    Neighbour(step.side) + " Nachbarn nach, ";
+        return BracketedKeys(step.keys) + " " + TooFew(step) + ": " + key + " kommt aus der Elternseite herunter, " +
+               follow + other + " steigt vom " + Neighbour(step.side) + " Nachbarn auf. Der Nachbar " +
+               BracketedKeys(step.secondKeys) + " hat mehr als " + CountWord(step.halfPage) +
+               " Schlüssel und kann " + CountWord(KeysToLend(step.secondKeys.count, step.halfPage)) + " abgeben.";
+    }
     case TreeStepKind::Merged:
-        return BracketedKeys(step.keys) + " hat zu wenig Schlüssel, und der " + NeighbourSubject(step.side) + " Nachbar " +
+        return BracketedKeys(step.keys) + " " + TooFew(step) + ", und der " + NeighbourSubject(step.side) + " Nachbar " +
                BracketedKeys(step.secondKeys) + " hat keinen übrig: beide werden mit " + key +
                " aus der Elternseite zu " + BracketedKeys(Merged(step)) + " verschmolzen.";
     case TreeStepKind::RootDropped:
@@ -169,11 +237,12 @@ std::string StepLine(const TreeStep<Key>& step)
     case TreeStepKind::Inserted:
         return line + key + " → " + BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key));
     case TreeStepKind::Split: {
-        const std::vector<Key> five = KeyListOf(step.keys);
-        std::vector<Key> before = five;
+        const std::vector<Key> all = KeyListOf(step.keys);
+        const auto half = static_cast<std::size_t>(step.halfPage);
+        std::vector<Key> before = all;
         before.erase(before.begin() + step.slot);
-        return line + BracketedKeys(before) + " + " + other + " → " + BracketedKeys(five.data(), 2) + " " +
-               BracketedKeys(five.data() + 3, 2) + ", " + key + " steigt auf";
+        return line + BracketedKeys(before) + " + " + other + " → " + BracketedKeys(all.data(), half) + " " +
+               BracketedKeys(all.data() + half + 1, half) + ", " + key + " steigt auf";
     }
     case TreeStepKind::NewRoot:
         return line + "[" + key + "], eine Ebene mehr";
@@ -184,9 +253,14 @@ std::string StepLine(const TreeStep<Key>& step)
                BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1)));
     case TreeStepKind::Replaced:
         return line + key + " durch den Vorgänger " + other + " aus " + BracketedKeys(step.secondKeys);
-    case TreeStepKind::Borrowed:
+    case TreeStepKind::Borrowed: {
+        const std::vector<Key> following = Following(step);
+        const std::string follow = following.empty() ? std::string()
+                                                     : KeysInWords(following) +
+                                                           (following.size() == 1 ? " rückt" : " rücken") + " nach, ";
         return line + BracketedKeys(step.keys) + " mit dem " + Neighbour(step.side) + " Nachbarn " +
-               BracketedKeys(step.secondKeys) + ": " + key + " kommt herunter, " + other + " steigt auf";
+               BracketedKeys(step.secondKeys) + ": " + key + " kommt herunter, " + follow + other + " steigt auf";
+    }
     case TreeStepKind::Merged:
         return line + BracketedKeys(step.keys) + " mit dem " + Neighbour(step.side) + " Nachbarn " +
                BracketedKeys(step.secondKeys) + ", " + key + " kommt herunter → " + BracketedKeys(Merged(step));

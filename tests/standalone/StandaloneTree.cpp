@@ -46,6 +46,21 @@ int main()
         !t.Find(85).found || ParseScript("+ 1\n- 2\n").operations.size() != 2 || RandomKeys(3, 1).size() != 3)
         return 5;
 
+    // The 2-3 tree and pages of up to eight keys, with their cursors.
+    Mirvak<std::uint16_t, 1> small;
+    Mirvak<std::uint16_t, 4> wide;
+    for (std::uint16_t k = 1; k <= 30; ++k) {
+        small.Insert(k);
+        wide.Insert(k);
+    }
+    InOrderCursor<std::uint16_t, 1> smallWalk(&small);
+    LevelOrderCursor<std::uint16_t, 4> wideWalk(&wide);
+    smallWalk.Start();
+    wideWalk.Start();
+    if (small.root->count > 2 || wide.root->count > 8 || smallWalk.CurrentKey() != 1 ||
+        wideWalk.CurrentLevel() != 0 || small.CountKeys(small.root) != 30 || !small.Find(17).found)
+        return 6;
+
     t.Clear();
     std::printf("%d\n", t.CountKeys(t.root));
     return t.root->count == 0 ? 0 : 4;
