@@ -58,11 +58,13 @@ std::unordered_map<std::string, int>& CDC::Widths() const
 
 CDC::TextLayouts& CDC::LaidOut() const
 {
-    static std::map<QString, TextLayouts> cache;
+    // Kept for the program's life and never destroyed: laid-out texts hold
+    // on to fonts, which must not be let go after the application has gone.
+    static auto* const cache = new std::map<QString, TextLayouts>;
     Metrics();
     if (m_laidOut == nullptr) {
         const QString key = m_metricsFont.key() + u'@' + QString::number(m_attribute->logicalDpiX());
-        m_laidOut = &cache[key];
+        m_laidOut = &(*cache)[key];
         if (m_laidOut->texts.size() > 8192)
             m_laidOut->texts.clear();
         m_laidOut->ascent = QFontMetricsF(m_metricsFont, m_attribute).ascent();
