@@ -26,7 +26,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -39,6 +41,7 @@
 #include "tests/support/AllocationCounter.h"
 #include "tree/FillKeys.h"
 #include "view/MirvakView.h"
+#include "view/StepAnimation.h"
 
 namespace {
 
@@ -158,6 +161,102 @@ void BM_AnyStepAfterSteps(benchmark::State& state)
 }
 BENCHMARK(BM_AnyStepAfterSteps)->Args({2000000, 0})->Args({2000000, 1})->Unit(benchmark::kMillisecond);
 
+// A step at the left end of a tree of `n` random keys, which a window
+// scrolled to the left shows: the smallest keys deleted until a leaf borrows
+// from its neighbour.
+StepPosition BorrowAtTheLeft(CMirvakDoc& doc, std::uint32_t n)
+{
+    Fill(doc, n, 9);
+    std::vector<std::uint16_t> keys = RandomKeys(n, 9);
+    std::sort(keys.begin(), keys.end());
+    for (const std::uint16_t key : keys) {
+        doc.RemoveKey(key);
+        const std::size_t op = doc.OperationCount() - 1;
+        const auto steps = doc.StepsOf(op);
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            if (steps[s].kind == TreeStepKind::Borrowed)
+                return StepPosition{op, s, false};
+        }
+    }
+    return StepPosition{};
+}
+
+// The picture after that step painted whole into the window's area, in the
+// overlap-free layout: what a repaint of the window costs.
+void BM_FullRepaint(benchmark::State& state)
+{
+    CMirvakDoc doc;
+    StepPosition step = BorrowAtTheLeft(doc, static_cast<std::uint32_t>(state.range(0)));
+    step.after = true;
+    doc.Show(step);
+    // One view, as the window keeps one, its layout made once.
+    CMirvakView view;
+    view.SetDocument(&doc);
+    view.SetLayout(state.range(1) == 0 ? TreeLayout::fixed : TreeLayout::tidy);
+    static QImage image(1000, 700, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.setClipRect(image.rect());
+        CDC dc(&painter);
+        view.OnDraw(&dc);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FullRepaint)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
+
+// One frame of that step's animation half way: the window repainted where
+// the frame before and this one move things, as the view repaints it.
+void BM_AnimationFrame(benchmark::State& state)
+{
+    CMirvakDoc doc;
+    const StepPosition step = BorrowAtTheLeft(doc, static_cast<std::uint32_t>(state.range(0)));
+    doc.Show(step);
+    const TreePicture before = *doc.Picture();
+    doc.Show(StepPosition{step.operation, step.step, true});
+    static QImage image(1000, 700, QImage::Format_RGB32);
+    QPainter measurePainter(&image);
+    CDC measure(&measurePainter);
+    const CStepAnimation animation(&measure, state.range(1) == 0 ? TreeLayout::fixed : TreeLayout::tidy, before,
+                                   *doc.Picture());
+    measurePainter.end();
+    const double last = 0.5 - 1.0 / 60;  // a frame before, at 60 a second of a one-second animation
+    QRegion area;
+    for (const double t : {last, 0.5}) {
+        for (const CRect& r : animation.Moving(t))
+            area += QRect(r.left, r.top, r.Width(), r.Height()) & image.rect();
+    }
+    // The ground of the frames, drawn once, as the view keeps it.
+    QImage still(image.size(), QImage::Format_RGB32);
+    still.fill(Qt::white);
+    {
+        QPainter ground(&still);
+        CDC dc(&ground);
+        animation.DrawStill(&dc);
+    }
+    // As the view paints a region: a rectangle at a time, the ground put
+    // there and what moves drawn over it.
+    for (auto _ : state) {
+        QPainter painter(&image);
+        CDC dc(&painter);
+        for (const QRect& r : area)
+            painter.drawImage(r.topLeft(), still, r);
+        painter.setClipRegion(area);
+        animation.DrawMoving(&dc, 0.5);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["rects"] = area.rectCount();
+    state.counters["level"] = doc.StepsOf(step.operation)[step.step].page.level;
+    state.counters["moving"] = static_cast<double>(animation.Moving(0.5).size());
+    double pixels = 0;
+    for (const QRect& r : area)
+        pixels += static_cast<double>(r.width()) * r.height();
+    state.counters["area"] = pixels;
+}
+BENCHMARK(BM_AnimationFrame)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
+
 void BM_RandomFill(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -199,6 +298,13 @@ public:
             std::printf("  the next step                        %.2f\n", at(tree.c_str(), "BM_NextStep") / live);
             if (const double after = at(steps.c_str(), "BM_AnyStepAfterSteps"); after > 0)
                 std::printf("  any step of 2,000,000 operations     %.2f\n", after / live);
+        }
+        std::printf("\nAn animation frame against a full repaint of the same area, goal at most 0.25:\n");
+        for (const char* keys : {"300/0", "300/1", "65536/1"}) {
+            const double full = at(keys, "BM_FullRepaint");
+            if (full > 0)
+                std::printf("  %-8s (keys/layout)   %.3f ms against %.3f ms: %.2f\n", keys, at(keys, "BM_AnimationFrame"),
+                            full, at(keys, "BM_AnimationFrame") / full);
         }
     }
 };

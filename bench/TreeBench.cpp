@@ -1,8 +1,18 @@
 // Mirvak against std::set and absl::btree_set on the full 16-bit key range.
 //
-// Every benchmark has one body shared by the three containers through a
-// small traits struct; each is registered once per container, the three
-// next to each other, as BM_<Case><Container>. Rates are keys per second.
+// Every benchmark has one body shared by the containers through a small
+// traits struct; each is registered once per container, next to each other,
+// as BM_<Case><Container>. Rates are keys per second. The containers:
+//
+//   Mirvak         the tree of half-page size 2, Mirvak<Key>
+//   FixedMirvak    the tree as it was while its half-page size was fixed at
+//                  2 (bench/FixedMirvak.h), to hold Mirvak<Key> against
+//   Mirvak1        the 2-3 tree, Mirvak<Key, 1>
+//   Mirvak4        pages of 4 to 8 keys, Mirvak<Key, 4>
+//   StdSet         std::set<Key>
+//   AbslBtree      absl::btree_set<Key>
+//
+// The cases:
 //
 //   BM_InsertRandom      65,536 keys into an empty container, random order
 //   BM_InsertAscending   the same, 0 up to 65535
@@ -22,10 +32,22 @@
 // The random orders are fixed permutations (one for inserting, another for
 // removing), the same for every container. Building and emptying containers
 // happens outside the timed region except where it is what is measured.
+//
+// Each benchmark runs in 5 repetitions (--benchmark_repetitions changes
+// that). After the table the program prints, from the medians, every
+// container's time in each case as a multiple of std::set's, and Mirvak's as
+// a multiple of FixedMirvak's, with the bounds Mirvak keeps on the machines
+// it is measured on: inserts in every order at most 1.0 times std::set's
+// time, removes 0.8, the in-order walk 0.5, and every case at most 1.03 times
+// FixedMirvak's. For figures worth comparing, pin the run to one core:
+//     taskset -c 3 build/release/bench/tree_bench
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -34,6 +56,8 @@
 #include <absl/container/btree_set.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+#include "bench/FixedMirvak.h"
 #include "bench/KeyOrders.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeCursor.h"
@@ -42,6 +66,8 @@
 namespace {
 
 using namespace bench;
+
+constexpr int kRepetitions = 5;
 
 constexpr std::uint64_t kKeySum = kKeyCount * (kKeyCount - 1) / 2;
 
@@ -77,9 +103,10 @@ struct WalkResult {
     std::uint64_t levelSum = 0;
 };
 
-struct MirvakTraits {
-    using Container = Mirvak<Key>;
-    static constexpr const char* kName = "Mirvak";
+// A Mirvak tree and its two cursors.
+template <class Tree, class InOrder, class LevelOrder>
+struct TreeTraits {
+    using Container = Tree;
 
     static void Insert(Container& c, Key k) { c.Insert(k); }
     static bool Remove(Container& c, Key k) { return c.Remove(k); }
@@ -102,8 +129,28 @@ struct MirvakTraits {
         return r;
     }
 
-    static WalkResult WalkInOrder(const Container& c) { return WalkWith<InOrderCursor<Key>>(c); }
-    static WalkResult WalkLevelOrder(const Container& c) { return WalkWith<LevelOrderCursor<Key>>(c); }
+    static WalkResult WalkInOrder(const Container& c) { return WalkWith<InOrder>(c); }
+    static WalkResult WalkLevelOrder(const Container& c) { return WalkWith<LevelOrder>(c); }
+};
+
+template <int N>
+using MirvakOf = TreeTraits<Mirvak<Key, N>, InOrderCursor<Key, N>, LevelOrderCursor<Key, N>>;
+
+struct MirvakTraits : MirvakOf<2> {
+    static constexpr const char* kName = "Mirvak";
+};
+
+struct FixedMirvakTraits
+    : TreeTraits<fixed::Mirvak<Key>, fixed::InOrderCursor<Key>, fixed::LevelOrderCursor<Key>> {
+    static constexpr const char* kName = "FixedMirvak";
+};
+
+struct Mirvak1Traits : MirvakOf<1> {
+    static constexpr const char* kName = "Mirvak1";
+};
+
+struct Mirvak4Traits : MirvakOf<4> {
+    static constexpr const char* kName = "Mirvak4";
 };
 
 // Watched by an observer that drops every step.
@@ -287,34 +334,106 @@ void RegisterWalkInOrder()
      ...);
 }
 
+template <class... Traits>
+void RegisterWalkLevelOrder()
+{
+    (benchmark::RegisterBenchmark(NameOf("BM_WalkLevelOrder", Traits::kName).c_str(),
+                                  BM_Walk<Traits, &Traits::WalkLevelOrder>),
+     ...);
+}
+
 void RegisterAll()
 {
-    RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertRandom",
-                                                                                      &InsertOrder());
-    RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertAscending",
-                                                                                      &AscendingOrder());
-    RegisterInsert<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>("BM_InsertDescending",
-                                                                                      &DescendingOrder());
-    RegisterRemove<MirvakTraits, MirvakObservedTraits, StdSetTraits, AbslBtreeTraits>();
-    RegisterFind<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
-    RegisterWalkInOrder<MirvakTraits, StdSetTraits, AbslBtreeTraits>();
+    RegisterInsert<MirvakTraits, MirvakObservedTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits, StdSetTraits,
+                   AbslBtreeTraits>("BM_InsertRandom", &InsertOrder());
+    RegisterInsert<MirvakTraits, MirvakObservedTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits, StdSetTraits,
+                   AbslBtreeTraits>("BM_InsertAscending", &AscendingOrder());
+    RegisterInsert<MirvakTraits, MirvakObservedTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits, StdSetTraits,
+                   AbslBtreeTraits>("BM_InsertDescending", &DescendingOrder());
+    RegisterRemove<MirvakTraits, MirvakObservedTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits, StdSetTraits,
+                   AbslBtreeTraits>();
+    RegisterFind<MirvakTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits, StdSetTraits, AbslBtreeTraits>();
+    RegisterWalkInOrder<MirvakTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits, StdSetTraits, AbslBtreeTraits>();
 
     // Only Mirvak has a level order; the std::set in-order walk is the yardstick.
-    benchmark::RegisterBenchmark(NameOf("BM_WalkLevelOrder", MirvakTraits::kName).c_str(),
-                                 BM_Walk<MirvakTraits, &MirvakTraits::WalkLevelOrder>);
+    RegisterWalkLevelOrder<MirvakTraits, FixedMirvakTraits, Mirvak1Traits, Mirvak4Traits>();
     benchmark::RegisterBenchmark("BM_WalkLevelOrder<StdSetInOrder>",
                                  BM_Walk<StdSetTraits, &StdSetTraits::WalkInOrder>);
 }
+
+// The console table, then each case's medians as multiples of std::set's
+// and Mirvak's as a multiple of FixedMirvak's, against their bounds.
+class RatioReporter final : public MedianReporter {
+public:
+    using MedianReporter::MedianReporter;
+
+    void Finalize() override
+    {
+        MedianReporter::Finalize();
+        const std::map<std::string, std::map<std::string, double>> medians = Medians();
+        const auto withoutArguments = medians.find("");
+        if (withoutArguments == medians.end())
+            return;
+        const std::map<std::string, double>& times = withoutArguments->second;
+        const auto time = [&times](const char* benchmark, const char* container) {
+            const auto found = times.find(NameOf(benchmark, container));
+            return found != times.end() ? found->second : 0.0;
+        };
+        struct Case {
+            const char* name;
+            const char* yardstick;  // the std::set benchmark it is set against
+            double bound;           // Mirvak / std::set at most; 0 for none
+        };
+        const Case cases[] = {
+            {"BM_InsertRandom", "BM_InsertRandom", 1.0},       {"BM_InsertAscending", "BM_InsertAscending", 1.0},
+            {"BM_InsertDescending", "BM_InsertDescending", 1.0}, {"BM_RemoveRandom", "BM_RemoveRandom", 0.8},
+            {"BM_FindRandom", "BM_FindRandom", 0.0},           {"BM_WalkInOrder", "BM_WalkInOrder", 0.5},
+            {"BM_WalkLevelOrder", "BM_WalkInOrder", 0.0},
+        };
+        const char* const containers[] = {MirvakTraits::kName,  MirvakObservedTraits::kName, FixedMirvakTraits::kName,
+                                          Mirvak1Traits::kName, Mirvak4Traits::kName,        AbslBtreeTraits::kName};
+        const double kFixedBound = 1.03;
+
+        std::FILE* out = stdout;
+        std::fprintf(out, "\nMedian times as multiples of std::set's (Mirvak's bound in brackets), and Mirvak's of "
+                          "FixedMirvak's (bound %.2f):\n",
+                     kFixedBound);
+        std::fprintf(out, "%-20s %10s", "case", "set (ms)");
+        for (const char* container : containers)
+            std::fprintf(out, " %14s", container);
+        std::fprintf(out, " %16s\n", "Mirvak / Fixed");
+        for (const Case& c : cases) {
+            const double set = time(c.yardstick, StdSetTraits::kName);
+            if (set <= 0)
+                continue;
+            std::fprintf(out, "%-20s %10.3f", c.name, set);
+            for (const char* container : containers) {
+                const double t = time(c.name, container);
+                if (t <= 0) {
+                    std::fprintf(out, " %14s", "-");
+                } else if (container == MirvakTraits::kName && c.bound > 0) {
+                    char cell[32];
+                    std::snprintf(cell, sizeof cell, "%.2f (%.1f)%s", t / set, c.bound, t / set > c.bound ? "!" : "");
+                    std::fprintf(out, " %14s", cell);
+                } else {
+                    std::fprintf(out, " %14.2f", t / set);
+                }
+            }
+            const double mirvak = time(c.name, MirvakTraits::kName);
+            const double fixedTime = time(c.name, FixedMirvakTraits::kName);
+            if (mirvak > 0 && fixedTime > 0)
+                std::fprintf(out, " %15.3f%s\n", mirvak / fixedTime, mirvak / fixedTime > kFixedBound ? "!" : " ");
+            else
+                std::fprintf(out, " %16s\n", "-");
+        }
+        std::fprintf(out, "(! marks a figure over its bound)\n");
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, kRepetitions, [](bool colour) { return std::make_unique<RatioReporter>(colour); });
 }

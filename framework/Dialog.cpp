@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 
@@ -80,6 +81,10 @@ bool CDialog::UpdateData(bool saveAndValidate)
 
 long CDialog::SendDlgItemMessage(int id, unsigned message, unsigned long, const void* lParam) const
 {
+    if (message == CB_GETCURSEL) {
+        auto* combo = qobject_cast<QComboBox*>(GetDlgItemWidget(id));
+        return combo != nullptr ? combo->currentIndex() : -1;
+    }
     if (message == EM_SETCUEBANNER) {
         auto* edit = qobject_cast<QLineEdit*>(GetDlgItemWidget(id));
         if (edit == nullptr)

@@ -76,6 +76,7 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 inline constexpr unsigned LB_ADDSTRING = 0x0180;
 inline constexpr unsigned LB_GETCOUNT = 0x018B;
 inline constexpr unsigned EM_SETCUEBANNER = 0x1501;
+inline constexpr unsigned CB_GETCURSEL = 0x0147;
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -104,7 +105,8 @@ public:
     // text `lParam` points to (UTF-8) and returns its index; LB_GETCOUNT
     // returns the number of lines. To an edit control: EM_SETCUEBANNER shows
     // the text `lParam` points to, greyed, while the field is empty, and
-    // returns 1. -1 when the control is of another kind.
+    // returns 1. To a drop-down list: CB_GETCURSEL returns the chosen item,
+    // counted from 0. -1 when the control is of another kind.
     long SendDlgItemMessage(int id, unsigned message, unsigned long wParam, const void* lParam) const;
     QWidget* GetDlgItemWidget(int id) const;
 

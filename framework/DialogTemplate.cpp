@@ -118,6 +118,10 @@ void CDialog::Build(const DialogResource& resource)
             auto* combo = new QComboBox(widget);
             if (!text.isEmpty())
                 combo->addItems(text.split(u'\n'));
+            // Another item chosen goes to the dialog's ON_CBN_SELCHANGE.
+            const int id = c.id;
+            QObject::connect(combo, &QComboBox::currentIndexChanged, widget,
+                             [this, id] { OnCmdMsg(static_cast<unsigned>(id), AfxSig::selChange, nullptr); });
             control = combo;
             break;
         }

@@ -1,10 +1,12 @@
 #include "framework/QtUserPrompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -126,6 +128,18 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, CFilePrompt& prompt)
                              [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstExtension(filter)); });
         }
     }
+    // The check boxes in a row of their own under the name and the type.
+    std::vector<QCheckBox*> checks;
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    for (const CPromptCheck& check : prompt.checks) {
+        auto* box = new QCheckBox(QString::fromStdString(check.text), &dialog);
+        box->setChecked(check.checked);
+        if (grid != nullptr)
+            grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        else if (dialog.layout() != nullptr)
+            dialog.layout()->addWidget(box);
+        checks.push_back(box);
+    }
     if (!fileName.empty()) {
         const QFileInfo proposal(QFile::decodeName(QByteArray::fromStdString(fileName)));
         if (proposal.isAbsolute())
@@ -134,6 +148,8 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, CFilePrompt& prompt)
     }
     if (AfxRunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    for (std::size_t i = 0; i < checks.size(); ++i)
+        prompt.checks[i].checked = checks[i]->isChecked();
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     prompt.filter = chosen >= 0 ? static_cast<std::size_t>(chosen) : 0;
     // The name as the system spells it, which need not be UTF-8.

@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(viewport());
-        m_view->Paint(painter, event->rect());
+        m_view->Paint(painter, event->region());
     }
 
     void resizeEvent(QResizeEvent* event) override

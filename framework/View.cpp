@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include "framework/core/AfxRes.h"
@@ -31,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        m_view->Paint(painter, event->rect());
+        m_view->Paint(painter, event->region());
     }
 
     void resizeEvent(QResizeEvent* event) override
@@ -87,6 +88,27 @@ void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+void CView::Paint(QPainter& painter, const QRegion& region)
+{
+    // A few scattered rectangles are painted one by one, so that the drawing
+    // leaves out what lies between them; many, as one.
+    constexpr int kMostApart = 32;
+    if (region.rectCount() <= 1 || region.rectCount() > kMostApart) {
+        Paint(painter, region.boundingRect());
+        return;
+    }
+    // One device context for all of them: what it measures stays measured.
+    CDC dc(&painter);
+    for (const QRect& area : region) {
+        painter.setClipping(false);
+        painter.resetTransform();
+        painter.fillRect(area, Qt::white);
+        painter.setClipRect(area);
+        OnPrepareDC(&dc, nullptr);
+        OnDraw(&dc);
+    }
+}
 
 void CView::Paint(QPainter& painter, const QRect& area)
 {

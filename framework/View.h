@@ -15,6 +15,7 @@ class CDC;
 class QPainter;
 class QPrinter;
 class QRect;
+class QRegion;
 
 class CView : public CWnd, public CDocumentView {
     DECLARE_DYNAMIC(CView)
@@ -63,8 +64,10 @@ public:
     bool OnCmdMsg(unsigned id, AfxSig sig, void* arguments, bool probe = false) override;
 
     // Paints `area` of the client area with `painter`, begun on the widget:
-    // white, then OnPrepareDC and OnDraw.
+    // white, then OnPrepareDC and OnDraw; a region a few rectangles at a
+    // time.
     void Paint(QPainter& painter, const QRect& area);
+    void Paint(QPainter& painter, const QRegion& region);
 
 protected:
     // The widget of the view; a scroll view makes a scroll area.

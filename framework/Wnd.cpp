@@ -91,6 +91,12 @@ void CWnd::ShowWindow(bool show)
         m_hWnd->setVisible(show);
 }
 
+void CWnd::EnableWindow(bool enable)
+{
+    if (m_hWnd != nullptr)
+        m_hWnd->setEnabled(enable);
+}
+
 void CWnd::UpdateWindow()
 {
     if (m_hWnd != nullptr)

@@ -74,6 +74,8 @@ public:
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void ShowWindow(bool show);
+    // Whether the window takes input; a disabled one is greyed.
+    void EnableWindow(bool enable = true);
     void UpdateWindow();
     virtual void DestroyWindow();
 

@@ -1,15 +1,15 @@
 // Fuzzes loading a key tree from arbitrary bytes, as a document file would
 // hand them over, and storing it again.
 //
-// Each input is loaded into an empty Mirvak<std::uint16_t> through a loading
-// CArchive over a CMemFile. Whether or not the load throws, the tree must
+// Each input is loaded into an empty Mirvak<std::uint16_t, N> through a
+// loading CArchive over a CMemFile, for every half-page size N from 1 to 4. Whether or not the load throws, the tree must
 // keep every invariant and hold exactly the keys a plain reading of the bytes
 // gives: a little-endian 32-bit count N, then the complete 16-bit keys among
 // the next N, up to where the bytes end. The load must throw
 // CArchiveException(endOfFile) exactly when the bytes end before the N-th
 // key. The tree is then stored into a CMemFile, which must hold the count and
 // the keys in ascending order and nothing else, and those bytes must load
-// back into the same keys.
+// back into the same keys. The four trees store the same bytes.
 //
 // The archive's buffer size follows from the input's length (16 to 31
 // bytes), so values split across refills and flushes are exercised too.
@@ -26,13 +26,15 @@
 #include "framework/core/Archive.h"
 #include "framework/core/Exception.h"
 #include "framework/core/File.h"
+#include "tests/support/HalfPages.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 
 namespace {
 
 using Key = std::uint16_t;
-using Tree = Mirvak<Key>;
+template <int N>
+using TreeOf = Mirvak<Key, N>;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -71,7 +73,8 @@ Expected Predict(const std::uint8_t* data, std::size_t size)
     return e;
 }
 
-std::vector<Key> Keys(const Tree& tree)
+template <int N>
+std::vector<Key> Keys(const TreeOf<N>& tree)
 {
     std::vector<Key> keys;
     for (const treecheck::KeyLevel& kl : treecheck::RecursiveInOrder(tree))
@@ -80,7 +83,8 @@ std::vector<Key> Keys(const Tree& tree)
 }
 
 // The tree keeps its invariants, counts its keys right and holds `expected`.
-void CheckTree(const Tree& tree, const std::set<Key>& expected, const char* when)
+template <int N>
+void CheckTree(const TreeOf<N>& tree, const std::set<Key>& expected, const char* when)
 {
     const std::string violation = treecheck::Check(tree);
     if (!violation.empty())
@@ -92,7 +96,8 @@ void CheckTree(const Tree& tree, const std::set<Key>& expected, const char* when
 }
 
 // Loads `bytes` into `tree`; true when the archive threw endOfFile.
-bool Load(Tree& tree, std::vector<unsigned char> bytes, std::size_t bufferSize)
+template <int N>
+bool Load(TreeOf<N>& tree, std::vector<unsigned char> bytes, std::size_t bufferSize)
 {
     CMemFile file(std::move(bytes));
     try {
@@ -107,11 +112,12 @@ bool Load(Tree& tree, std::vector<unsigned char> bytes, std::size_t bufferSize)
     return false;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Loads, stores and reloads the input with a tree of half-page size N;
+// returns what it stored.
+template <int N>
+std::vector<unsigned char> RoundTrip(const std::uint8_t* data, std::size_t size, const Expected& expected)
 {
-    const Expected expected = Predict(data, size);
+    using Tree = TreeOf<N>;
     const std::size_t bufferSize = 16 + size % 16;
 
     Tree tree;
@@ -147,5 +153,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Load(reloaded, bytes, 4096))
         Fail("reloading the stored bytes threw");
     CheckTree(reloaded, expected.keys, "after reloading");
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Expected expected = Predict(data, size);
+    std::vector<unsigned char> first;
+    for (const int halfPage : halfpages::kSizes) {
+        const std::vector<unsigned char> bytes =
+            halfpages::With(halfPage, [&](auto n) { return RoundTrip<decltype(n)::value>(data, size, expected); });
+        if (halfPage == halfpages::kSizes[0])
+            first = bytes;
+        else if (bytes != first)
+            Fail("the tree of half-page size " + std::to_string(halfPage) + " stores other bytes");
+    }
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "program/CommandLineArguments.h"
 #include "tree/StepsFile.h"
 #include "view/Export.h"
+#include "view/StepReport.h"
+#include "view/Worksheet.h"
 
 namespace {
 
@@ -122,8 +124,10 @@ std::optional<std::pair<int, int>> ParseFitSize(const std::string& text)
 
 bool CommandLinePlan::NeedsDrawing() const
 {
-    return std::any_of(steps.begin(), steps.end(),
-                       [](const CommandLineStep& s) { return s.kind == CommandLineStep::Kind::exportDrawing; });
+    return std::any_of(steps.begin(), steps.end(), [](const CommandLineStep& s) {
+        return s.kind == CommandLineStep::Kind::exportDrawing || s.kind == CommandLineStep::Kind::worksheet ||
+               s.kind == CommandLineStep::Kind::exportSteps;
+    });
 }
 
 bool IsCommandLineRun(const std::vector<std::string>& arguments)
@@ -156,11 +160,25 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     struct {
         bool tidyLayout = false;
         int zoom = 100;
+        bool crop = false;
         std::optional<int> foldLevel;
         std::optional<std::uint16_t> focus;
         std::optional<std::pair<int, int>> fit;
         std::string option;
     } drawing;
+    // The same for the next --worksheet, whose seed is fresh unless given.
+    struct {
+        std::uint32_t tasks = 6;
+        TaskKinds kinds = TaskKinds::Mixed;
+        std::uint32_t keys = 10;
+        std::optional<std::uint32_t> seed;
+        std::string option;
+    } sheet;
+    // And for the next --export-steps.
+    struct {
+        bool afterOnly = false;
+        std::string option;
+    } report;
 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
@@ -275,11 +293,81 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 step.path = *path;
                 step.tidyLayout = drawing.tidyLayout;
                 step.zoom = drawing.zoom;
+                step.crop = drawing.crop;
                 step.foldLevel = drawing.foldLevel;
                 step.focus = drawing.focus;
                 step.fit = drawing.fit;
                 plan.steps.push_back(std::move(step));
                 drawing.option.clear();
+            }
+        } else if (name == "--crop") {
+            if (noValue()) {
+                drawing.crop = true;
+                drawing.option = name;
+            }
+        } else if (name == "--worksheet") {
+            if (const std::optional<std::string> path = value()) {
+                if (ExportFormatOf(*path) != ExportFormat::pdf)
+                    errors += "mirvak: Das Übungsblatt " + AfxQuoteWhole(*path) +
+                              " wird ein PDF-Dokument: sein Name muss auf .pdf enden.\n";
+                CommandLineStep step(CommandLineStep::Kind::worksheet);
+                step.path = *path;
+                step.tasks = sheet.tasks;
+                step.kinds = sheet.kinds;
+                step.startingKeys = sheet.keys;
+                step.seed = sheet.seed ? *sheet.seed : std::random_device()();
+                plan.steps.push_back(std::move(step));
+                sheet.option.clear();
+            }
+        } else if (name == "--tasks" || name == "--keys") {
+            if (const std::optional<std::string> number = value()) {
+                const bool tasks = name == "--tasks";
+                const std::uint32_t most = tasks ? kMostSheetTasks : kTaskMostStartingKeys;
+                if (const DecimalNumber n = AfxParseDecimal(*number, 1, most))
+                    (tasks ? sheet.tasks : sheet.keys) = static_cast<std::uint32_t>(n.value);
+                else
+                    errors += "mirvak: Ungültige Anzahl " + AfxQuote(*number) + " für " + name +
+                              ": erlaubt ist eine ganze Zahl von 1 bis " + std::to_string(most) +
+                              (tasks ? " (Aufgaben).\n" : " (Schlüssel je Ausgangsbaum).\n");
+                sheet.option = name + " " + *number;
+            }
+        } else if (name == "--seed") {
+            if (const std::optional<std::string> number = value()) {
+                if (const DecimalNumber n = AfxParseDecimal(*number, 0, 4294967295u))
+                    sheet.seed = static_cast<std::uint32_t>(n.value);
+                else
+                    errors += "mirvak: Ungültiger Startwert " + AfxQuote(*number) +
+                              ": erlaubt ist eine ganze Zahl von 0 bis 4294967295.\n";
+                sheet.option = name + " " + *number;
+            }
+        } else if (name == "--kinds") {
+            if (const std::optional<std::string> kinds = value()) {
+                if (*kinds == "insert")
+                    sheet.kinds = TaskKinds::Insert;
+                else if (*kinds == "remove")
+                    sheet.kinds = TaskKinds::Remove;
+                else if (*kinds == "mixed")
+                    sheet.kinds = TaskKinds::Mixed;
+                else
+                    errors += "mirvak: Unbekannte Art von Aufgaben " + AfxQuote(*kinds) +
+                              ": erlaubt sind insert, remove und mixed.\n";
+                sheet.option = name + " " + *kinds;
+            }
+        } else if (name == "--export-steps") {
+            if (const std::optional<std::string> path = value()) {
+                if (StepReportFormatOf(*path) == StepReportFormat::unknown)
+                    errors += "mirvak: Unbekanntes Format des Protokolls " + AfxQuoteWhole(*path) +
+                              ": erlaubt sind die Endungen .pdf, .html und .md.\n";
+                CommandLineStep step(CommandLineStep::Kind::exportSteps);
+                step.path = *path;
+                step.afterOnly = report.afterOnly;
+                plan.steps.push_back(std::move(step));
+                report.option.clear();
+            }
+        } else if (name == "--steps-after-only") {
+            if (noValue()) {
+                report.afterOnly = true;
+                report.option = name;
             }
         } else if (name == "--layout") {
             if (const std::optional<std::string> layout = value()) {
@@ -345,8 +433,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     // does nothing, which the run says.
     if (!drawing.option.empty())
         plan.warnings += "mirvak: " + AfxQuote(drawing.option) +
-                         " wirkt auf kein Bild: --layout, --zoom, --fold, --focus und --fit gelten für jedes "
-                         "--export nach ihnen, und danach folgt keines.\n";
+                         " wirkt auf kein Bild: --layout, --zoom, --crop, --fit, --fold und --focus gelten für "
+                         "jedes --export nach ihnen, und danach folgt keines.\n";
+    if (!sheet.option.empty())
+        plan.warnings += "mirvak: " + AfxQuote(sheet.option) +
+                         " wirkt auf kein Übungsblatt: --tasks, --seed, --kinds und --keys gelten für jedes "
+                         "--worksheet nach ihnen, und danach folgt keines.\n";
+    if (!report.option.empty())
+        plan.warnings += "mirvak: " + AfxQuote(report.option) +
+                         " wirkt auf kein Protokoll: es gilt für jedes --export-steps nach ihm, und danach folgt "
+                         "keines.\n";
 
     if (!errors.empty()) {
         if (result.status != 1)
@@ -409,12 +505,14 @@ std::string CommandLineHelp(bool all)
         "                              übersichtlich ohne Überschneidung (tidy).\n"
         "  --zoom <PROZENT>            Zeichnet jedes folgende --export in dieser Größe,\n"
         "                              10 bis 400; voreingestellt 100.\n"
+        "  --crop                      Schneidet jedes folgende --export auf den Baum zu,\n"
+        "                              mit schmalem Rand, statt der ganzen Zeichenfläche.\n"
         "  --fit <BREITExHÖHE>         Passt bei jedem folgenden --export den ganzen Baum\n"
         "                              in so viele Bildpunkte ein, etwa 1600x1000, statt\n"
         "                              --zoom; zu klein für Schrift ohne Schrift.\n"
         "  --fold <EBENE>              Zeichnet bei jedem folgenden --export übersichtlich\n"
-        "                              die Ebenen 0 bis EBENE, darunter je Seite eine Marke\n"
-        "                              mit dem, was eingeklappt ist.\n"
+        "                              die Ebenen 0 bis EBENE, neben jeder Seite der letzten\n"
+        "                              eine Marke mit dem, was darunter eingeklappt ist.\n"
         "  --focus <SCHLÜSSEL>         Klappt bei jedem folgenden --export übersichtlich\n"
         "                              ein, was nicht in ein Fenster passt, so breit wie\n"
         "                              --fit angibt oder 1600 Bildpunkte, und lässt den Weg\n"
@@ -441,6 +539,26 @@ std::string CommandLineHelp(bool all)
         "                              Löschvorgänge bis dahin als Schrittdatei nach DATEI,\n"
         "                              die Schlüssel einer geöffneten Datei zuerst; darf\n"
         "                              mehrfach stehen.\n"
+        "  --export-steps <DATEI>      Schreibt an seiner Stelle alle Einfüge- und\n"
+        "                              Löschvorgänge bis dahin Schritt für Schritt nach\n"
+        "                              DATEI: als PDF eine Folie je Bild (vorher und\n"
+        "                              nachher), als HTML eine Seite mit SVG-Bildern, als\n"
+        "                              Markdown (.md) mit den Bildern als SVG-Dateien daneben.\n"
+        "  --steps-after-only          Jedes folgende --export-steps zeigt nur das Bild\n"
+        "                              nach jedem Schritt.\n"
+        "  --worksheet <DATEI.pdf>     Schreibt ein Übungsblatt als PDF: Aufgaben auf\n"
+        "                              kleinen Bäumen mit Platz zum Zeichnen, danach die\n"
+        "                              Lösungen mit jedem Schritt.\n"
+        "  --tasks <N>                 So viele Aufgaben hat jedes folgende --worksheet,\n"
+        "                              1 bis 50; voreingestellt 6.\n"
+        "  --kinds <ART>               Die Aufgaben jedes folgenden --worksheet: Einfügen\n"
+        "                              (insert), Löschen (remove) oder beides (mixed, so\n"
+        "                              ist es voreingestellt).\n"
+        "  --keys <K>                  So viele Schlüssel hat jeder Ausgangsbaum jedes\n"
+        "                              folgenden --worksheet, 1 bis 30; voreingestellt 10.\n"
+        "  --seed <SEED>               Der Startwert jedes folgenden --worksheet, 0 bis\n"
+        "                              4294967295: derselbe gibt auf jedem Rechner dasselbe\n"
+        "                              Blatt; ohne ihn wird es jedes Mal ein anderes.\n"
         "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n"
         "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n"
         "\n"

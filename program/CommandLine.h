@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tree/FillKeys.h"
+#include "tree/PracticeTasks.h"
 #include "tree/StepsFile.h"
 
 // One step of the run without a window.
@@ -32,6 +33,8 @@ struct CommandLineStep {
         exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`, folded and fitted
         list,           // print every key, in level order or in order
         writeScript,    // write the operations carried out so far to the steps file `path`
+        worksheet,      // write a worksheet to `path`: `tasks` tasks of `kinds` on trees of `startingKeys` keys from `seed`
+        exportSteps,    // write the steps of the operations carried out so far to `path`, only after each with `afterOnly`
     };
 
     explicit CommandLineStep(Kind k) : kind(k) {}
@@ -52,6 +55,13 @@ struct CommandLineStep {
     // the whole drawing fitted into `fit` pixels instead of the zoom.
     bool tidyLayout = false;
     int zoom = 100;
+    bool crop = false;  // cut to the tree (--crop)
+    // A worksheet's tasks, as the options before it chose them.
+    std::uint32_t tasks = 6;
+    TaskKinds kinds = TaskKinds::Mixed;
+    std::uint32_t startingKeys = 10;
+    // A step report: only the picture after each step (--steps-after-only).
+    bool afterOnly = false;
     std::optional<int> foldLevel;
     std::optional<std::uint16_t> focus;
     std::optional<std::pair<int, int>> fit;  // width, height

@@ -18,6 +18,8 @@
 #include "tree/StepsFile.h"
 #include "tree/TreeObserver.h"
 #include "view/Export.h"
+#include "view/StepReport.h"
+#include "view/Worksheet.h"
 
 namespace {
 
@@ -202,6 +204,7 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             ExportOptions options;
             options.layout = step.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
             options.scale = step.zoom / 100.0;
+            options.crop = step.crop;
             options.foldLevel = step.foldLevel;
             options.focus = step.focus;
             if (step.fit) {
@@ -221,6 +224,29 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         case CommandLineStep::Kind::list:
             ForEachContentsLine(tree, step.levelOrder, [&output](const std::string& line) { output.Out(line + '\n'); });
             break;
+        case CommandLineStep::Kind::worksheet: {
+            WorksheetChoice choice;
+            choice.tasks = step.tasks;
+            choice.kinds = step.kinds;
+            choice.keys = step.startingKeys;
+            choice.seed = step.seed;
+            std::string error;
+            if (!WriteWorksheet(choice, step.path, error)) {
+                output.Err("mirvak: " + error + '\n');
+                return false;
+            }
+            break;
+        }
+        case CommandLineStep::Kind::exportSteps: {
+            StepReportOptions options;
+            options.afterOnly = step.afterOnly;
+            std::string error;
+            if (!WriteStepReport(document, step.path, error, options)) {
+                output.Err("mirvak: " + error + '\n');
+                return false;
+            }
+            break;
+        }
         case CommandLineStep::Kind::writeScript: {
             // What was done up to here, the opened file's keys first.
             const std::string script = WriteScript(document.RecordedOperations(), document.OpenedKeys());

@@ -10,6 +10,7 @@ inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_KEY = 130;
 inline constexpr unsigned IDD_CONTENTS = 131;
 inline constexpr unsigned IDD_RANDOM_FILL = 132;
+inline constexpr unsigned IDD_WORKSHEET = 133;
 inline constexpr unsigned IDD_FOLD_LEVEL = 140;
 inline constexpr unsigned IDD_TREE_STATISTICS = 141;
 
@@ -20,6 +21,11 @@ inline constexpr unsigned IDC_CONTENTS_ORDER = 1002;
 inline constexpr unsigned IDC_FILL_COUNT = 1003;
 inline constexpr unsigned IDC_FILL_ORDER = 1004;
 inline constexpr unsigned IDC_FILL_SEED = 1005;
+inline constexpr unsigned IDC_FILL_COUNT_LABEL = 1006;
+inline constexpr unsigned IDC_SHEET_TASKS = 1007;
+inline constexpr unsigned IDC_SHEET_KEYS = 1008;
+inline constexpr unsigned IDC_SHEET_KINDS = 1009;
+inline constexpr unsigned IDC_SHEET_SEED = 1010;
 inline constexpr unsigned IDC_FOLD_LEVEL = 1020;
 inline constexpr unsigned IDC_FOLD_LEVEL_LABEL = 1021;
 inline constexpr unsigned IDC_STATISTICS_LIST = 1022;
@@ -45,6 +51,10 @@ inline constexpr unsigned ID_PLAY_STEPS = 32799;
 inline constexpr unsigned ID_SAVE_STEPS = 32800;
 inline constexpr unsigned ID_VIEW_FOLLOW_STEPS = 32801;
 inline constexpr unsigned ID_VIEW_ANIMATION = 32802;
+// Practice and handouts: the practice, worksheets, the history step by step.
+inline constexpr unsigned ID_PRACTICE = 32810;
+inline constexpr unsigned ID_MAKE_WORKSHEET = 32811;
+inline constexpr unsigned ID_EXPORT_STEPS = 32812;
 // Big trees in the overlap-free layout: folding, the overview, the
 // statistics.
 inline constexpr unsigned ID_FOLD_FROM_LEVEL = 32820;

@@ -34,6 +34,9 @@ const StringResource kStrings[] = {
     {ID_SAVE_STEPS, "Speichert die Operationen des Protokolls als Schrittdatei\nSchritte speichern"},
     {ID_VIEW_FOLLOW_STEPS, "Bringt die Seiten des gezeigten Schritts in Sicht, solange das Protokoll gezeigt wird\nSchritten folgen"},
     {ID_VIEW_ANIMATION, "Zeigt den Weg von vorher nach nachher als Bewegung\nAnimation"},
+    {ID_PRACTICE, "Stellt Aufgaben an einem B-Baum und fragt vor jedem Schritt, was jetzt passiert\nÜben"},
+    {ID_MAKE_WORKSHEET, "Erstellt ein Übungsblatt mit Aufgaben und Lösungen als PDF-Datei\nÜbungsblatt"},
+    {ID_EXPORT_STEPS, "Schreibt das Protokoll Schritt für Schritt als PDF-Folien, HTML- oder Markdown-Datei\nProtokoll exportieren"},
     {ID_FOLD_FROM_LEVEL, "Klappt in der übersichtlichen Anordnung alle Teilbäume unter einer Ebene ein\nEinklappen ab Ebene"},
     {ID_UNFOLD_ALL, "Klappt alle Teilbäume wieder aus\nAlles ausklappen"},
     {ID_AUTO_FOLD, "Klappt einen Baum, der breiter ist als das Fenster, so ein, dass das Wichtige hineinpasst\nAutomatisch einklappen"},
@@ -140,18 +143,22 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, "Schritte abspie&len...", ID_PLAY_STEPS},
     {MenuKind::item, "Schritte spei&chern unter...", ID_SAVE_STEPS},
     {MenuKind::separator},
+    {MenuKind::item, "Ü&ben...", ID_PRACTICE},
+    {MenuKind::item, "Übungsblatt e&rstellen...", ID_MAKE_WORKSHEET},
+    {MenuKind::item, "Protokoll expor&tieren...", ID_EXPORT_STEPS},
+    {MenuKind::separator},
     {MenuKind::item, "Übersichtliche &Anordnung", ID_VIEW_TIDY_LAYOUT},
     {MenuKind::item, "Ver&größern\tStrg++", ID_VIEW_ZOOM_IN},
     {MenuKind::item, "Ver&kleinern\tStrg+-", ID_VIEW_ZOOM_OUT},
     {MenuKind::item, "&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET},
-    {MenuKind::item, "Ganzer &Baum", ID_VIEW_ZOOM_FIT},
+    {MenuKind::item, "Ganzer Bau&m", ID_VIEW_ZOOM_FIT},
     {MenuKind::item, "&Exportieren...", ID_FILE_EXPORT_DRAWING},
     {MenuKind::separator},
     {MenuKind::item, "E&inklappen ab Ebene...", ID_FOLD_FROM_LEVEL},
     {MenuKind::item, "Alles a&usklappen", ID_UNFOLD_ALL},
-    {MenuKind::item, "Auto&matisch einklappen", ID_AUTO_FOLD},
-    {MenuKind::item, "Übersic&ht", ID_VIEW_OVERVIEW},
-    {MenuKind::item, "Baum-S&tatistik...", ID_TREE_STATISTICS},
+    {MenuKind::item, "Automatisc&h einklappen", ID_AUTO_FOLD},
+    {MenuKind::item, "&Übersicht", ID_VIEW_OVERVIEW},
+    {MenuKind::item, "Baum-Statistik...", ID_TREE_STATISTICS},
     {MenuKind::end},
     {MenuKind::popup, "&?"},
     {MenuKind::item, "Inf&o über Mirvak...", ID_APP_ABOUT},
@@ -227,7 +234,7 @@ const DialogControlResource kContentsControls[] = {
 };
 
 const DialogControlResource kRandomFillControls[] = {
-    {ControlKind::text, -1, "&Anzahl (1 bis 65536):", 7, 9, 80, 8},
+    {ControlKind::text, IDC_FILL_COUNT_LABEL, "&Anzahl (1 bis 65536):", 7, 9, 80, 8},
     {ControlKind::edit, IDC_FILL_COUNT, "", 90, 7, 90, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
     {ControlKind::text, -1, "&Reihenfolge:", 7, 27, 80, 8},
     {ControlKind::comboBox, IDC_FILL_ORDER, "zufällig\naufsteigend\nabsteigend", 90, 25, 90, 48, WS_TABSTOP},
@@ -237,11 +244,24 @@ const DialogControlResource kRandomFillControls[] = {
     {ControlKind::pushButton, IDCANCEL, "Abbrechen", 130, 64, 50, 14, WS_TABSTOP},
 };
 
+const DialogControlResource kWorksheetControls[] = {
+    {ControlKind::text, -1, "&Aufgaben (1 bis 50):", 7, 9, 100, 8},
+    {ControlKind::edit, IDC_SHEET_TASKS, "", 110, 7, 70, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, "&Schlüssel je Baum (1 bis 30):", 7, 27, 100, 8},
+    {ControlKind::edit, IDC_SHEET_KEYS, "", 110, 25, 70, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, "A&rt:", 7, 45, 100, 8},
+    {ControlKind::comboBox, IDC_SHEET_KINDS, "Einfügen\nLöschen\ngemischt", 110, 43, 70, 48, WS_TABSTOP},
+    {ControlKind::text, -1, "S&tartwert (optional):", 7, 63, 100, 8},
+    {ControlKind::edit, IDC_SHEET_SEED, "", 110, 61, 70, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::defPushButton, IDOK, "OK", 76, 82, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, "Abbrechen", 130, 82, 50, 14, WS_TABSTOP},
+};
+
 const DialogControlResource kFoldLevelControls[] = {
     {ControlKind::text, IDC_FOLD_LEVEL_LABEL, "&Ebene:", 7, 9, 100, 8},
     {ControlKind::edit, IDC_FOLD_LEVEL, "", 110, 7, 40, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
     {ControlKind::text, -1, "Die Ebenen bis dahin bleiben sichtbar,", 7, 27, 160, 8},
-    {ControlKind::text, -1, "darunter steht je Seite eine Marke.", 7, 36, 160, 8},
+    {ControlKind::text, -1, "neben den Seiten der letzten Marken.", 7, 36, 160, 8},
     {ControlKind::defPushButton, IDOK, "OK", 63, 48, 50, 14, WS_TABSTOP},
     {ControlKind::pushButton, IDCANCEL, "Abbrechen", 117, 48, 50, 14, WS_TABSTOP},
 };
@@ -257,6 +277,7 @@ const DialogResource kDialogs[] = {
     {IDD_KEY, "Eingabe in B-Baum", 187, 61, "MS Sans Serif", 8, kKeyControls},
     {IDD_CONTENTS, "Inhalt des B-Baums", 257, 196, "MS Sans Serif", 8, kContentsControls},
     {IDD_RANDOM_FILL, "Zufällig füllen", 187, 85, "MS Sans Serif", 8, kRandomFillControls},
+    {IDD_WORKSHEET, "Übungsblatt erstellen", 187, 103, "MS Sans Serif", 8, kWorksheetControls},
     {IDD_FOLD_LEVEL, "Einklappen ab Ebene", 174, 69, "MS Sans Serif", 8, kFoldLevelControls},
     {IDD_TREE_STATISTICS, "Baum-Statistik", 257, 184, "MS Sans Serif", 8, kTreeStatisticsControls},
 };

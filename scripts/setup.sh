@@ -22,9 +22,10 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb-xkb-dev
     libqt6svg6 fonts-dejavu-core)
-# What the tests and benchmarks need besides; the last five check the
-# installed desktop entry, AppStream data, manual page and file type.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev xvfb xauth xdotool imagemagick
+# What the tests and benchmarks need besides; poppler-utils reads back the
+# text of the worksheets and slides, the last five check the installed
+# desktop entry, AppStream data, manual page and file type.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libabsl-dev xvfb xauth xdotool imagemagick poppler-utils
     desktop-file-utils appstream groff-base libxml2-utils shared-mime-info)
 # What making the Debian package needs besides building: dpkg-shlibdeps
 # finds the libraries' packages and dpkg-buildflags gives Debian's build

@@ -49,4 +49,5 @@ build/release/bench/paint_bench --benchmark_min_time=0.001 --benchmark_repetitio
 build/release/bench/listing_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
 build/release/bench/view_paint_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
 build/release/bench/step_bench --benchmark_min_time=0.001 >/dev/null
+build/release/bench/practice_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 >/dev/null
 echo "All tests passed."

@@ -1,6 +1,6 @@
 // The archive's byte order and buffering, and the key format of a tree on
 // disk: what a tree writes, what it builds from given bytes, and where a load
-// fails.
+// fails; the same format for trees of every half-page size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "framework/core/Archive.h"
 #include "framework/core/File.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/HalfPages.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 
@@ -22,7 +23,8 @@ namespace {
 using Tree = Mirvak<std::uint16_t>;
 using Bytes = std::vector<unsigned char>;
 
-Bytes Store(Tree& tree, std::size_t bufferSize = 4096)
+template <int N>
+Bytes Store(Mirvak<std::uint16_t, N>& tree, std::size_t bufferSize = 4096)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store, bufferSize);
@@ -32,7 +34,8 @@ Bytes Store(Tree& tree, std::size_t bufferSize = 4096)
 }
 
 // Loads `bytes` into `tree`; false when the archive ran out of bytes.
-bool Load(Tree& tree, const Bytes& bytes, std::size_t bufferSize = 4096)
+template <int N>
+bool Load(Mirvak<std::uint16_t, N>& tree, const Bytes& bytes, std::size_t bufferSize = 4096)
 {
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load, bufferSize);
@@ -45,7 +48,8 @@ bool Load(Tree& tree, const Bytes& bytes, std::size_t bufferSize = 4096)
     return true;
 }
 
-std::vector<std::uint16_t> KeysOf(const Tree& tree)
+template <int N>
+std::vector<std::uint16_t> KeysOf(const Mirvak<std::uint16_t, N>& tree)
 {
     std::vector<std::uint16_t> keys;
     for (const treecheck::KeyLevel& kl : treecheck::RecursiveInOrder(tree))
@@ -151,6 +155,56 @@ TEST(ArchiveFormat, RandomTreesComeBackWithTheSameKeys)
             std::sort(keys.begin(), keys.end());
             EXPECT_EQ(KeysOf(back), keys) << size << " keys, buffer " << buffer;
             EXPECT_EQ(treecheck::Check(back), "");
+        }
+    }
+}
+
+// A tree of any half-page size stores its keys as the classic tree of the
+// same keys does, and loads a file as inserting its keys in the file's order
+// builds it; a file cut short keeps the keys before the cut.
+TEST(ArchiveFormat, EverySizeKeepsTheSameFormat)
+{
+    std::mt19937 rng(6);
+    std::vector<std::uint16_t> all(65536);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint16_t>(i);
+    for (std::size_t size : {0u, 1u, 17u, 1000u, 65536u}) {
+        std::vector<std::uint16_t> keys = all;
+        std::shuffle(keys.begin(), keys.end(), rng);
+        keys.resize(size);
+        Tree classic;
+        for (std::uint16_t k : keys)
+            classic.Insert(k);
+        const Bytes bytes = Store(classic, 16);
+        std::vector<std::uint16_t> sorted = keys;
+        std::sort(sorted.begin(), sorted.end());
+
+        for (const int halfPage : halfpages::kSizes) {
+            SCOPED_TRACE(std::to_string(size) + " keys, n = " + std::to_string(halfPage));
+            halfpages::With(halfPage, [&](auto n) {
+                using SizedTree = Mirvak<std::uint16_t, decltype(n)::value>;
+                SizedTree tree;
+                for (std::uint16_t k : keys)
+                    tree.Insert(k);
+                EXPECT_EQ(Store(tree, 16), bytes);
+                EXPECT_EQ(Store(tree, 4096), bytes);
+
+                SizedTree back;
+                ASSERT_TRUE(Load(back, bytes, 16));
+                SizedTree ascending;
+                for (std::uint16_t k : sorted)
+                    ascending.Insert(k);
+                EXPECT_EQ(treetext::Print(back), treetext::Print(ascending));
+                EXPECT_EQ(treecheck::Check(back), "");
+
+                if (size >= 17) {
+                    const Bytes cut(bytes.begin(), bytes.begin() + 4 + 2 * 16 + 1);
+                    SizedTree partial;
+                    EXPECT_FALSE(Load(partial, cut));
+                    EXPECT_EQ(KeysOf(partial), std::vector<std::uint16_t>(sorted.begin(), sorted.begin() + 16));
+                    EXPECT_EQ(treecheck::Check(partial), "");
+                }
+            });
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/HalfPages.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 #include "tree/TreeCursor.h"
@@ -29,7 +30,8 @@ std::vector<std::uint16_t> Shuffled(std::size_t n, std::uint32_t seed)
     return keys;
 }
 
-std::int64_t Pages(const Page* page)
+template <class AnyPage>
+std::int64_t Pages(const AnyPage* page)
 {
     if (page == nullptr)
         return 0;
@@ -40,7 +42,8 @@ std::int64_t Pages(const Page* page)
 }
 
 // Pages per level, the root's level first.
-void PagesPerLevel(const Page* page, std::size_t level, std::vector<std::int64_t>& out)
+template <class AnyPage>
+void PagesPerLevel(const AnyPage* page, std::size_t level, std::vector<std::int64_t>& out)
 {
     if (page == nullptr)
         return;
@@ -183,8 +186,8 @@ TEST(TreeAllocation, MergeFreesOnePageAndRootShrinkOneMore)
 // A whole walk makes one entry per page and never holds more than the
 // in-order stack's one entry per level, or the level-order queue's pages of
 // two neighbouring levels.
-template <class Cursor>
-void ExpectWalkAllocations(const Tree& tree, std::int64_t most)
+template <class Cursor, int N>
+void ExpectWalkAllocations(const Mirvak<std::uint16_t, N>& tree, std::int64_t most)
 {
     const std::int64_t live = alloccount::Live();
     const std::int64_t news = alloccount::News();
@@ -249,6 +252,53 @@ TEST(TreeAllocation, CursorDestroyedMidWalkFreesItsEntries)
     cursor->Next();
     cursor.reset();
     EXPECT_EQ(alloccount::Live(), live);
+}
+
+// The same accounts for trees of every half-page size: an insert makes a
+// page per split and one for the root's growth, a remove makes none and
+// frees the pages merged away and a root given up, a walk makes one entry
+// per page, and the tree gives back every page it made.
+TEST(TreeAllocation, EverySizeAllocatesPagesOneByOne)
+{
+    for (const int halfPage : halfpages::kSizes) {
+        SCOPED_TRACE("n = " + std::to_string(halfPage));
+        halfpages::With(halfPage, [](auto n) {
+            constexpr int kN = decltype(n)::value;
+            const std::int64_t before = alloccount::Live();
+            {
+                Mirvak<std::uint16_t, kN> tree;
+                for (std::uint16_t k : Shuffled(3000, 15)) {
+                    const std::int64_t pages = Pages(tree.root);
+                    const std::int64_t news = alloccount::News();
+                    tree.Insert(k);
+                    ASSERT_EQ(alloccount::News() - news, Pages(tree.root) - pages) << "insert " << k;
+                }
+                ASSERT_EQ(alloccount::Live() - before, Pages(tree.root));
+
+                std::int64_t twoLevels = 0;
+                {
+                    std::vector<std::int64_t> perLevel;
+                    PagesPerLevel(tree.root, 0, perLevel);
+                    twoLevels = perLevel.front();
+                    for (std::size_t i = 0; i + 1 < perLevel.size(); ++i)
+                        twoLevels = std::max(twoLevels, perLevel[i] + perLevel[i + 1]);
+                }
+                ExpectWalkAllocations<InOrderCursor<std::uint16_t, kN>>(tree, treecheck::Height(tree));
+                ExpectWalkAllocations<LevelOrderCursor<std::uint16_t, kN>>(tree, twoLevels);
+
+                for (std::uint16_t k : Shuffled(3000, 16)) {
+                    const std::int64_t live = alloccount::Live();
+                    const std::int64_t pages = Pages(tree.root);
+                    const std::int64_t news = alloccount::News();
+                    ASSERT_TRUE(tree.Remove(k)) << k;
+                    ASSERT_EQ(alloccount::News(), news) << "remove " << k;
+                    ASSERT_EQ(live - alloccount::Live(), pages - Pages(tree.root)) << "remove " << k;
+                }
+                EXPECT_EQ(alloccount::Live() - before, 1);  // the empty root page
+            }
+            EXPECT_EQ(alloccount::Live(), before);
+        });
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "framework/core/File.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/HalfPages.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
 
@@ -46,7 +47,8 @@ std::vector<Key> Shuffled(std::size_t n, std::uint32_t seed)
     return keys;
 }
 
-std::vector<Key> KeysOf(const Tree& tree)
+template <int N>
+std::vector<Key> KeysOf(const Mirvak<Key, N>& tree)
 {
     std::vector<Key> keys;
     for (const treecheck::KeyLevel& kl : treecheck::RecursiveInOrder(tree))
@@ -71,13 +73,15 @@ struct SweepFigures {
     std::map<int, std::int64_t> rootGrowthsToHeight;  // the height reached
 };
 
-// Inserts the keys of `seq` one by one; before each insert succeeds, every
-// allocation it makes is failed once, from the first on.
+// Inserts the keys of `seq` one by one into a tree of half-page size N;
+// before each insert succeeds, every allocation it makes is failed once,
+// from the first on.
+template <int N = 2>
 void Sweep(const Sequence& seq, SweepFigures& fig)
 {
     SCOPED_TRACE(seq.name);
     ++fig.sequences;
-    Tree tree;
+    Mirvak<Key, N> tree;
     std::set<Key> model;
     for (const Key key : seq.keys) {
         SCOPED_TRACE("inserting " + std::to_string(key));
@@ -163,6 +167,32 @@ TEST(TreeOutOfMemory, FailedInsertLeavesTheTreeAsItWas)
                 "%lld bytes leaked; inserts by pages made:%s\n",
                 fig.sequences, static_cast<long long>(fig.inserts), static_cast<long long>(fig.failurePoints),
                 static_cast<long long>(fig.keysLost), static_cast<long long>(fig.bytesLeaked), byPages.c_str());
+}
+
+// The same for the other half-page sizes: no key lost, nothing leaked,
+// cascades of two splits and more, and the root grown.
+TEST(TreeOutOfMemory, FailedInsertLeavesTheTreeAsItWasForEverySize)
+{
+    const std::vector<Sequence> sequences = {
+        {"ascending", Range(1, 400, 1)},
+        {"descending", Range(400, 1, -1)},
+        {"random 1000", Shuffled(1000, 5)},
+    };
+    for (const int halfPage : {1, 3, 4}) {
+        SCOPED_TRACE("n = " + std::to_string(halfPage));
+        SweepFigures fig;
+        for (const Sequence& seq : sequences) {
+            halfpages::With(halfPage, [&](auto n) { Sweep<decltype(n)::value>(seq, fig); });
+            if (HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(fig.keysLost, 0);
+        EXPECT_EQ(fig.bytesLeaked, 0);
+        EXPECT_EQ(fig.pagesLeaked, 0);
+        EXPECT_GT(fig.insertsByPagesMade[2], 0);
+        EXPECT_GT(fig.insertsByPagesMade[3], 0);
+        EXPECT_GT(fig.rootGrowthsToHeight[3], 0);
+    }
 }
 
 // At 170 the ascending fill splits a leaf and the root and grows the root;

@@ -4,7 +4,8 @@
 // report. After every operation the steps must be the model's, field by
 // field, every page they name must stand where they say in the tree at that
 // moment, the steps replayed on a sketch must give the tree after, and the
-// tree must be the model's tree.
+// tree must be the model's tree. Every script for trees of every half-page
+// size, each ended by removing every key left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/BracketTree.h"
+#include "tests/support/HalfPages.h"
 #include "tests/support/StepCheck.h"
 #include "tests/support/TreeCheck.h"
 #include "tree/Mirvak.h"
@@ -24,7 +27,8 @@
 namespace {
 
 using Key = std::uint16_t;
-using Tree = Mirvak<Key>;
+template <int N>
+using TreeOf = Mirvak<Key, N>;
 
 // One step as the model expects it.
 struct Expected {
@@ -34,7 +38,7 @@ struct Expected {
     TreeSide side = TreeSide::None;
     int slot = 0;
     std::vector<int> path;            // of the page
-    std::vector<Key> keys;            // of the page before (a split: its five)
+    std::vector<Key> keys;            // of the page before (a split: its 2n + 1)
     std::vector<int> secondPath;      // Replaced, Borrowed, Merged: of the second page
     std::vector<Key> secondKeys;
 };
@@ -72,9 +76,12 @@ Expected FromStep(const TreeStep<Key>& s)
     return e;
 }
 
-// The model: pages as vectors, the rules of the tree written plainly.
+// The model: pages as vectors, the rules of the tree of half-page size n
+// written plainly.
 class Model {
 public:
+    explicit Model(int n) : m_n(static_cast<std::size_t>(n)) {}
+
     struct Page {
         std::vector<Key> keys;
         std::vector<Page> children;  // empty in a leaf
@@ -134,13 +141,13 @@ private:
         return out;
     }
 
-    static int Below(const Page& p, Key key)
+    int Below(const Page& p, Key key) const
     {
         return static_cast<int>(std::lower_bound(p.keys.begin(), p.keys.end(), key) - p.keys.begin());
     }
 
     // True when an item rises out of `p`.
-    static bool InsertInto(Page& p, Key key, std::vector<int>& path, std::vector<Expected>& out, Rising& rising)
+    bool InsertInto(Page& p, Key key, std::vector<int>& path, std::vector<Expected>& out, Rising& rising) const
     {
         const int i = Below(p, key);
         if (i < static_cast<int>(p.keys.size()) && p.keys[static_cast<std::size_t>(i)] == key) {
@@ -156,7 +163,7 @@ private:
             if (!up)
                 return false;
         }
-        if (p.keys.size() < 4) {
+        if (p.keys.size() < 2 * m_n) {
             if (p.Leaf())
                 out.push_back(Expected{TreeStepKind::Inserted, key, 0, TreeSide::None, i + 1, path, p.keys, {}, {}});
             p.keys.insert(p.keys.begin() + i, item.key);
@@ -164,25 +171,28 @@ private:
                 p.children.insert(p.children.begin() + i + 1, std::move(item.page));
             return false;
         }
-        std::vector<Key> five = p.keys;
-        five.insert(five.begin() + i, item.key);
-        out.push_back(Expected{TreeStepKind::Split, five[2], item.key, TreeSide::None, i, path, five, {}, {}});
-        p.keys = five;
+        // The 2n + 1 keys in order: n stay, the middle one rises, n go to
+        // the new page.
+        std::vector<Key> all = p.keys;
+        all.insert(all.begin() + i, item.key);
+        const auto n = static_cast<std::ptrdiff_t>(m_n);
+        out.push_back(Expected{TreeStepKind::Split, all[m_n], item.key, TreeSide::None, i, path, all, {}, {}});
+        p.keys = all;
         if (!p.Leaf())
             p.children.insert(p.children.begin() + i + 1, std::move(item.page));
-        rising.key = five[2];
+        rising.key = all[m_n];
         rising.page = Page{};
-        rising.page.keys.assign(five.begin() + 3, five.end());
-        p.keys.resize(2);
+        rising.page.keys.assign(all.begin() + n + 1, all.end());
+        p.keys.resize(m_n);
         if (!p.Leaf()) {
-            rising.page.children.assign(std::make_move_iterator(p.children.begin() + 3),
+            rising.page.children.assign(std::make_move_iterator(p.children.begin() + n + 1),
                                         std::make_move_iterator(p.children.end()));
-            p.children.resize(3);
+            p.children.resize(m_n + 1);
         }
         return true;
     }
 
-    static bool RemoveFrom(Page& p, Key key, std::vector<int>& path, std::vector<Expected>& out)
+    bool RemoveFrom(Page& p, Key key, std::vector<int>& path, std::vector<Expected>& out) const
     {
         const int i = Below(p, key);
         const auto at = static_cast<std::size_t>(i);
@@ -220,7 +230,7 @@ private:
     }
 
     // Takes the greatest key out of the branch `r` (at `path`).
-    static Key TakeGreatest(Page& r, std::vector<int>& path, std::vector<Expected>& out)
+    Key TakeGreatest(Page& r, std::vector<int>& path, std::vector<Expected>& out) const
     {
         if (r.Leaf()) {
             const Key k = r.keys.back();
@@ -235,13 +245,15 @@ private:
         return k;
     }
 
-    // Repairs child s of c (at `path`) if it holds fewer than two keys: the
-    // right neighbour when there is one, else the left; a neighbour of more
-    // than two keys lends one, one of two keys is merged with.
-    static void Repair(Page& c, int s, const std::vector<int>& path, std::vector<Expected>& out)
+    // Repairs child s of c (at `path`) if it holds fewer than n keys: the
+    // right neighbour when there is one, else the left. A neighbour of m > n
+    // keys lends (m - n + 1) / 2 of them: the separator comes down into the
+    // page, the lent keys but the last follow it, the last rises in its
+    // place; one of n keys is merged with.
+    void Repair(Page& c, int s, const std::vector<int>& path, std::vector<Expected>& out) const
     {
         Page& a = c.children[static_cast<std::size_t>(s)];
-        if (a.keys.size() >= 2)
+        if (a.keys.size() >= m_n)
             return;
         std::vector<int> aPath = path;
         aPath.push_back(s);
@@ -252,24 +264,28 @@ private:
         bPath.push_back(t);
         const auto sep = static_cast<std::size_t>(right ? s : s - 1);
         const TreeSide side = right ? TreeSide::Right : TreeSide::Left;
-        if (b.keys.size() > 2) {
-            const Key up = right ? b.keys.front() : b.keys.back();
+        if (b.keys.size() > m_n) {
+            const std::size_t lent = (b.keys.size() - m_n + 1) / 2;
+            const Key up = right ? b.keys[lent - 1] : b.keys[b.keys.size() - lent];
             out.push_back(Expected{TreeStepKind::Borrowed, c.keys[sep], up, side, s, aPath, a.keys, bPath, b.keys});
-            if (right) {
-                a.keys.push_back(c.keys[sep]);
-                c.keys[sep] = up;
-                b.keys.erase(b.keys.begin());
-                if (!b.Leaf()) {
-                    a.children.push_back(std::move(b.children.front()));
-                    b.children.erase(b.children.begin());
-                }
-            } else {
-                a.keys.insert(a.keys.begin(), c.keys[sep]);
-                c.keys[sep] = up;
-                b.keys.pop_back();
-                if (!b.Leaf()) {
-                    a.children.insert(a.children.begin(), std::move(b.children.back()));
-                    b.children.pop_back();
+            // One key or child at a time, nearest first.
+            for (std::size_t moved = 0; moved < lent; ++moved) {
+                if (right) {
+                    a.keys.push_back(c.keys[sep]);
+                    c.keys[sep] = b.keys.front();
+                    b.keys.erase(b.keys.begin());
+                    if (!b.Leaf()) {
+                        a.children.push_back(std::move(b.children.front()));
+                        b.children.erase(b.children.begin());
+                    }
+                } else {
+                    a.keys.insert(a.keys.begin(), c.keys[sep]);
+                    c.keys[sep] = b.keys.back();
+                    b.keys.pop_back();
+                    if (!b.Leaf()) {
+                        a.children.insert(a.children.begin(), std::move(b.children.back()));
+                        b.children.pop_back();
+                    }
                 }
             }
             return;
@@ -285,6 +301,7 @@ private:
         c.children.erase(c.children.begin() + (right ? t : s));
     }
 
+    std::size_t m_n;
     Page m_root;
 };
 
@@ -301,57 +318,91 @@ void PrintTo(const Script& s, std::ostream* out)
     *out << s.name;
 }
 
-class StepScriptTest : public ::testing::TestWithParam<Script> {};
-
-TEST_P(StepScriptTest, StepsMatchTheModel)
+// One operation on the tree and on the model: the same steps, the same
+// result, the same tree, every invariant kept. The number of steps it took.
+template <int N>
+int StepsMatch(TreeOf<N>& tree, Model& model, bool insert, Key key)
 {
-    const Script& script = GetParam();
+    bool modelFound = false;
+    const std::vector<Expected> expected = insert ? model.Insert(key) : model.Remove(key, modelFound);
+    const stepcheck::Observed seen = stepcheck::Run(tree, insert ? TreeOperation::Insert : TreeOperation::Remove, key);
+    EXPECT_EQ(seen.errors, std::vector<std::string>{});
+    std::vector<std::string> got;
+    for (const TreeStep<Key>& s : seen.steps)
+        got.push_back(Describe(FromStep(s)));
+    std::vector<std::string> want;
+    for (const Expected& e : expected)
+        want.push_back(Describe(e));
+    EXPECT_EQ(got, want);
+    if (!insert) {
+        EXPECT_EQ(seen.found, modelFound);
+    }
+    EXPECT_EQ(treetext::Print(tree), model.Text());
+    EXPECT_EQ(treecheck::Check(tree), "");
+    return static_cast<int>(seen.steps.size());
+}
+
+template <int N>
+void RunScript(const Script& script)
+{
     std::mt19937 rng(script.seed);
-    Tree tree;
-    Model model;
+    TreeOf<N> tree;
+    Model model(N);
+    std::vector<bool> held(script.range);
     int steps = 0;
     for (int n = 0; n < script.operations; ++n) {
         const bool insert = static_cast<int>(rng() % 100) < script.insertPercent;
         const Key key = static_cast<Key>(rng() % script.range);
         SCOPED_TRACE(std::string(insert ? "+ " : "- ") + std::to_string(key) + " as operation " + std::to_string(n));
-
-        bool modelFound = false;
-        const std::vector<Expected> expected = insert ? model.Insert(key) : model.Remove(key, modelFound);
-        const stepcheck::Observed seen =
-            stepcheck::Run(tree, insert ? TreeOperation::Insert : TreeOperation::Remove, key);
-        ASSERT_EQ(seen.errors, std::vector<std::string>{});
-        std::vector<std::string> got;
-        for (const TreeStep<Key>& s : seen.steps)
-            got.push_back(Describe(FromStep(s)));
-        std::vector<std::string> want;
-        for (const Expected& e : expected)
-            want.push_back(Describe(e));
-        ASSERT_EQ(got, want);
-        if (!insert) {
-            ASSERT_EQ(seen.found, modelFound);
-        }
-        ASSERT_EQ(treetext::Print(tree), model.Text());
-        ASSERT_EQ(treecheck::Check(tree), "");
-        steps += static_cast<int>(seen.steps.size());
+        steps += StepsMatch(tree, model, insert, key);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        held[key] = insert;
     }
-    RecordProperty("steps", steps);
+    // The keys left, out again in random order down to the empty tree.
+    std::vector<Key> rest;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        if (held[k])
+            rest.push_back(static_cast<Key>(k));
+    }
+    std::shuffle(rest.begin(), rest.end(), rng);
+    for (const Key key : rest) {
+        SCOPED_TRACE("- " + std::to_string(key) + " while draining");
+        steps += StepsMatch(tree, model, false, key);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+    }
+    EXPECT_EQ(treetext::Print(tree), "[]");
+    ::testing::Test::RecordProperty("steps", steps);
+}
+
+class StepScriptTest : public ::testing::TestWithParam<std::tuple<Script, int>> {};
+
+TEST_P(StepScriptTest, StepsMatchTheModel)
+{
+    const auto& [script, halfPage] = GetParam();
+    halfpages::With(halfPage, [&script](auto n) { RunScript<decltype(n)::value>(script); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, StepScriptTest,
-    ::testing::Values(Script{"SmallRangeBalanced", 1, 60, 4000, 50}, Script{"SmallRangeGrowing", 2, 300, 6000, 65},
-                      Script{"DeepTree", 3, 2500, 6000, 70}, Script{"Shrinking", 4, 2000, 8000, 40},
-                      Script{"WideRange", 5, 65536, 3000, 70}),
-    [](const ::testing::TestParamInfo<Script>& row) { return std::string(row.param.name); });
+    ::testing::Combine(::testing::Values(Script{"SmallRangeBalanced", 1, 60, 4000, 50},
+                                         Script{"SmallRangeGrowing", 2, 300, 6000, 65},
+                                         Script{"DeepTree", 3, 2500, 6000, 70}, Script{"Shrinking", 4, 2000, 8000, 40},
+                                         Script{"WideRange", 5, 65536, 3000, 70}),
+                       ::testing::ValuesIn(halfpages::kSizes)),
+    [](const ::testing::TestParamInfo<std::tuple<Script, int>>& row) {
+        return std::string(std::get<0>(row.param).name) + "_" + halfpages::Name(std::get<1>(row.param));
+    });
 
 // Every key in and out again, ascending and descending, so that every gap
 // of the splits and both sides of the repairs come up at every level.
-TEST(StepScript, FillAndDrainInOrder)
+template <int N>
+void FillAndDrainInOrder()
 {
+    using Tree = TreeOf<N>;
     for (const bool ascending : {true, false}) {
         SCOPED_TRACE(ascending ? "ascending" : "descending");
         Tree tree;
-        Model model;
+        Model model(N);
         for (int i = 0; i < 1500; ++i) {
             const Key key = static_cast<Key>(ascending ? i : 1499 - i);
             const std::vector<Expected> expected = model.Insert(key);
@@ -375,5 +426,15 @@ TEST(StepScript, FillAndDrainInOrder)
         EXPECT_EQ(treetext::Print(tree), "[]");
     }
 }
+
+class StepFillTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(StepFillTest, FillAndDrainInOrder)
+{
+    halfpages::With(GetParam(), [](auto n) { FillAndDrainInOrder<decltype(n)::value>(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StepFillTest, ::testing::ValuesIn(halfpages::kSizes),
+                         [](const ::testing::TestParamInfo<int>& row) { return halfpages::Name(row.param); });
 
 }  // namespace

@@ -25,14 +25,15 @@ inline std::string FormatContentsLine(long number, unsigned key, unsigned level)
 // Hands each line of the listing of `tree` to `add`, first line first,
 // walking it with a level-order cursor when `levelOrder` is set and with an
 // in-order cursor otherwise.
-inline void ForEachContentsLine(const Mirvak<std::uint16_t>& tree, bool levelOrder,
-                                const std::function<void(const std::string&)>& add)
+template <int N>
+void ForEachContentsLine(const Mirvak<std::uint16_t, N>& tree, bool levelOrder,
+                         const std::function<void(const std::string&)>& add)
 {
-    std::unique_ptr<TreeCursor<std::uint16_t>> cursor;
+    std::unique_ptr<TreeCursor<std::uint16_t, N>> cursor;
     if (levelOrder)
-        cursor = std::make_unique<LevelOrderCursor<std::uint16_t>>(&tree);
+        cursor = std::make_unique<LevelOrderCursor<std::uint16_t, N>>(&tree);
     else
-        cursor = std::make_unique<InOrderCursor<std::uint16_t>>(&tree);
+        cursor = std::make_unique<InOrderCursor<std::uint16_t, N>>(&tree);
 
     long number = 0;
     cursor->Start();
@@ -47,7 +48,8 @@ inline void ForEachContentsLine(const Mirvak<std::uint16_t>& tree, bool levelOrd
 }
 
 // The whole listing of `tree`, as ForEachContentsLine gives it.
-inline std::vector<std::string> ContentsLines(const Mirvak<std::uint16_t>& tree, bool levelOrder)
+template <int N>
+std::vector<std::string> ContentsLines(const Mirvak<std::uint16_t, N>& tree, bool levelOrder)
 {
     std::vector<std::string> lines;
     ForEachContentsLine(tree, levelOrder, [&lines](const std::string& line) { lines.push_back(line); });

@@ -1,13 +1,18 @@
-// Mirvak: a B-tree of half-page size n = 2 over a set of unique keys.
+// Mirvak: a B-tree of half-page size n over a set of unique keys. n is the
+// template parameter N, 1 to 4, and 2 unless given: Mirvak<Key> is the
+// classic tree of pages of 2 to 4 keys, Mirvak<Key, 1> a 2-3 tree, and
+// Mirvak<Key, 4> has pages of 4 to 8 keys.
 //
 // Contract
-// - Every page but the root holds 2 to 4 keys; the root holds 0 to 4. The
+// - Every page but the root holds n to 2n keys; the root holds 0 to 2n. The
 //   keys of a page ascend strictly and so does the whole tree read in order:
 //   a key occurs at most once.
 // - Key slots are 1-based (keys[1..count]), child slots 0-based
 //   (children[0..count]); counts and positions are signed 16-bit. Only those
 //   slots carry meaning; slots above count may hold stale keys and pointers,
-//   and nothing reads them.
+//   and nothing depends on them (the search of a page reads every key slot
+//   but counts only those up to count). A new page has every slot set: its
+//   keys to Key{}, its children to null.
 // - A leaf has children[0..count] all null, any other page all non-null; all
 //   leaves lie at the same depth.
 // - `root` is never null. The tree is empty exactly when root->count is 0,
@@ -18,6 +23,16 @@
 // - Pages are allocated one at a time with new and freed one at a time with
 //   delete, children left to right before their parent. A duplicate Insert
 //   and every Remove allocate nothing.
+// - Insert puts a key into its leaf; a full page of 2n keys that has to take
+//   one more splits into two pages of n keys, and the middle key rises into
+//   the page above. Remove takes a key out of its leaf (a key of an inner
+//   page gives way to its predecessor); a page left with n - 1 keys borrows
+//   from or merges with its right neighbour, or with its left one when it is
+//   the last child. k = (the neighbour's keys - n + 1) / 2 keys leave the
+//   neighbour (KeysToLend): for k >= 1 the parent's key comes down into the
+//   page, the neighbour's k - 1 keys nearest to it follow, and its k-th
+//   nearest rises into the parent; for k = 0 the two pages and the parent's
+//   key between them merge into one page of 2n keys.
 // - Insert is all-or-nothing. It counts the full pages on its path and
 //   allocates every page the split cascade and the root's growth will need
 //   before it changes anything, so when an allocation throws std::bad_alloc,
@@ -49,7 +64,7 @@
 #include "framework/core/Object.h"
 #include "tree/TreeObserver.h"
 
-template <class Key>
+template <class Key, int N = 2>
 class InOrderCursor;
 
 // The observer of a search that nobody watches; Find leaves out all the work
@@ -61,10 +76,10 @@ struct NoComparisonObserver {
     }
 };
 
-// Asks the processor to bring both cache lines of a page ahead of its use:
-// with glibc's heap a page starts 48 bytes into a line, its count and keys
-// in that line and its children in the next. Only a hint: it changes
-// nothing, and compilers without it do without.
+// Asks the processor to bring both ends of a page ahead of its use: with
+// glibc's heap a page of n = 2 starts 48 bytes into a cache line, its count
+// and keys in that line and its children in the next. Only a hint: it
+// changes nothing, and compilers without it do without.
 template <class Page>
 inline void PrefetchPage([[maybe_unused]] const Page* page)
 {
@@ -74,18 +89,20 @@ inline void PrefetchPage([[maybe_unused]] const Page* page)
 #endif
 }
 
-template <class Key>
+template <class Key, int N = 2>
 class Mirvak : public CObject {
+    static_assert(N >= 1 && N <= kMostHalfPage, "the half-page size is 1 to 4");
+
 public:
     // One page of the tree. It holds nothing but its keys and children: no
     // parent pointer, no sibling link, no level.
     struct Page {
-        std::int16_t count = 0;    // keys held: 0..4, and 2..4 unless this is the root
-        Key keys[5];               // keys[1..count] strictly ascending; keys[0] is never used
-        Page* children[5] = {};    // children[0..count], owned; all null in a leaf, none null elsewhere
+        std::int16_t count = 0;          // keys held: 0..2n, and n..2n unless this is the root
+        Key keys[2 * N + 1] = {};        // keys[1..count] strictly ascending; keys[0] is never used
+        Page* children[2 * N + 1] = {};  // children[0..count], owned; all null in a leaf, none null elsewhere
     };
 
-    static constexpr std::int16_t kHalfPage = 2;              // n: the fewest keys of a page other than the root
+    static constexpr std::int16_t kHalfPage = N;              // n: the fewest keys of a page other than the root
     static constexpr std::int16_t kMaxKeys = 2 * kHalfPage;   // 2n: the most keys of any page
 
     Page* root;  // the root page, owned, never null
@@ -127,8 +144,8 @@ public:
         return n;
     }
 
-    // The most levels a tree can reach (see kTreeMostLevels).
-    static constexpr int kMostLevels = kTreeMostLevels;
+    // The most levels a tree can reach (see TreeMostLevels).
+    static constexpr int kMostLevels = TreeMostLevels(N);
 
     // Adds `key` unless it is present already; the caller is not told which.
     void Insert(const Key& key)
@@ -159,8 +176,9 @@ public:
             depth = 1;
             page = nullptr;
         }
+        Edges edges;
         while (page != nullptr) {
-            const Bisection b = Bisect(page, wanted);
+            const Bisection b = Place(page, wanted, edges);
             if (b.found) {
                 // present: keys[b.r + 1] == key
                 if constexpr (kWatched<Observer>) {
@@ -268,12 +286,13 @@ public:
         int depth = 0;
         Page* p = root;
         std::int16_t k = 0;
+        Edges edges;
         for (;;) {
             // k: the position (1..count + 1) of the first key not smaller
             // than `key`; the branch that can hold it is children[k - 1].
             bool found = false;
             if (p->count > 0) {
-                const Bisection b = BisectByCount(p, key);
+                const Bisection b = Place(p, key, edges);
                 k = static_cast<std::int16_t>(b.r + 1);
                 found = b.found;
             } else {
@@ -381,15 +400,18 @@ public:
     {
         FindResult result;
         const Page* page = root;
+        [[maybe_unused]] Edges edges;
         while (page != nullptr) {
             const int level = result.length;
             result.pages[static_cast<std::size_t>(level)] = page;
             ++result.length;
             if (page->count == 0)
                 break;
+            // Unwatched, the search places the key as Insert does; watched,
+            // it bisects, comparing the keys it reports.
             const Bisection b = [&] {
                 if constexpr (std::is_same_v<Observer, NoComparisonObserver>)
-                    return Bisect(page, key);
+                    return Place(page, key, edges);
                 else
                     return Bisect(page, key, [&](int slot) {
                         observer.Compared(level, static_cast<std::int16_t>(slot), page->keys[slot]);
@@ -421,20 +443,19 @@ private:
         [[gnu::always_inline]] void operator()(int) const {}
     };
 
-    // What bisecting a page (count > 0) for a key finds: the gap r where
-    // the key belongs (keys[1..r] are smaller, keys[r + 1..count] greater),
-    // or that it is keys[r + 1].
+    // What searching a page (count > 0) for a key finds: the gap r where the
+    // key belongs (keys[1..r] are smaller, keys[r + 1..count] greater), or
+    // that it is keys[r + 1].
     struct Bisection {
         std::int16_t r;
         bool found;
     };
 
     // The bisection of keys[1..count] that halves the range [l, r] around
-    // m = (l + r) / 2 until it is empty, unrolled: at most three probes, the
-    // first at (1 + count) / 2. Insert and Find use this form: with the
-    // first index computed rather than chosen by a branch on the count,
-    // ascending and descending runs take branches the processor foretells
-    // (measured against the loop and against BisectByCount below).
+    // m = (l + r) / 2 until it is empty, unrolled: the first probe at
+    // (1 + count) / 2, then as many as the rest of the range needs (at most
+    // three in all for n = 2). Find uses it when an observer asks for the
+    // keys it compares.
     //
     // `probe` is called with the index of every key compared, before the
     // comparison; the default one is nothing at all.
@@ -445,55 +466,85 @@ private:
         const int c = page->count;
         const int m = (1 + c) >> 1;
         probe(m);
-        if (key < k[m]) {
-            if (m > 1)
-                return LastProbe(k, 1, key, probe);
-            return Bisection{0, false};
-        }
-        if (k[m] < key) {
-            if (m >= c)
-                return Bisection{static_cast<std::int16_t>(m), false};
-            const int n = (m + 1 + c) >> 1;
-            probe(n);
-            if (key < k[n])
-                return Bisection{static_cast<std::int16_t>(n - 1), false};
-            if (k[n] < key) {
-                if (n >= c)
-                    return Bisection{static_cast<std::int16_t>(n), false};
-                return LastProbe(k, static_cast<std::int16_t>(n + 1), key, probe);
-            }
-            return Bisection{static_cast<std::int16_t>(n - 1), true};
-        }
+        if (key < k[m])
+            return BisectAfter<(kMaxKeys - 1) / 2>(k, 0, m - 1, key, probe);
+        if (k[m] < key)
+            return BisectAfter<kMaxKeys / 2>(k, m, c, key, probe);
         return Bisection{static_cast<std::int16_t>(m - 1), true};
     }
 
-    // The same bisection, the same keys probed in the same order, written as
-    // one decision tree per count: keys[2] first for three and four keys,
-    // keys[1] for one and two. Remove uses this form: with keys in no
-    // order, the probes at fixed places come out faster.
-    [[gnu::always_inline]] static Bisection BisectByCount(const Page* page, const Key& key)
+    // The bisection of keys[after + 1..r], which holds at most `Most` keys
+    // and none when after >= r, as the rest of Bisect: `after` is the key
+    // probed last below the range, or 0.
+    template <int Most, class Probe>
+    [[gnu::always_inline]] static Bisection BisectAfter(const Key* k, int after, int r, const Key& key,
+                                                        const Probe& probe)
+    {
+        if constexpr (Most == 0) {
+            return Bisection{static_cast<std::int16_t>(r), false};
+        } else {
+            if (after >= r)
+                return Bisection{static_cast<std::int16_t>(after), false};
+            if constexpr (Most == 1) {
+                return LastProbe(k, static_cast<std::int16_t>(after + 1), key, probe);
+            } else {
+                const int m = (after + 1 + r) >> 1;
+                probe(m);
+                if (key < k[m])
+                    return BisectAfter<(Most - 1) / 2>(k, after, m - 1, key, probe);
+                if (k[m] < key)
+                    return BisectAfter<Most / 2>(k, m, r, key, probe);
+                return Bisection{static_cast<std::int16_t>(m - 1), true};
+            }
+        }
+    }
+
+    // The edges of the tree that a descent has kept to so far: the first
+    // child of every page on its way (left) or the last (right).
+    struct Edges {
+        bool left = true;
+        bool right = true;
+    };
+
+    // Where `key` belongs in `page` (count > 0), as Bisect finds it, for
+    // Insert, Remove and a Find that nobody watches. On keys that come in no
+    // order the comparisons of a bisection go either way by chance, and every
+    // jump the processor foretells wrongly costs more than all the
+    // comparisons together, so the keys below `key` are counted without a
+    // jump. Ascending and descending runs, though, go down the right or the
+    // left edge of the tree, where the jumps of a test of the page's last or
+    // first key alone are foretold every time; while a descent keeps to an
+    // edge, that test comes first. (Measured against the bisection, which
+    // lost on random keys by a third.)
+    [[gnu::always_inline]] static Bisection Place(const Page* page, const Key& key, Edges& edges)
     {
         const Key* k = page->keys;
         const std::int16_t c = page->count;
-        if (c >= 3) {
-            if (key < k[2])
-                return LastProbe(k, 1, key);
-            if (k[2] < key) {
-                if (c == 3)
-                    return LastProbe(k, 3, key);
-                if (key < k[3])
-                    return Bisection{2, false};
-                if (k[3] < key)
-                    return LastProbe(k, 4, key);
-                return Bisection{2, true};
-            }
-            return Bisection{1, true};
+        if (edges.right && k[c] < key) {
+            edges.left = false;
+            return Bisection{c, false};
         }
-        if (key < k[1])
+        if (edges.left && key < k[1]) {
+            edges.right = false;
             return Bisection{0, false};
-        if (k[1] < key)
-            return c == 2 ? LastProbe(k, 2, key) : Bisection{1, false};
-        return Bisection{0, true};
+        }
+        edges = Edges{false, false};
+        return CountBelow(k, c, key);
+    }
+
+    // The keys among keys[1..c] below `key`, and whether one equals it,
+    // counted without a jump over all the slots of a page: those above c
+    // (stale, or as a new page has them) take no part.
+    [[gnu::always_inline]] static Bisection CountBelow(const Key* k, std::int16_t c, const Key& key)
+    {
+        int below = 0;
+        bool equal = false;
+        for (int i = 1; i <= kMaxKeys; ++i) {
+            const bool held = i <= c;
+            below += held & (k[i] < key);
+            equal |= held & (k[i] == key);
+        }
+        return Bisection{static_cast<std::int16_t>(below), equal};
     }
 
     // The probe of keys[i] when it is all that is left of the range. Both
@@ -554,44 +605,53 @@ private:
     }
 
     // Splits the full `page`, which has to take the item (risingKey,
-    // risingPage) in gap r, in place: the page keeps the two smallest keys,
-    // the new page `b` takes the two greatest, and the middle key rises
-    // together with b. Each key and child moves at most once.
+    // risingPage) in gap r, in place: the page keeps the n smallest of the
+    // 2n + 1 keys, the new page `b` takes the n greatest, and the middle key
+    // rises together with b. Each key and child moves at most once.
     static void Split(Page* page, Key& risingKey, Page*& risingPage, std::int16_t r, Page* b)
     {
         const Key u = risingKey;
         Page* const v = risingPage;
 
-        if (r < 2) {
-            risingKey = page->keys[2];
-            risingPage = page->children[2];
-            for (std::int16_t j = 2; j >= r + 2; --j) {
+        if (r < N) {
+            risingKey = page->keys[N];
+            risingPage = page->children[N];
+            for (std::int16_t j = N; j >= r + 2; --j) {
                 page->keys[j] = page->keys[j - 1];
                 page->children[j] = page->children[j - 1];
             }
             page->keys[r + 1] = u;
             page->children[r + 1] = v;
-            b->keys[1] = page->keys[3];
-            b->keys[2] = page->keys[4];
-            b->children[1] = page->children[3];
-            b->children[2] = page->children[4];
-        } else if (r == 2) {
-            b->keys[1] = page->keys[3];
-            b->keys[2] = page->keys[4];
-            b->children[1] = page->children[3];
-            b->children[2] = page->children[4];
-        } else {
-            risingKey = page->keys[3];
-            risingPage = page->children[3];
-            for (std::int16_t j = 3; j <= r - 1; ++j) {
-                b->keys[j - 2] = page->keys[j + 1];
-                b->children[j - 2] = page->children[j + 1];
+            for (std::int16_t j = 1; j <= N; ++j) {
+                b->keys[j] = page->keys[N + j];
+                b->children[j] = page->children[N + j];
             }
-            b->keys[r - 2] = u;
-            b->children[r - 2] = v;
-            for (std::int16_t j = static_cast<std::int16_t>(r + 1); j <= 4; ++j) {
-                b->keys[j - 2] = page->keys[j];
-                b->children[j - 2] = page->children[j];
+        } else if (r == N) {
+            for (std::int16_t j = 1; j <= N; ++j) {
+                b->keys[j] = page->keys[N + j];
+                b->children[j] = page->children[N + j];
+            }
+        } else {
+#if defined(__GNUC__)
+            // r is at most 2n. For n = 1 the compiler is told so, lest it
+            // warn of the first loop below reading past the page; other n
+            // need no telling, and n = 2 keeps the code it always had.
+            if constexpr (N == 1) {
+                if (r > kMaxKeys)
+                    __builtin_unreachable();
+            }
+#endif
+            risingKey = page->keys[N + 1];
+            risingPage = page->children[N + 1];
+            for (std::int16_t j = N + 1; j <= r - 1; ++j) {
+                b->keys[j - N] = page->keys[j + 1];
+                b->children[j - N] = page->children[j + 1];
+            }
+            b->keys[r - N] = u;
+            b->children[r - N] = v;
+            for (std::int16_t j = static_cast<std::int16_t>(r + 1); j <= kMaxKeys; ++j) {
+                b->keys[j - N] = page->keys[j];
+                b->children[j - N] = page->children[j];
             }
         }
 
@@ -629,6 +689,7 @@ private:
     {
         TreeStep<Key> step;
         step.kind = kind;
+        step.halfPage = N;
         step.key = key;
         step.page = PlaceOf(page, level, taken);
         step.keys = KeysOf(page);
@@ -669,10 +730,10 @@ private:
         return step;
     }
 
-    // Repairs a = c->children[s], which holds a single key, by borrowing
+    // Repairs a = c->children[s], which holds n - 1 keys, by borrowing
     // through c from a neighbour or by merging with it. The right neighbour
     // serves whenever there is one. tooSmall tells whether `c` is left with
-    // fewer than 2 keys. `a` stands at `level`, reached through
+    // fewer than n keys. `a` stands at `level`, reached through
     // taken[0..level - 1].
     template <class Observer>
     static void FixUnderflow(Page* c, Page* a, std::int16_t s, bool& tooSmall, Observer& observer,
@@ -681,7 +742,7 @@ private:
         if (s < c->count) {
             const std::int16_t t = static_cast<std::int16_t>(s + 1);
             Page* b = c->children[t];
-            const std::int16_t k = static_cast<std::int16_t>((b->count - 1) / 2);
+            const std::int16_t k = KeysToLend(b->count, N);
 
             if constexpr (kWatched<Observer>) {
                 TreeStep<Key> step =
@@ -691,13 +752,13 @@ private:
                 observer.Step(step);
             }
 
-            a->keys[2] = c->keys[t];
-            a->children[2] = b->children[0];
+            a->keys[N] = c->keys[t];
+            a->children[N] = b->children[0];
 
             if (k > 0) {
                 for (std::int16_t i = 1; i <= k - 1; ++i) {
-                    a->keys[2 + i] = b->keys[i];
-                    a->children[2 + i] = b->children[i];
+                    a->keys[N + i] = b->keys[i];
+                    a->children[N + i] = b->children[i];
                 }
                 c->keys[t] = b->keys[k];
                 b->children[0] = b->children[k];
@@ -706,13 +767,13 @@ private:
                     b->keys[i] = b->keys[i + k];
                     b->children[i] = b->children[i + k];
                 }
-                a->count = static_cast<std::int16_t>(1 + k);
+                a->count = static_cast<std::int16_t>(N - 1 + k);
                 tooSmall = false;
             } else {
-                a->keys[3] = b->keys[1];
-                a->children[3] = b->children[1];
-                a->keys[4] = b->keys[2];
-                a->children[4] = b->children[2];
+                for (std::int16_t i = 1; i <= N; ++i) {
+                    a->keys[N + i] = b->keys[i];
+                    a->children[N + i] = b->children[i];
+                }
                 for (std::int16_t i = t; i <= c->count - 1; ++i) {
                     c->keys[i] = c->keys[i + 1];
                     c->children[i] = c->children[i + 1];
@@ -727,7 +788,7 @@ private:
 
         Page* b = c->children[s - 1];
         const std::int16_t m = b->count;
-        const std::int16_t k = static_cast<std::int16_t>((m - 1) / 2);
+        const std::int16_t k = KeysToLend(m, N);
 
         if constexpr (kWatched<Observer>) {
             TreeStep<Key> step = RepairStep(k > 0 ? TreeStepKind::Borrowed : TreeStepKind::Merged, c, a, s, b,
@@ -738,8 +799,10 @@ private:
         }
 
         if (k > 0) {
-            a->keys[1 + k] = a->keys[1];
-            a->children[1 + k] = a->children[1];
+            for (std::int16_t j = N - 1; j >= 1; --j) {
+                a->keys[j + k] = a->keys[j];
+                a->children[j + k] = a->children[j];
+            }
             a->keys[k] = c->keys[s];
             a->children[k] = a->children[0];
             for (std::int16_t j = static_cast<std::int16_t>(k - 1); j >= 1; --j) {
@@ -749,13 +812,15 @@ private:
             a->children[0] = b->children[m - k + 1];
             c->keys[s] = b->keys[m - k + 1];
             b->count = static_cast<std::int16_t>(m - k);
-            a->count = static_cast<std::int16_t>(1 + k);
+            a->count = static_cast<std::int16_t>(N - 1 + k);
             tooSmall = false;
         } else {
-            b->keys[3] = c->keys[s];
-            b->children[3] = a->children[0];
-            b->keys[4] = a->keys[1];
-            b->children[4] = a->children[1];
+            b->keys[N + 1] = c->keys[s];
+            b->children[N + 1] = a->children[0];
+            for (std::int16_t j = 1; j <= N - 1; ++j) {
+                b->keys[N + 1 + j] = a->keys[j];
+                b->children[N + 1 + j] = a->children[j];
+            }
             b->count = kMaxKeys;
             --c->count;
             tooSmall = c->count < kHalfPage;
@@ -766,13 +831,13 @@ private:
 
 #include "tree/TreeCursor.h"
 
-template <class Key>
-void Mirvak<Key>::Serialize(CArchive& ar)
+template <class Key, int N>
+void Mirvak<Key, N>::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         const std::uint32_t n = root != nullptr ? static_cast<std::uint32_t>(CountKeys(root)) : 0;
         ar << n;
-        InOrderCursor<Key> cursor(this);
+        InOrderCursor<Key, N> cursor(this);
         cursor.Start();
         while (!cursor.AtEnd()) {
             const Key key = cursor.CurrentKey();

@@ -1,5 +1,6 @@
 // Cursors that hand out every key of a Mirvak tree once, one key per step,
 // together with the level of the page that holds it (the root page is 0).
+// They walk trees of every half-page size N, 2 unless given.
 //
 // Contract
 // - LevelOrderCursor walks breadth first: level by level, the pages of a
@@ -24,9 +25,9 @@
 #include "tree/Mirvak.h"
 
 // One page in a cursor's queue or on its stack.
-template <class Key>
+template <class Key, int N = 2>
 struct CursorEntry {
-    using Page = typename Mirvak<Key>::Page;
+    using Page = typename Mirvak<Key, N>::Page;
 
     CursorEntry(const Page* p, std::int16_t lvl) : page(p), level(lvl) {}
 
@@ -36,12 +37,12 @@ struct CursorEntry {
     CursorEntry* next = nullptr;  // toward the tail of the queue or the bottom of the stack; null for the last
 };
 
-template <class Key>
+template <class Key, int N = 2>
 class TreeCursor {
 public:
-    using Tree = Mirvak<Key>;
+    using Tree = Mirvak<Key, N>;
     using Page = typename Tree::Page;
-    using Entry = CursorEntry<Key>;
+    using Entry = CursorEntry<Key, N>;
 
     explicit TreeCursor(const Tree* walked) : tree(walked), head(nullptr) {}
     TreeCursor(const TreeCursor&) = delete;
@@ -80,12 +81,12 @@ protected:
     Entry* head;       // the current entry: front of the queue or top of the stack; null at the end
 };
 
-template <class Key>
-class LevelOrderCursor : public TreeCursor<Key> {
+template <class Key, int N = 2>
+class LevelOrderCursor : public TreeCursor<Key, N> {
 public:
-    using typename TreeCursor<Key>::Page;
-    using typename TreeCursor<Key>::Entry;
-    using TreeCursor<Key>::TreeCursor;
+    using typename TreeCursor<Key, N>::Page;
+    using typename TreeCursor<Key, N>::Entry;
+    using TreeCursor<Key, N>::TreeCursor;
 
     void Start() override
     {
@@ -124,12 +125,13 @@ protected:
     Entry* tail = nullptr;  // the back of the queue; meaningful only while head is not null
 };
 
-template <class Key>
-class InOrderCursor : public TreeCursor<Key> {
+// (N is 2 unless given: see the declaration in tree/Mirvak.h.)
+template <class Key, int N>
+class InOrderCursor : public TreeCursor<Key, N> {
 public:
-    using typename TreeCursor<Key>::Page;
-    using typename TreeCursor<Key>::Entry;
-    using TreeCursor<Key>::TreeCursor;
+    using typename TreeCursor<Key, N>::Page;
+    using typename TreeCursor<Key, N>::Entry;
+    using TreeCursor<Key, N>::TreeCursor;
 
     void Start() override
     {

@@ -37,8 +37,8 @@
 //   Present      the key        -              its position        the page holding it -
 //   Inserted     the key        -              its new position    the leaf            -
 //   Split        the rising key the key placed the gap r it takes  the over-full page  the new page (id only)
-//                keys: the five keys in order, the placed key among them; the page keeps
-//                keys[0..1], the new page takes keys[3..4], keys[2] rises
+//                keys: the 2n + 1 keys in order, the placed key among them; the page keeps
+//                keys[0..n - 1], the new page takes keys[n + 1..2n], keys[n] rises
 //   NewRoot      the rising key -              -                   the root page       the page that takes the
 //                                                                                      old root's keys (id only)
 //                keys: what the root keeps before it moves (its left half)
@@ -51,10 +51,16 @@
 //                down                                              few keys
 //   RootDropped  -              -              -                   the old root        its only child, the new root
 //
-// Borrowed and Merged also give the side of the neighbour (TreeSide::Right
-// when the page has a right neighbour, else Left) and the parent's address.
-// A merge with the right neighbour keeps the page and frees the neighbour; a
-// merge with the left neighbour keeps the neighbour and frees the page.
+// Steps are of one type for trees of every half-page size n, and every step
+// gives the n of the tree that took it. Borrowed
+// and Merged also give the side of the neighbour (TreeSide::Right when the
+// page has a right neighbour, else Left) and the parent's address; the page
+// holds n - 1 keys. A borrow takes k = KeysToLend(neighbour's keys, n) keys
+// from the neighbour: "other" is its k-th key counted from the page, which
+// rises, and the k - 1 keys before it follow the key coming down into the
+// page. A merge with the right neighbour keeps the page and frees the
+// neighbour; a merge with the left neighbour keeps the neighbour and frees
+// the page.
 #pragma once
 
 #include <array>
@@ -80,10 +86,28 @@ enum class TreeStepKind : std::uint8_t {
 
 enum class TreeSide : std::uint8_t { None, Right, Left };
 
-// The most levels a tree can reach: a tree of h levels holds at least
-// 2 * 3^(h - 1) - 1 keys, more than any address space holds pages for when
-// h is 40.
-inline constexpr int kTreeMostLevels = 40;
+// The half-page sizes a tree can have are 1 to this.
+inline constexpr int kMostHalfPage = 4;
+
+// The most levels a tree of half-page size n can reach. A tree of h levels
+// has at least 1 + 2 * ((n + 1)^(h - 1) - 1) / n pages of at least 32 bytes
+// each: for n = 2 and h = 40 that is 3^39 pages, for n = 1 and h = 60 it is
+// 2^60 - 1, more than a 64-bit address space holds.
+constexpr int TreeMostLevels(int halfPage)
+{
+    return halfPage == 1 ? 60 : 40;
+}
+
+// The most levels of a tree of any half-page size.
+inline constexpr int kTreeMostLevels = TreeMostLevels(1);
+
+// How many keys a neighbour of `neighbourKeys` keys lends a page left with
+// n - 1 keys: (neighbourKeys - n + 1) / 2, so 0 (a merge) for a neighbour of
+// n keys, and 1 for any neighbour of more when n = 2.
+constexpr std::int16_t KeysToLend(std::int16_t neighbourKeys, int halfPage)
+{
+    return static_cast<std::int16_t>((neighbourKeys - halfPage + 1) / 2);
+}
 
 // Where a page stands at the moment of a step.
 struct PagePlace {
@@ -92,11 +116,12 @@ struct PagePlace {
     std::array<std::int8_t, kTreeMostLevels> path{};  // path[i]: the child slot taken at level i, for i < level
 };
 
-// A copy of a page's keys, 0-based.
+// A copy of a page's keys, 0-based: up to 2n + 1, the keys of a page that
+// is about to split.
 template <class Key>
 struct PageKeys {
     std::int16_t count = 0;
-    std::array<Key, 5> keys{};  // keys[0..count - 1]
+    std::array<Key, 2 * kMostHalfPage + 1> keys{};  // keys[0..count - 1]
 };
 
 template <class Key>
@@ -105,6 +130,7 @@ struct TreeStep {
     Key key{};
     Key other{};
     TreeSide side = TreeSide::None;
+    std::int8_t halfPage = 2;  // n of the tree that took the step
     std::int16_t slot = 0;
     PagePlace page;
     PagePlace second;

@@ -110,19 +110,24 @@ std::string SketchText(const TreeSketch<Key>& sketch)
 }
 
 // Carries out `step` on `sketch`, which must be the tree as it stood just
-// before the step. False, with the sketch unchanged or partly changed, when
-// the step does not fit the sketch (its pages or keys are not there).
+// before the step, by the rules of the step's half-page size n. False, with
+// the sketch unchanged or partly changed, when the step does not fit the
+// sketch (its pages or keys are not there).
 //
 // A split leaves the rising key and the new page in the page above, which
-// may then hold five keys until its own split, the next step; a split of the
-// root makes the new root at once, and the Neue Wurzel step that follows
-// changes nothing more.
+// may then hold 2n + 1 keys until its own split, the next step; a split of
+// the root makes the new root at once, and the Neue Wurzel step that
+// follows changes nothing more.
 template <class Key>
 bool ApplyStep(TreeSketch<Key>& sketch, const TreeStep<Key>& step)
 {
     using namespace treesketch_detail;
     using Sketch = TreeSketch<Key>;
     const int level = step.page.level;
+    const int n = step.halfPage;
+    if (n < 1 || n > kMostHalfPage)
+        return false;
+    const auto half = static_cast<std::size_t>(n);
     Sketch* page = PageAt(sketch, PathOf(step.page, level));
     if (page == nullptr)
         return false;
@@ -142,18 +147,21 @@ bool ApplyStep(TreeSketch<Key>& sketch, const TreeStep<Key>& step)
     case TreeStepKind::Split: {
         // A leaf takes the placed key now; a page above a split has taken
         // its item already.
-        if (page->children.empty() && page->keys.size() == 4)
+        if (page->children.empty() && page->keys.size() == 2 * half && step.slot >= 0 &&
+            static_cast<std::size_t>(step.slot) <= 2 * half)
             page->keys.insert(page->keys.begin() + step.slot, step.other);
-        if (page->keys != KeyListOf(step.keys) || (!page->children.empty() && page->children.size() != 6))
+        if (page->keys != KeyListOf(step.keys) || page->keys.size() != 2 * half + 1 ||
+            (!page->children.empty() && page->children.size() != 2 * half + 2))
             return false;
+        const auto cut = static_cast<std::ptrdiff_t>(half);
         Sketch right;
-        right.keys.assign(page->keys.begin() + 3, page->keys.end());
-        const Key rising = page->keys[2];
-        page->keys.resize(2);
+        right.keys.assign(page->keys.begin() + cut + 1, page->keys.end());
+        const Key rising = page->keys[half];
+        page->keys.resize(half);
         if (!page->children.empty()) {
-            right.children.assign(std::make_move_iterator(page->children.begin() + 3),
+            right.children.assign(std::make_move_iterator(page->children.begin() + cut + 1),
                                   std::make_move_iterator(page->children.end()));
-            page->children.resize(3);
+            page->children.resize(half + 1);
         }
         if (level == 0) {
             Sketch grown;
@@ -201,22 +209,40 @@ bool ApplyStep(TreeSketch<Key>& sketch, const TreeStep<Key>& step)
         const std::size_t separator = rightSide ? s : s - 1;
         if (!Holds(a, step.keys) || !Holds(b, step.secondKeys) || parent->keys[separator] != step.key)
             return false;
+        // k keys leave the neighbour in a borrow, none in a merge.
+        const int lent = KeysToLend(static_cast<std::int16_t>(b.keys.size()), n);
+        if ((step.kind == TreeStepKind::Borrowed) != (lent > 0))
+            return false;
         if (step.kind == TreeStepKind::Borrowed) {
+            // The separator comes down into a, the k - 1 keys of b nearest to
+            // it follow, and b's k-th nearest key rises in its place; the
+            // k children of b nearest to a move over.
+            const auto k = static_cast<std::ptrdiff_t>(lent);
+            const bool inner = !b.children.empty();
             if (rightSide) {
+                if (b.keys[static_cast<std::size_t>(k - 1)] != step.other)
+                    return false;
                 a.keys.push_back(parent->keys[separator]);
-                parent->keys[separator] = b.keys.front();
-                b.keys.erase(b.keys.begin());
-                if (!b.children.empty()) {
-                    a.children.push_back(std::move(b.children.front()));
-                    b.children.erase(b.children.begin());
+                a.keys.insert(a.keys.end(), b.keys.begin(), b.keys.begin() + (k - 1));
+                parent->keys[separator] = b.keys[static_cast<std::size_t>(k - 1)];
+                b.keys.erase(b.keys.begin(), b.keys.begin() + k);
+                if (inner) {
+                    a.children.insert(a.children.end(), std::make_move_iterator(b.children.begin()),
+                                      std::make_move_iterator(b.children.begin() + k));
+                    b.children.erase(b.children.begin(), b.children.begin() + k);
                 }
             } else {
+                const auto m = static_cast<std::ptrdiff_t>(b.keys.size());
+                if (b.keys[static_cast<std::size_t>(m - k)] != step.other)
+                    return false;
                 a.keys.insert(a.keys.begin(), parent->keys[separator]);
-                parent->keys[separator] = b.keys.back();
-                b.keys.pop_back();
-                if (!b.children.empty()) {
-                    a.children.insert(a.children.begin(), std::move(b.children.back()));
-                    b.children.pop_back();
+                a.keys.insert(a.keys.begin(), b.keys.begin() + (m - k + 1), b.keys.end());
+                parent->keys[separator] = b.keys[static_cast<std::size_t>(m - k)];
+                b.keys.resize(static_cast<std::size_t>(m - k));
+                if (inner) {
+                    a.children.insert(a.children.begin(), std::make_move_iterator(b.children.begin() + (m - k + 1)),
+                                      std::make_move_iterator(b.children.end()));
+                    b.children.resize(static_cast<std::size_t>(m - k + 1));
                 }
             }
             return true;

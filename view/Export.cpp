@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QPdfWriter>
 
 #include "app/MirvakDoc.h"
+#include "framework/BoundsDC.h"
 #include "framework/DC.h"
 #include "framework/SvgDC.h"
 #include "framework/core/TextInput.h"
@@ -47,13 +49,33 @@ QSize ScaledSize(CSize canvas, double scale)
             std::max(1, static_cast<int>(std::ceil(canvas.cy * scale)))};
 }
 
+// The part of the canvas that the drawing of `view` covers, in canvas
+// units; none when it draws nothing.
+std::optional<CRect> DrawnArea(CMirvakView& view)
+{
+    QImage measure(1, 1, QImage::Format_RGB32);
+    CBoundsDC dc(&measure);
+    view.OnDraw(&dc);
+    return dc.Bounds();
+}
+
+// Where the canvas's (0, 0) lies in device units: the canvas unit `shift`
+// moved by, at `scale`.
+CPoint Origin(CPoint shift, double scale)
+{
+    return CPoint{static_cast<int>(std::lround(shift.x * scale)), static_cast<int>(std::lround(shift.y * scale))};
+}
+
 // Draws the document with `painter` on a white canvas of `size` device
-// units, `scale` of them to a canvas unit.
-void Draw(CMirvakView& view, QPainter& painter, QSize size, double scale)
+// units, `scale` of them to a canvas unit, the canvas moved by `shift`
+// canvas units.
+void Draw(CMirvakView& view, QPainter& painter, QSize size, double scale, CPoint shift)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     CDC dc(&painter);
     dc.SetScale(scale);
+    const CPoint origin = Origin(shift, scale);
+    dc.SetViewportOrg(origin.x, origin.y);
     view.OnDraw(&dc);
 }
 
@@ -137,7 +159,10 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     }
 
     CSize canvas = CanvasOf(view);
-    if (canvas.cx <= 0 || canvas.cy <= 0) {
+    std::optional<CRect> drawn;
+    if (options.crop)
+        drawn = DrawnArea(view);
+    if (canvas.cx <= 0 || canvas.cy <= 0 || (options.crop && !drawn)) {
         // A tree without keys draws nothing: its picture is as large as
         // that of a tree of one key.
         CMirvakDoc oneKey;
@@ -147,6 +172,16 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         probe.SetLayout(options.layout);
         probe.SetZoom(scale * 100);
         canvas = CanvasOf(probe);
+        if (options.crop)
+            drawn = DrawnArea(probe);
+    }
+    // Cut to the tree: the canvas is what it covers and the margin, moved
+    // to begin there.
+    CPoint shift;
+    if (options.crop && drawn) {
+        const CRect area = drawn.value_or(CRect{});
+        canvas = CSize{area.Width() + 2 * kCropMargin, area.Height() + 2 * kCropMargin};
+        shift = CPoint{kCropMargin - area.left, kCropMargin - area.top};
     }
     QSize size = ScaledSize(canvas, scale);
     if (format == ExportFormat::png && !PngFits(canvas, scale)) {
@@ -184,7 +219,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
                 return false;
             }
             QPainter painter(&image);
-            Draw(view, painter, size, scale);
+            Draw(view, painter, size, scale, shift);
             painter.end();
             return image.save(&file, "PNG");
         }
@@ -194,6 +229,8 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
             QImage measure(1, 1, QImage::Format_RGB32);
             CSvgDC dc(CSize{size.width(), size.height()}, &measure);
             dc.SetScale(scale);
+            const CPoint origin = Origin(shift, scale);
+            dc.SetViewportOrg(origin.x, origin.y);
             view.OnDraw(&dc);
             const std::string svg = dc.Document("B-Baum");
             return file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
@@ -209,7 +246,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
             pdf.setTitle(QStringLiteral("B-Baum"));
             QPainter painter(&pdf);
             Draw(view, painter, QSize(std::max(size.width(), pdf.width()), std::max(size.height(), pdf.height())),
-                 scale);
+                 scale, shift);
             return painter.end();
         }
         case ExportFormat::unknown:

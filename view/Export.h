@@ -34,6 +34,9 @@ struct ExportOptions {
     // angeben.". Without it the message suggests SVG, PDF or a smaller
     // resolution.
     std::function<std::string(CSize canvas)> pngTooLarge;
+    // Only the part of the canvas the tree covers, with kCropMargin units
+    // around it, instead of the whole canvas.
+    bool crop = false;
     // Instead of `scale`: the whole drawing scaled to fit into so many device
     // units, in the overlap-free layout its rows spread over the height, and
     // drawn as far in detail as that size lets it.
@@ -49,6 +52,9 @@ struct ExportOptions {
     int focusWidth = 1600;
 };
 
+// The margin around a drawing cut to the tree, in canvas units.
+inline constexpr int kCropMargin = 12;
+
 // The format that the extension of `path` names, in any case: what follows
 // the last dot of the file's name, unless that dot begins the name (".png"
 // is a hidden file without an extension).
@@ -62,7 +68,8 @@ bool PngFits(CSize canvas, double scale);
 // German sentence naming the file and the reason) when that failed. Needs a
 // QApplication.
 //
-// A tree without keys is drawn on the canvas of a tree of one key. A PDF
+// A tree without keys is drawn on the canvas of a tree of one key, and cut
+// to where that tree's key would be. A PDF
 // page keeps within the 3 to 14,400 points on a side that PDF readers open:
 // a larger drawing is scaled down to fit, and `note`, when given, gets a
 // German sentence saying so (it is left as it is otherwise).

@@ -22,16 +22,16 @@ constexpr std::uint16_t kSample = 47;
 const std::vector<Entry>& Entries()
 {
     static const std::vector<Entry> entries = {
-        {"Seite, um die es geht", PageMark{{}, {}, PageRole::Concerned}},
-        {"Seite mit zu vielen oder zu wenigen Schlüsseln", PageMark{{}, {}, PageRole::Overfull}},
-        {"Nachbar, der abgibt oder mit ihr verschmilzt", PageMark{{}, {}, PageRole::Neighbour}},
+        {"betroffen", PageMark{{}, {}, PageRole::Concerned}},
+        {"zu voll / zu leer", PageMark{{}, {}, PageRole::Overfull}},
+        {"Nachbar", PageMark{{}, {}, PageRole::Neighbour}},
         {"Elternseite", PageMark{{}, {}, PageRole::Parent}},
-        {"Seite nach dem Schritt", PageMark{{}, {}, PageRole::Result}},
-        {"Schlüssel eingefügt", PageMark{{}, {{kSample, KeyRole::Inserted}}, PageRole::Concerned}},
-        {"Schlüssel gefunden", PageMark{{}, {{kSample, KeyRole::Found}}, PageRole::Concerned}},
-        {"Schlüssel entfernt", PageMark{{}, {{kSample, KeyRole::Removed}}, PageRole::Concerned}},
-        {"Schlüssel steigt auf", PageMark{{}, {{kSample, KeyRole::Rising}}, PageRole::Concerned}},
-        {"Schlüssel kommt herunter", PageMark{{}, {{kSample, KeyRole::Descending}}, PageRole::Concerned}},
+        {"danach", PageMark{{}, {}, PageRole::Result}},
+        {"eingefügt", PageMark{{}, {{kSample, KeyRole::Inserted}}, PageRole::Concerned}},
+        {"gefunden", PageMark{{}, {{kSample, KeyRole::Found}}, PageRole::Concerned}},
+        {"entfernt", PageMark{{}, {{kSample, KeyRole::Removed}}, PageRole::Concerned}},
+        {"steigt auf", PageMark{{}, {{kSample, KeyRole::Rising}}, PageRole::Concerned}},
+        {"kommt herab", PageMark{{}, {{kSample, KeyRole::Descending}}, PageRole::Concerned}},
     };
     return entries;
 }
@@ -41,7 +41,8 @@ const std::vector<Entry>& Entries()
 CMarkLegend::CMarkLegend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("markLegend"));
-    setToolTip(QStringLiteral("Was die Markierungen in der Zeichnung bedeuten"));
+    setToolTip(QStringLiteral("Was die Markierungen in der Zeichnung bedeuten: links die der Seiten, rechts die "
+                              "der Schlüssel"));
 }
 
 QStringList CMarkLegend::Meanings()
@@ -73,8 +74,9 @@ void CMarkLegend::paintEvent(QPaintEvent*)
     small.setPointSizeF(small.pointSizeF() * 0.9);
     painter.setFont(small);
     CDC dc(&painter, this);
-    const CSize text = dc.GetTextExtent("65535", 5);
-    const int slot = text.cx + 10;
+    // A sample page of one slot as wide as its key needs.
+    const CSize text = dc.GetTextExtent("47", 2);
+    const int slot = text.cx + 14;
     const int line = std::max(text.cy, fontMetrics().height()) + 6;
     const int columnWidth = width() / 2;
     const std::vector<Entry>& entries = Entries();
@@ -89,8 +91,10 @@ void CMarkLegend::paintEvent(QPaintEvent*)
                              [](int) { return static_cast<unsigned>(kSample); });
         treedrawing::DrawLabel(&dc, kSample, left + slot / 2, top);
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRect(left + slot + 8, top - 1, columnWidth - slot - 16, line), Qt::AlignVCenter | Qt::TextWordWrap,
-                         QString::fromUtf8(entries[i].meaning));
+        const QRect room(left + slot + 8, top - 3, columnWidth - slot - 14, text.cy + 6);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(QString::fromUtf8(entries[i].meaning), Qt::ElideRight,
+                                                          room.width()));
         painter.setPen(QPen(Qt::black, 0));
     }
 }

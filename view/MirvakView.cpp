@@ -26,6 +26,7 @@
 #include "view/ContentsDialog.h"
 #include "view/Export.h"
 #include "view/KeyDialog.h"
+#include "view/StepAnimation.h"
 #include "view/StepPanel.h"
 #include "view/TreeDrawing.h"
 
@@ -56,6 +57,9 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnUpdateFollowSteps)
     ON_COMMAND(ID_VIEW_ANIMATION, &CMirvakView::OnAnimation)
     ON_UPDATE_COMMAND_UI(ID_VIEW_ANIMATION, &CMirvakView::OnUpdateAnimation)
+    ON_COMMAND(ID_PRACTICE, &CMirvakView::OnPractice)
+    ON_COMMAND(ID_MAKE_WORKSHEET, &CMirvakView::OnMakeWorksheet)
+    ON_COMMAND(ID_EXPORT_STEPS, &CMirvakView::OnExportSteps)
     ON_COMMAND(ID_FOLD_FROM_LEVEL, &CMirvakView::OnFoldFromLevel)
     ON_UPDATE_COMMAND_UI(ID_FOLD_FROM_LEVEL, &CMirvakView::OnUpdateFoldFromLevel)
     ON_COMMAND(ID_UNFOLD_ALL, &CMirvakView::OnUnfoldAll)
@@ -75,6 +79,8 @@ namespace {
 
 // Where the profile keeps the layout chosen.
 const QString kTidyLayoutSetting = QStringLiteral("Ansicht/Uebersichtlich");
+// And whether an export is cut to the tree.
+const QString kCropExportSetting = QStringLiteral("Export/Zuschneiden");
 
 // The zoom steps, in percent; below the first, 5, 2 and 1 times each power
 // of ten.
@@ -187,6 +193,7 @@ void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
         SetCanvasScrollSizes();
         ShowCaption();
         FollowShown();
+        AnimateShown();
         FoldsChanged();
     }
     CScrollView::OnUpdate(sender, hint, hintObject);
@@ -379,14 +386,19 @@ void CMirvakView::OnDraw(CDC* pDC)
     const CMirvakDoc* document = GetDocument();
     if (document == nullptr)
         return;
-    // A past step or a search: the tree shown with its marks.
+    // A step on its way from before to after.
+    if (m_animation != nullptr && document->Picture() != nullptr) {
+        DrawAnimation(pDC);
+        return;
+    }
     // The handles that fold and unfold, where the window paints itself.
     TidyDrawingOptions options;
     options.handles = GetSafeHwnd() != nullptr && !pDC->IsPrinting() && pDC->GetPainter() != nullptr;
+    // A past step or a search: the tree shown with its marks.
     if (const TreePicture* picture = document->Picture()) {
         const std::vector<PlacedMark<const Sketch*>> marks = PlaceMarks<SketchPages>(&picture->sketch, picture->marks);
         if (m_layout == TreeLayout::tidy) {
-            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks, options);
+            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks, nullptr, nullptr, options);
         } else {
             const Sketch* top = PictureTop(*picture);
             FixedDrawing<SketchPages, const Sketch*>(pDC, top, marks).Draw(top, kCanvas);
@@ -399,7 +411,7 @@ void CMirvakView::OnDraw(CDC* pDC)
     const std::vector<PlacedMark<const Page*>> marks =
         m_liveMarksShown ? PlaceMarks<LivePages>(root, document->LiveMarks()) : std::vector<PlacedMark<const Page*>>{};
     if (m_layout == TreeLayout::tidy)
-        DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks, options);
+        DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks, nullptr, nullptr, options);
     else
         FixedDrawing<LivePages, const Page*>(pDC, root, marks).Draw(root, kCanvas);
 }
@@ -539,6 +551,9 @@ void CMirvakView::OnExportDrawing()
     for (const Choice& choice : choices)
         prompt.filters.emplace_back(choice.filter);
     prompt.allFiles = false;
+    // Cut to the tree unless the user last chose the whole canvas.
+    const bool crop = AfxGetApp() == nullptr || AfxGetApp()->Profile()->value(kCropExportSetting, true).toBool();
+    prompt.checks.push_back(CPromptCheck{"Auf den Baum &zuschneiden", crop});
     // The document's name without its extension; the chosen kind's follows.
     const QString title = QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName();
     std::string path = title.isEmpty() ? std::string("B-Baum") : title.toStdString();
@@ -548,6 +563,9 @@ void CMirvakView::OnExportDrawing()
     ExportOptions options;
     options.layout = m_layout;
     options.liveMarks = m_liveMarksShown;
+    options.crop = prompt.checks.front().checked;
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->Profile()->setValue(kCropExportSetting, options.crop);
     options.folds = &m_folds;
     if (prompt.filter < std::size(choices))
         options.scale = choices[prompt.filter].scale;

@@ -18,20 +18,25 @@
 // is.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
+#include "app/MirvakDoc.h"
 #include "tree/TreeSketch.h"
 #include "view/FoldState.h"
 #include "view/RandomFillDialog.h"
+#include "view/WorksheetDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
+class CStepAnimation;
 class COverviewPanel;
 class CStepPanel;
 class QLabel;
@@ -70,7 +75,7 @@ public:
     using LaidPage = LaidPageOf<const Page*>;
     using TidyLayout = TidyLayoutOf<const Page*>;
 
-    CMirvakView() = default;
+    CMirvakView();
     ~CMirvakView() override;
 
     CMirvakDoc* GetDocument() const;
@@ -232,6 +237,15 @@ public:
     void OnUpdateAnimation(CCmdUI* pCmdUI);
     // The step panel, made with the window's view; null without a window.
     CStepPanel* StepPanel() const;
+    // Whether a step is being animated now, and its frame.
+    bool Animates() const { return m_animation != nullptr; }
+    double AnimationFrame() const { return m_animationAt; }
+
+    // Practice and handouts (MirvakViewHandouts.cpp): tasks set on trees of
+    // their own, a worksheet, the history step by step as a file.
+    void OnPractice();
+    void OnMakeWorksheet();
+    void OnExportSteps();
 
     // Following the action (MirvakViewSight.cpp). Whether the marks of the
     // live tree are drawn: always for a view without a window, for the
@@ -268,6 +282,26 @@ private:
     // After a change: the pages shown in sight and the picture's caption.
     void FollowShown();
     void ShowCaption();
+    // A rectangle of the canvas at 100 % in the client area, as it is
+    // scrolled and zoomed now.
+    CRect CanvasToWindow(const CRect& canvas);
+    // The way from a step's picture before it to the picture after it,
+    // when the document has just gone there and animations are on
+    // (MirvakViewAnimation.cpp); any other change ends it.
+    void AnimateShown();
+    void StopAnimation();
+    // Repaints those areas of the canvas that are in the window.
+    void Repaint(const std::vector<CRect>& canvasAreas);
+    // Draws the frame shown; on the screen over the still ground of the
+    // frames, kept while the view is scrolled and zoomed as it was.
+    void DrawAnimation(CDC* pDC);
+    std::unique_ptr<CStepAnimation> m_animation;
+    double m_animationAt = 0;                 // the frame shown, 0 to 1
+    QImage m_still;                           // the ground of the frames, as the window shows it
+    CPoint m_stillScroll;                     // the scroll position it is drawn for
+    int m_stillZoom = 0;                      // and the zoom
+    QPointer<QVariantAnimation> m_animating;  // the frames' clock
+    std::optional<StepPosition> m_lastShown;  // the picture shown before the latest change
     // The options of the Extras menu kept in the profile, once there is a window.
     void ReadOptionsFromProfile();
     QPointer<QLabel> m_caption;            // "vorher" or "nachher" in the window's corner
@@ -276,6 +310,7 @@ private:
     bool m_follow = true;
     bool m_animate = true;
     RandomFillChoice m_randomFill;  // the random fill last confirmed, which its dialog opens with
+    WorksheetDialogChoice m_worksheet;  // the worksheet last made, which its dialog opens with
 
     // The scroll sizes for the current window and zoom: the canvas, a page
     // of the window's size, a line of a tenth of it.

@@ -23,6 +23,7 @@
 #include "view/MirvakView.h"
 #include "view/OverviewPanel.h"
 #include "view/RandomFillDialog.h"
+#include "view/StepAnimation.h"
 #include "view/StepPanel.h"
 
 namespace {
@@ -48,6 +49,8 @@ std::string ShownName(const std::string& path) { return std::filesystem::path(pa
 
 
 }  // namespace
+
+CMirvakView::CMirvakView() = default;
 
 CMirvakView::~CMirvakView()
 {

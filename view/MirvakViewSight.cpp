@@ -98,6 +98,8 @@ void CMirvakView::OnUpdateFollowSteps(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_follo
 void CMirvakView::OnAnimation()
 {
     m_animate = !m_animate;
+    if (!m_animate)
+        StopAnimation();
     if (AfxGetApp() != nullptr)
         AfxGetApp()->Profile()->setValue(kAnimationSetting, m_animate);
 }
@@ -143,18 +145,23 @@ std::optional<CRect> CMirvakView::PageBoxOnCanvas(const std::vector<std::int8_t>
     return FixedBoxAt<LivePages>(&dc, static_cast<const Page*>(document->m_tree.root), path);
 }
 
+CRect CMirvakView::CanvasToWindow(const CRect& canvas)
+{
+    const double scale = m_zoom / 100.0;
+    const CPoint position = GetScrollPosition();
+    const int offset = CanvasOffsetX();
+    return CRect{static_cast<int>(std::floor(canvas.left * scale)) + offset - position.x,
+                 static_cast<int>(std::floor(canvas.top * scale)) - position.y,
+                 static_cast<int>(std::ceil(canvas.right * scale)) + offset - position.x,
+                 static_cast<int>(std::ceil(canvas.bottom * scale)) - position.y};
+}
+
 std::optional<CRect> CMirvakView::PageBoxInWindow(const std::vector<std::int8_t>& path)
 {
     const std::optional<CRect> box = PageBoxOnCanvas(path);
     if (!box || GetSafeHwnd() == nullptr)
         return std::nullopt;
-    const double scale = m_zoom / 100.0;
-    const CPoint position = GetScrollPosition();
-    const int offset = CanvasOffsetX();
-    return CRect{static_cast<int>(std::floor(box->left * scale)) + offset - position.x,
-                 static_cast<int>(std::floor(box->top * scale)) - position.y,
-                 static_cast<int>(std::ceil(box->right * scale)) + offset - position.x,
-                 static_cast<int>(std::ceil(box->bottom * scale)) - position.y};
+    return CanvasToWindow(*box);
 }
 
 void CMirvakView::BringIntoSight(const std::vector<std::vector<std::int8_t>>& paths)

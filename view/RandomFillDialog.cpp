@@ -3,6 +3,10 @@
 #include "res/Resource.h"
 #include "tree/FillKeys.h"
 
+BEGIN_MESSAGE_MAP(CRandomFillDialog, CDialog)
+    ON_CBN_SELCHANGE(IDC_FILL_ORDER, &CRandomFillDialog::OnOrderChanged)
+END_MESSAGE_MAP()
+
 CRandomFillDialog::CRandomFillDialog(const RandomFillChoice& choice, CWnd* parent)
     : CDialog(IDD_RANDOM_FILL, parent), m_choice(choice)
 {
@@ -12,7 +16,18 @@ bool CRandomFillDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SendDlgItemMessage(static_cast<int>(IDC_FILL_SEED), EM_SETCUEBANNER, 0, "leer: jedes Mal anders");
+    OnOrderChanged();
     return true;
+}
+
+void CRandomFillDialog::OnOrderChanged()
+{
+    const bool random = SendDlgItemMessage(static_cast<int>(IDC_FILL_ORDER), CB_GETCURSEL, 0, nullptr) ==
+                        static_cast<long>(RandomFillChoice::Order::Random);
+    if (CWnd* label = GetDlgItem(static_cast<int>(IDC_FILL_COUNT_LABEL)))
+        label->SetWindowText(random ? "&Anzahl (1 bis 65536):" : "&Anzahl (1 bis 65535):");
+    if (CWnd* seed = GetDlgItem(static_cast<int>(IDC_FILL_SEED)))
+        seed->EnableWindow(random);
 }
 
 void CRandomFillDialog::DoDataExchange(CDataExchange* pDX)
@@ -29,6 +44,11 @@ void CRandomFillDialog::DoDataExchange(CDataExchange* pDX)
                                               "Anzahl muss von 1 bis 65535 sein.";
     DDX_Text(pDX, static_cast<int>(IDC_FILL_COUNT), m_choice.count, countRefusal);
     DDV_MinMaxUInt(pDX, m_choice.count, 1, random ? kKeyRange : kKeyRange - 1, countRefusal);
-    DDX_Text(pDX, static_cast<int>(IDC_FILL_SEED), m_choice.seed,
-             "Der Startwert muss leer oder eine ganze Zahl von 0 bis 4294967295 sein.");
+    // The seed counts for the random order only; its field is greyed else,
+    // and what it holds then is not taken.
+    if (random || !pDX->m_bSaveAndValidate)
+        DDX_Text(pDX, static_cast<int>(IDC_FILL_SEED), m_choice.seed,
+                 "Der Startwert muss leer oder eine ganze Zahl von 0 bis 4294967295 sein.");
+    else
+        m_choice.seed.reset();
 }

@@ -1,5 +1,5 @@
 // The dialog "Zufällig füllen": how many keys, in which order, and an
-// optional seed for the random order. A count or seed that does not fit is
+// optional seed for the random order (the field is greyed for the others). A count or seed that does not fit is
 // refused with a message naming it, and the dialog stays open with that
 // field focused.
 #pragma once
@@ -18,6 +18,8 @@ struct RandomFillChoice {
 };
 
 class CRandomFillDialog : public CDialog {
+    DECLARE_MESSAGE_MAP()
+
 public:
     explicit CRandomFillDialog(const RandomFillChoice& choice, CWnd* parent = nullptr);
     ~CRandomFillDialog() override = default;
@@ -28,4 +30,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    // The order chosen: the count's bound in its label, the seed field only
+    // for the random order, where it has an effect.
+    void OnOrderChanged();
 };

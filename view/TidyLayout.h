@@ -1,7 +1,7 @@
 // The overlap-free ("tidy") layout of a tree, for any kind of page: the live
 // tree's pages or the sketch of a tree as it stood at a past step. The
 // leaves lie side by side in key order with a gap between two, each inner
-// page is centred over its children, one row per level.
+// page is centred over the leaves below it, one row per level.
 //
 // Folding: a page whose subtree is folded keeps its place, and right beside
 // it, on its row, a marker stands for everything below it; nothing is laid
@@ -31,6 +31,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Types.h"
@@ -128,9 +129,12 @@ inline int FloorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
 template <class Pages, class P>
 Extent BoxExtent(const TidyLayoutOf<P>& layout, const LaidPageOf<P>& laid)
 {
-    const int halfWidth = (layout.slotWidth * Pages::Count(laid.page)) / 2;
-    const int right = laid.centreX + halfWidth + 2;
-    return Extent{laid.centreX - halfWidth - 2, laid.folded ? right - 1 + laid.markerWidth : right};
+    // A page takes its slots' whole width, as the leaves side by side do.
+    const int width = layout.slotWidth * Pages::Count(laid.page);
+    const int left = laid.centreX - width / 2 - 2;
+    if (laid.folded)
+        return Extent{left, laid.centreX + width / 2 + 2 - 1 + laid.markerWidth};
+    return Extent{left, left + width + 4};
 }
 
 // The canvas's height for the levels laid out and the row pitch: a margin
@@ -171,10 +175,35 @@ inline void PushTogether(const std::vector<const Contour*>& contours, int gap, s
 }
 
 // The middle of a page over children pushed together: halfway between the
-// first child's left edge and the last child's right edge.
-inline int MiddleOver(const std::vector<const Contour*>& contours, const std::vector<int>& offsets)
+// left edge of the first leaf below the first child and the right edge of
+// the last leaf below the last child (`leaves`, each relative to its
+// child's middle), so that a page stays where it is when its children
+// pass keys or pages among themselves.
+inline int MiddleOver(const std::vector<Extent>& leaves, const std::vector<int>& offsets)
 {
-    return FloorHalf(offsets.front() + contours.front()->front().left + offsets.back() + contours.back()->front().right);
+    return FloorHalf(offsets.front() + leaves.front().left + offsets.back() + leaves.back().right);
+}
+
+// The first leaf's left edge and the last leaf's right edge below the item
+// at `index` of `level`, as it lies now (a folded page is a leaf here).
+template <class Pages, class P>
+Extent LeavesAt(const TidyLayoutOf<P>& layout, std::size_t level, int index)
+{
+    std::size_t d = level;
+    int first = index;
+    while (layout.levels[d][static_cast<std::size_t>(first)].children > 0) {
+        first = layout.levels[d][static_cast<std::size_t>(first)].childrenAt;
+        ++d;
+    }
+    const int left = BoxExtent<Pages>(layout, layout.levels[d][static_cast<std::size_t>(first)]).left;
+    d = level;
+    int last = index;
+    while (layout.levels[d][static_cast<std::size_t>(last)].children > 0) {
+        const LaidPageOf<P>& laid = layout.levels[d][static_cast<std::size_t>(last)];
+        last = laid.childrenAt + laid.children - 1;
+        ++d;
+    }
+    return Extent{left, BoxExtent<Pages>(layout, layout.levels[d][static_cast<std::size_t>(last)]).right};
 }
 
 
@@ -286,15 +315,22 @@ void ReplaceFrom(TidyLayoutOf<P>& layout, std::size_t level, int index, Contour 
     };
     std::vector<Step> steps(level);
     int child = index;
+    // The leaves below the changed subtree, relative to its middle, going up
+    // as the contour does.
+    Extent leaves = LeavesAt<Pages>(layout, level, index);
+    leaves.left -= layout.levels[level][static_cast<std::size_t>(index)].centreX;
+    leaves.right -= layout.levels[level][static_cast<std::size_t>(index)].centreX;
     for (std::size_t d = level; d > 0; --d) {
         const int parent = ParentIndex(layout, d, child);
         const LaidPageOf<P>& above = layout.levels[d - 1][static_cast<std::size_t>(parent)];
         std::vector<Contour> siblings(static_cast<std::size_t>(above.children));
         std::vector<const Contour*> contours;
+        std::vector<Extent> childLeaves;
         for (int c = 0; c < above.children; ++c) {
             const int at = above.childrenAt + c;
             if (at == child) {
                 contours.push_back(&contour);
+                childLeaves.push_back(leaves);
                 continue;
             }
             Contour& own = siblings[static_cast<std::size_t>(c)];
@@ -305,11 +341,15 @@ void ReplaceFrom(TidyLayoutOf<P>& layout, std::size_t level, int index, Contour 
                 e.right -= middle;
             }
             contours.push_back(&own);
+            Extent below = LeavesAt<Pages>(layout, d, at);
+            childLeaves.push_back(Extent{below.left - middle, below.right - middle});
         }
         std::vector<int> offsets;
         Contour together;
         PushTogether(contours, gap, offsets, together);
-        const int middle = MiddleOver(contours, offsets);
+        const int middle = MiddleOver(childLeaves, offsets);
+        leaves = Extent{offsets.front() + childLeaves.front().left - middle,
+                        offsets.back() + childLeaves.back().right - middle};
         Step& step = steps[d - 1];
         step.parent = parent;
         for (const int offset : offsets)
@@ -432,27 +472,36 @@ Built BuildLevels(P root, int firstLevel, const TidyMarkerSizes& markers, const 
 }
 
 // Places the levels of a tree without a fold: the leaves side by side, a
-// gap between two, then each level above centred over its children.
+// gap between two, then each level above centred over the leaves below it:
+// over the span from its first leaf's left edge to its last leaf's right
+// edge.
 template <class Pages, class P>
 void PlaceLeavesSideBySide(TidyLayoutOf<P>& layout)
 {
     using Laid = LaidPageOf<P>;
     const int slotWidth = layout.slotWidth;
     const int gap = layout.Gap();
+    std::vector<std::vector<std::pair<int, int>>> spans(layout.levels.size());
     int x = gap;
     for (Laid& leaf : layout.levels.back()) {
-        const int halfWidth = (slotWidth * Pages::Count(leaf.page)) / 2;
-        leaf.centreX = x + 2 + halfWidth;
-        x = leaf.centreX + halfWidth + 2 + gap;
+        // Each leaf takes its slots' whole width, so that where a leaf lies
+        // depends on how many keys lie left of it, not on how they are
+        // shared out (a key passed from one leaf to its neighbour moves no
+        // other leaf). Centred over its leaves, a page stays in place when
+        // its children pass keys or pages among themselves.
+        const int width = slotWidth * Pages::Count(leaf.page);
+        leaf.centreX = x + 2 + width / 2;
+        spans.back().emplace_back(x, x + width + 4);
+        x += width + 4 + gap;
     }
     for (std::size_t d = layout.levels.size() - 1; d-- > 0;) {
-        const std::vector<Laid>& children = layout.levels[d + 1];
+        const std::vector<std::pair<int, int>>& below = spans[d + 1];
         for (Laid& parent : layout.levels[d]) {
-            const Laid& first = children[static_cast<std::size_t>(parent.childrenAt)];
-            const Laid& last = children[static_cast<std::size_t>(parent.childrenAt + parent.children - 1)];
-            const int left = first.centreX - (slotWidth * Pages::Count(first.page)) / 2 - 2;
-            const int right = last.centreX + (slotWidth * Pages::Count(last.page)) / 2 + 2;
-            parent.centreX = (left + right) / 2;
+            const auto first = static_cast<std::size_t>(parent.childrenAt);
+            const auto last = static_cast<std::size_t>(parent.childrenAt + parent.children - 1);
+            const std::pair<int, int> span{below[first].first, below[last].second};
+            parent.centreX = (span.first + span.second) / 2;
+            spans[d].push_back(span);
         }
     }
     for (std::size_t d = 0; d + 1 < layout.levels.size(); ++d) {
@@ -470,35 +519,43 @@ void PlaceSubtrees(TidyLayoutOf<P>& layout)
     using Laid = LaidPageOf<P>;
     const int gap = layout.Gap();
     // The outlines of one level's subtrees, relative to their middles, one
-    // after the other; `starts` says where each begins.
+    // after the other; `starts` says where each begins; and the first leaf's
+    // left edge and the last leaf's right edge below each.
     struct Outlines {
         std::vector<Extent> extents;
         std::vector<std::size_t> starts;
+        std::vector<Extent> leaves;
     };
     std::vector<Outlines> outlines(layout.levels.size());
     std::vector<Contour> children;
     std::vector<const Contour*> pointers;
+    std::vector<Extent> childLeaves;
     std::vector<int> offsets;
     Contour together;
     for (std::size_t d = layout.levels.size(); d-- > 0;) {
         Outlines& own = outlines[d];
         std::vector<Laid>& level = layout.levels[d];
         own.starts.reserve(level.size() + 1);
+        own.leaves.reserve(level.size());
         for (Laid& laid : level) {
             own.starts.push_back(own.extents.size());
             Laid alone = laid;
             alone.centreX = 0;
             own.extents.push_back(BoxExtent<Pages>(layout, alone));
-            if (laid.children == 0)
+            if (laid.children == 0) {
+                own.leaves.push_back(own.extents.back());
                 continue;
+            }
             const Outlines& below = outlines[d + 1];
             children.resize(static_cast<std::size_t>(laid.children));
             pointers.clear();
+            childLeaves.clear();
             for (int c = 0; c < laid.children; ++c) {
                 const std::size_t at = static_cast<std::size_t>(laid.childrenAt + c);
                 children[static_cast<std::size_t>(c)].assign(below.extents.begin() + static_cast<std::ptrdiff_t>(below.starts[at]),
                                                              below.extents.begin() + static_cast<std::ptrdiff_t>(below.starts[at + 1]));
                 pointers.push_back(&children[static_cast<std::size_t>(c)]);
+                childLeaves.push_back(below.leaves[at]);
             }
             std::vector<Laid>& next = layout.levels[d + 1];
             // The child on the way to the focus stands where its children's
@@ -522,6 +579,8 @@ void PlaceSubtrees(TidyLayoutOf<P>& layout)
                         way[k].left -= middle;
                         way[k].right -= middle;
                     }
+                    childLeaves[static_cast<std::size_t>(t)].left -= middle;
+                    childLeaves[static_cast<std::size_t>(t)].right -= middle;
                     const Laid& child = next[static_cast<std::size_t>(laid.childrenAt + t)];
                     std::vector<Laid>& grandchildren = layout.levels[d + 2];
                     for (int g = 0; g < child.children; ++g)
@@ -529,11 +588,13 @@ void PlaceSubtrees(TidyLayoutOf<P>& layout)
                 }
             }
             PushTogether(pointers, gap, offsets, together);
-            const int middle = MiddleOver(pointers, offsets);
+            const int middle = MiddleOver(childLeaves, offsets);
             for (int c = 0; c < laid.children; ++c)
                 next[static_cast<std::size_t>(laid.childrenAt + c)].centreX = offsets[static_cast<std::size_t>(c)] - middle;
             for (const Extent& e : together)
                 own.extents.push_back(Extent{e.left - middle, e.right - middle});
+            own.leaves.push_back(Extent{offsets.front() + childLeaves.front().left - middle,
+                                        offsets.back() + childLeaves.back().right - middle});
         }
         own.starts.push_back(own.extents.size());
     }

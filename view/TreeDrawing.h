@@ -32,6 +32,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -273,6 +275,15 @@ public:
         }
     }
 
+    // Pages left out: neither their boxes nor their keys are drawn, though
+    // the pages below them are; and lines left out, by the page below them
+    // (an animation draws those itself). A page left out leaves out its line.
+    void LeaveOut(const std::unordered_set<P>* pages, const std::unordered_set<P>* lines = nullptr)
+    {
+        m_leftOut = pages;
+        m_linesLeftOut = lines;
+    }
+
     // The whole tree: the root over `canvas` units, in row 1.
     void Draw(P root, int canvas)
     {
@@ -296,12 +307,14 @@ public:
         const int top = place.top;
         const int slotsLeft = place.slotsLeft;
         const CRect box = place.box;
-        const bool boxShown = !m_pruning || Meets(Reach(box), m_clip);
+        const bool leftOut = m_leftOut != nullptr && m_leftOut->contains(page);
+        const bool boxShown = !leftOut && (!m_pruning || Meets(Reach(box), m_clip));
         if (boxShown)
             DrawBox(m_dc, box, k, MarkOf(m_marks, page), slotsLeft, slotWidth, top, lineHeight,
                     [&](int i) { return Pages::Key(page, i); });
 
-        if (parentX != 0) {
+        const bool lineLeftOut = leftOut || (m_linesLeftOut != nullptr && m_linesLeftOut->contains(page));
+        if (parentX != 0 && !lineLeftOut) {
             const int fromY = (row - 1) * lineHeight + 1;
             const int toX = (box.left + box.right) / 2;
             if (!m_pruning || Meets(LineBounds(parentX, fromY, toX, top - 1), m_clip)) {
@@ -339,6 +352,8 @@ public:
 private:
     CDC* m_dc;
     const std::vector<PlacedMark<P>>& m_marks;
+    const std::unordered_set<P>* m_leftOut = nullptr;
+    const std::unordered_set<P>* m_linesLeftOut = nullptr;
     CRect m_clip;
     bool m_pruning;
     int m_levels = 0;
@@ -443,9 +458,19 @@ inline void DrawHandle(CDC* dc, const CRect& handle)
 
 // The overlap-free layout with every text: level by level, the lines up to
 // the parents, then the boxes with their keys, the markers, the handles.
+// Pages in `leftOut` are not drawn, nor their lines up to their parents;
+// the lines up to the pages in `linesLeftOut` are not drawn either.
+template <class P>
+struct LeftOut {
+    const std::unordered_set<P>* pages = nullptr;
+    const std::unordered_set<P>* lines = nullptr;
+    bool Page(P page) const { return pages != nullptr && pages->contains(page); }
+    bool Line(P page) const { return Page(page) || (lines != nullptr && lines->contains(page)); }
+};
+
 template <class Pages, class P>
 void DrawTidyDetails(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
-                     const TidyDrawingOptions& options)
+                     const TidyDrawingOptions& options, const LeftOut<P>& leftOut)
 {
     using Laid = LaidPageOf<P>;
     const CRect clip = dc->GetClipBox();
@@ -464,6 +489,8 @@ void DrawTidyDetails(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<P
                     return std::max(laid.parentX, laid.centreX) < clip.left;
                 });
                 for (; it != level.end() && std::min(it->parentX, it->centreX) < clip.right; ++it) {
+                    if (leftOut.Line(it->page))
+                        continue;
                     dc->MoveTo(it->parentX, fromY);
                     dc->LineTo(it->centreX, top - 1);
                 }
@@ -481,6 +508,8 @@ void DrawTidyDetails(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<P
         auto it = std::partition_point(level.begin(), level.end(),
                                        [&](const Laid& laid) { return reachOf(laid).second <= clip.left; });
         for (; it != level.end() && reachOf(*it).first < clip.right; ++it) {
+            if (leftOut.Page(it->page))
+                continue;
             const CRect box = TidyBoxOf<Pages>(layout, *it, d);
             const int count = Pages::Count(it->page);
             const int slotsLeft = it->centreX - (slotWidth * count) / 2;
@@ -504,7 +533,8 @@ void DrawTidyDetails(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<P
 // lie closer than every second pixel; the marked pages on top. The rows keep
 // their height however small the drawing.
 template <class Pages, class P>
-void DrawTidyOutline(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks)
+void DrawTidyOutline(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
+                     const LeftOut<P>& leftOut)
 {
     using Laid = LaidPageOf<P>;
     const double scale = dc->GetScale();
@@ -543,7 +573,7 @@ void DrawTidyOutline(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<P
                 CPoint last{INT_MIN, INT_MIN};
                 for (; it != end; ++it) {
                     const CPoint line{device(it->parentX), device(it->centreX)};
-                    if (line.x == last.x && line.y == last.y)
+                    if ((line.x == last.x && line.y == last.y) || leftOut.Line(it->page))
                         continue;
                     last = line;
                     dc->MoveTo(line.x, fromY);
@@ -592,6 +622,8 @@ void DrawTidyOutline(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<P
             const int left = device(extent.left);
             if (left > clip.right)
                 break;
+            if (leftOut.Page(it->page))
+                continue;
             const int halfWidth = (layout.slotWidth * Pages::Count(it->page)) / 2;
             const int boxRight = std::max(left + 1, deviceEnd(it->centreX + halfWidth + 2));
             if (const PageMark* mark = MarkOf(marks, it->page))
@@ -619,12 +651,17 @@ void DrawTidyOutline(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<P
 // where they can be read, else in outline (see the levels of detail
 // above). The pages of a level lie from left to right, so those in the area
 // being painted are found by bisection.
+// Pages in `leftOut` are not drawn, nor their lines up to their parents;
+// the lines up to the pages in `linesLeftOut` are not drawn either.
 template <class Pages, class P>
 void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
+              const std::type_identity_t<std::unordered_set<P>>* leftOut = nullptr,
+              const std::type_identity_t<std::unordered_set<P>>* linesLeftOut = nullptr,
               const TidyDrawingOptions& options = {})
 {
+    const treedrawing::LeftOut<P> left{leftOut, linesLeftOut};
     if (layout.lineHeight * dc->GetScale() >= kLeastTextUnits)
-        treedrawing::DrawTidyDetails<Pages>(dc, layout, marks, options);
+        treedrawing::DrawTidyDetails<Pages>(dc, layout, marks, options, left);
     else
-        treedrawing::DrawTidyOutline<Pages>(dc, layout, marks);
+        treedrawing::DrawTidyOutline<Pages>(dc, layout, marks, left);
 }

@@ -8,6 +8,7 @@
 //   ON_UPDATE_COMMAND_UI(id, &Class::Handler)   void Handler(CCmdUI*)
 //   ON_COMMAND_RANGE(first, last, &Class::H)    void H(unsigned id)
 //   ON_UPDATE_COMMAND_UI_RANGE(first, last, &Class::H)  void H(CCmdUI*)
+//   ON_CBN_SELCHANGE(id, &Class::Handler)       void Handler()  (a dialog's drop-down list)
 //   ON_WM_SIZE()                                void OnSize(unsigned type, int cx, int cy)
 //   ON_WM_CREATE()                              int OnCreate(CREATESTRUCT*)
 //
@@ -34,6 +35,7 @@ enum class AfxSig {
     updateUI,  // a command asked whether it is enabled
     size,      // WM_SIZE
     create,    // WM_CREATE
+    selChange, // a drop-down list of a dialog: another item chosen
 };
 
 // The arguments of WM_SIZE.
@@ -159,6 +161,12 @@ protected:                                        \
          (static_cast<ThisClass&>(t).*(memberFxn))(static_cast<AfxRangeArgs*>(a)->ui); \
          return 0;                                                                      \
      }, (last)},
+
+#define ON_CBN_SELCHANGE(id, memberFxn)                          \
+    {AfxSig::selChange, (id), [](CCmdTarget& t, void*) -> int { \
+         (static_cast<ThisClass&>(t).*(memberFxn))();            \
+         return 0;                                               \
+     }},
 
 #define ON_WM_SIZE()                                                    \
     {AfxSig::size, 0, [](CCmdTarget& t, void* a) -> int {              \

@@ -28,6 +28,14 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// A check box that a file prompt shows under the names, like "Auf den Baum
+// zuschneiden": what it says, and whether it is checked as the prompt opens
+// and, afterwards, as the user left it.
+struct CPromptCheck {
+    std::string text;  // "&" marks the key that toggles it
+    bool checked = false;
+};
+
 // What a file prompt asks for: a file to open or a name to save under, of
 // one of the kinds its filters offer. A filter is a name with its patterns,
 // like "B-Baum-Dateien (*.MVK)"; the patterns match names in any case.
@@ -42,6 +50,9 @@ struct CFilePrompt {
     // Saving: a name given without an extension gets this one (like
     // ".MVK"); when empty, the first of the chosen filter's patterns.
     std::string defaultExt;
+    // Check boxes shown with the names, in order; each as the user left it
+    // when the prompt was answered.
+    std::vector<CPromptCheck> checks;
 };
 
 class CUserPrompts {

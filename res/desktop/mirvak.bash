@@ -2,14 +2,16 @@
 # those that take a word from a short list, and after an option that names a
 # file the files of its kind and the folders to go on into: B-Baum-Dateien
 # after --save and --print and as the file opened first, steps files after
-# --script and --write-script, pictures after --export.
+# --script and --write-script, pictures after --export, PDF files after
+# --worksheet, and PDF, HTML and Markdown files after --export-steps.
 # Installed as share/bash-completion/completions/mirvak, where bash-completion
 # finds it the first time mirvak is completed.
 
 # The options, as --help lists them.
 _mirvak_options='-h --help --help-all -v --version
---insert --remove --save --export --layout --zoom --fit --fold --focus --list --find --explain
---script --random --fill --write-script --print --print-to'
+--insert --remove --save --export --layout --zoom --crop --fit --fold --focus --list --find --explain
+--script --random --fill --write-script --export-steps --steps-after-only
+--worksheet --tasks --kinds --keys --seed --print --print-to'
 
 # Adds to COMPREPLY the files that begin with $cur and end in one of the
 # extensions given, in either case (.MVK and .mvk), and the folders.
@@ -48,6 +50,9 @@ _mirvak()
     --save | --print) _mirvak_files mvk ;;
     --script | --write-script) _mirvak_files txt ;;
     --export) _mirvak_files png svg pdf ;;
+    --worksheet) _mirvak_files pdf ;;
+    --export-steps) _mirvak_files pdf html md ;;
+    --kinds) COMPREPLY=($(compgen -W $'insert\nremove\nmixed' -- "$cur")) ;;
     --layout) COMPREPLY=($(compgen -W $'fixed\ntidy' -- "$cur")) ;;
     --list) COMPREPLY=($(compgen -W $'levelorder\ninorder' -- "$cur")) ;;
     --fill)
@@ -55,7 +60,7 @@ _mirvak()
         compopt -o nospace 2>/dev/null
         ;;
     --print-to) COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")) ;;
-    --insert | --remove | --find | --random | --zoom | --fit | --fold | --focus) ;;  # keys and numbers
+    --insert | --remove | --find | --random | --zoom | --fit | --fold | --focus | --tasks | --keys | --seed) ;;  # keys and numbers
     *)
         if [[ $before == --print-to ]]; then
             _mirvak_files mvk  # the file after the printer

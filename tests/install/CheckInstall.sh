@@ -244,7 +244,7 @@ check_completion() {
     local folder
     folder=$(mktemp -d)
     trap 'rm -rf "$folder"' RETURN
-    touch "$folder"/{baum.MVK,klein.mvk,'mit Leerzeichen.MVK',stunde.txt,bild.png,bild.SVG,bild.pdf,foto.jpg,notiz.md}
+    touch "$folder"/{baum.MVK,klein.mvk,'mit Leerzeichen.MVK',stunde.txt,bild.png,bild.SVG,bild.pdf,foto.jpg,notiz.md,seite.HTML}
     mkdir "$folder/ordner"
 
     local help own offered
@@ -276,6 +276,10 @@ check_completion() {
         'inorder' '--list|i'
         '' '--insert|'
         '' '--zoom|'
+        'bild.pdf|ordner' '--worksheet|'
+        'bild.pdf|notiz.md|ordner|seite.HTML' '--export-steps|'
+        'mixed' '--kinds|m'
+        '' '--seed|'
     )
     local i want have failed=0
     local -a words

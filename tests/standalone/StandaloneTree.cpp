@@ -2,6 +2,8 @@
 #include "tree/FillKeys.h"
 #include "tree/KeyList.h"
 #include "tree/Mirvak.h"
+#include "tree/PracticeTasks.h"
+#include "tree/StepReasons.h"
 #include "tree/StepTexts.h"
 #include "tree/StepsFile.h"
 #include "tree/TreeCursor.h"
@@ -43,6 +45,21 @@ int main()
     if (recorder.steps.size() != 2 || StepLine(recorder.steps[0]) != "  Eingefügt: 90 → [70 80 90]" ||
         !t.Find(85).found || ParseScript("+ 1\n- 2\n").operations.size() != 2 || RandomKeys(3, 1).size() != 3)
         return 5;
+
+    // The 2-3 tree and pages of up to eight keys, with their cursors.
+    Mirvak<std::uint16_t, 1> small;
+    Mirvak<std::uint16_t, 4> wide;
+    for (std::uint16_t k = 1; k <= 30; ++k) {
+        small.Insert(k);
+        wide.Insert(k);
+    }
+    InOrderCursor<std::uint16_t, 1> smallWalk(&small);
+    LevelOrderCursor<std::uint16_t, 4> wideWalk(&wide);
+    smallWalk.Start();
+    wideWalk.Start();
+    if (small.root->count > 2 || wide.root->count > 8 || smallWalk.CurrentKey() != 1 ||
+        wideWalk.CurrentLevel() != 0 || small.CountKeys(small.root) != 30 || !small.Find(17).found)
+        return 6;
 
     t.Clear();
     std::printf("%d\n", t.CountKeys(t.root));

@@ -5,7 +5,9 @@
 //   []                          the empty tree
 //
 // Parse builds pages with new, as the tree does, so a tree can take them over
-// and free them itself.
+// and free them itself; it builds the pages of the classic tree unless told
+// another half-page size N (Parse<1>(...)), and Assign those of the tree it
+// is given.
 #pragma once
 
 #include <cctype>
@@ -18,8 +20,8 @@
 
 namespace treetext {
 
-using Tree = Mirvak<std::uint16_t>;
-using Page = Tree::Page;
+template <int N>
+using TreeOf = Mirvak<std::uint16_t, N>;
 
 namespace detail {
 
@@ -37,7 +39,8 @@ inline void Expect(std::string_view& s, char c)
     s.remove_prefix(1);
 }
 
-inline void FreePages(Page* p)
+template <class Page>
+void FreePages(Page* p)
 {
     if (p == nullptr)
         return;
@@ -46,8 +49,10 @@ inline void FreePages(Page* p)
     delete p;
 }
 
-inline Page* ParsePage(std::string_view& s)
+template <int N>
+typename TreeOf<N>::Page* ParsePage(std::string_view& s)
 {
+    using Page = typename TreeOf<N>::Page;
     Expect(s, '[');
     Page* page = new Page;
     try {
@@ -65,8 +70,8 @@ inline Page* ParsePage(std::string_view& s)
             }
             if (digits == 0)
                 throw std::invalid_argument("expected a key at: " + std::string(s));
-            if (page->count == Tree::kMaxKeys)
-                throw std::invalid_argument("more than four keys in a page");
+            if (page->count == TreeOf<N>::kMaxKeys)
+                throw std::invalid_argument("more than " + std::to_string(TreeOf<N>::kMaxKeys) + " keys in a page");
             ++page->count;
             page->keys[page->count] = static_cast<std::uint16_t>(value);
             s.remove_prefix(digits);
@@ -76,7 +81,7 @@ inline Page* ParsePage(std::string_view& s)
         if (!s.empty() && s.front() == '(') {
             s.remove_prefix(1);
             for (int i = 0; i <= page->count; ++i)
-                page->children[i] = ParsePage(s);
+                page->children[i] = ParsePage<N>(s);
             Expect(s, ')');
         }
     } catch (...) {
@@ -90,9 +95,10 @@ inline Page* ParsePage(std::string_view& s)
 
 // The pages written in `text`; throws std::invalid_argument when it is not
 // one well-formed page with count + 1 children or none.
-inline Page* Parse(std::string_view text)
+template <int N = 2>
+typename TreeOf<N>::Page* Parse(std::string_view text)
 {
-    Page* page = detail::ParsePage(text);
+    typename TreeOf<N>::Page* page = detail::ParsePage<N>(text);
     detail::SkipSpace(text);
     if (!text.empty()) {
         detail::FreePages(page);
@@ -102,15 +108,17 @@ inline Page* Parse(std::string_view text)
 }
 
 // Replaces every page of `tree` with the pages written in `text`.
-inline void Assign(Tree& tree, std::string_view text)
+template <int N>
+void Assign(TreeOf<N>& tree, std::string_view text)
 {
-    Page* parsed = Parse(text);
+    typename TreeOf<N>::Page* parsed = Parse<N>(text);
     tree.Clear();
     delete tree.root;
     tree.root = parsed;
 }
 
-inline std::string Print(const Page* page)
+template <class Page>
+std::string Print(const Page* page)
 {
     std::string out = "[";
     for (int i = 1; i <= page->count; ++i) {
@@ -131,6 +139,10 @@ inline std::string Print(const Page* page)
     return out;
 }
 
-inline std::string Print(const Tree& tree) { return Print(tree.root); }
+template <int N>
+std::string Print(const TreeOf<N>& tree)
+{
+    return Print(tree.root);
+}
 
 }  // namespace treetext

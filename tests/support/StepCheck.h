@@ -1,7 +1,8 @@
 // An observer for tests that records a tree's steps and checks each one
 // against the tree at the moment it is reported: the pages it names stand
 // at the places it gives, with the keys it gives, and the operation's steps
-// carried out on a sketch of the tree before it give the tree after it.
+// carried out on a sketch of the tree before it give the tree after it. For
+// trees of every half-page size N.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +17,14 @@
 
 namespace stepcheck {
 
-using Tree = Mirvak<std::uint16_t>;
-using Page = Tree::Page;
+template <int N>
+using TreeOf = Mirvak<std::uint16_t, N>;
 using KeyStep = TreeStep<std::uint16_t>;
 
-inline const Page* At(const Tree& tree, const PagePlace& place)
+template <int N>
+const typename TreeOf<N>::Page* At(const TreeOf<N>& tree, const PagePlace& place)
 {
-    const Page* page = tree.root;
+    const typename TreeOf<N>::Page* page = tree.root;
     for (int i = 0; i < place.level && page != nullptr; ++i) {
         const int slot = place.path[static_cast<std::size_t>(i)];
         if (slot < 0 || slot > page->count)
@@ -32,7 +34,8 @@ inline const Page* At(const Tree& tree, const PagePlace& place)
     return page;
 }
 
-inline std::vector<std::uint16_t> KeysOf(const Page* page)
+template <class Page>
+std::vector<std::uint16_t> KeysOf(const Page* page)
 {
     return std::vector<std::uint16_t>(page->keys + 1, page->keys + 1 + page->count);
 }
@@ -44,9 +47,12 @@ inline std::vector<std::uint16_t> KeysOf(const PageKeys<std::uint16_t>& keys)
 
 // Records steps like StepRecorder and checks every step against the live
 // tree; `errors` collects what did not match.
+template <int N>
 class LiveCheck {
 public:
-    explicit LiveCheck(const Tree& tree) : m_tree(tree) {}
+    using Page = typename TreeOf<N>::Page;
+
+    explicit LiveCheck(const TreeOf<N>& tree) : m_tree(tree) {}
 
     std::vector<KeyStep> steps;
     std::vector<std::string> errors;
@@ -60,6 +66,9 @@ public:
     void Step(const KeyStep& step)
     {
         steps.push_back(step);
+        if (step.halfPage != N)
+            errors.push_back(std::string(StepName(step.kind)) + ": the step names n = " +
+                             std::to_string(step.halfPage));
         const Page* page = At(m_tree, step.page);
         if (page == nullptr || page != step.page.id) {
             errors.push_back(std::string(StepName(step.kind)) + ": the page is not at its place");
@@ -85,7 +94,7 @@ public:
     }
 
 private:
-    const Tree& m_tree;
+    const TreeOf<N>& m_tree;
 };
 
 struct Observed {
@@ -97,10 +106,11 @@ struct Observed {
 
 // Carries out one operation on `tree` under a LiveCheck and replays its
 // steps on a sketch of the tree before it.
-inline Observed Run(Tree& tree, TreeOperation operation, std::uint16_t key)
+template <int N>
+Observed Run(TreeOf<N>& tree, TreeOperation operation, std::uint16_t key)
 {
     TreeSketch<std::uint16_t> sketch = SketchOf(tree);
-    LiveCheck check(tree);
+    LiveCheck<N> check(tree);
     Observed out;
     if (operation == TreeOperation::Insert)
         tree.Insert(key, check);

@@ -1,6 +1,6 @@
 // Checks of a key tree for tests and fuzzing: every structural invariant,
 // plain recursive walks to compare the cursors with, and the cursors' own
-// output as a list.
+// output as a list. For trees of every half-page size N.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,39 +17,43 @@
 
 namespace treecheck {
 
-using Tree = Mirvak<std::uint16_t>;
-using Page = Tree::Page;
+template <int N>
+using TreeOf = Mirvak<std::uint16_t, N>;
 using KeyLevel = std::pair<std::uint16_t, int>;  // a key and the level of its page
 
 namespace detail {
 
 struct Walk {
-    std::vector<const Page*> seen;  // every page visited, to find one reached twice
+    std::vector<const void*> seen;  // every page visited, to find one reached twice
     int leafDepth = -1;
     std::string error;
 };
 
-inline std::string Where(const Page* page, int depth)
+template <class Page>
+std::string Where(const Page* page, int depth)
 {
+    constexpr int most = static_cast<int>(std::extent_v<decltype(Page::keys)>) - 1;
     std::string keys;
-    for (int i = 1; i <= page->count && i <= Tree::kMaxKeys; ++i)
+    for (int i = 1; i <= page->count && i <= most; ++i)
         keys += (i > 1 ? " " : "") + std::to_string(page->keys[i]);
     return "page [" + keys + "] at depth " + std::to_string(depth);
 }
 
 // Keys of `page` must lie strictly between lo and hi where they are set.
-inline void CheckPage(const Page* page, int depth, std::optional<unsigned> lo, std::optional<unsigned> hi, Walk& w)
+template <int N>
+void CheckPage(const typename TreeOf<N>::Page* page, int depth, std::optional<unsigned> lo,
+               std::optional<unsigned> hi, Walk& w)
 {
     if (!w.error.empty())
         return;
-    // 65,536 keys fill at most 11 levels; deeper means a cycle.
+    // 65,536 keys fill at most 16 levels (a 2-3 tree); deeper means a cycle.
     if (depth > 16) {
         w.error = Where(page, depth) + " lies deeper than any tree can grow";
         return;
     }
     w.seen.push_back(page);
-    const int minKeys = depth == 0 ? 0 : Tree::kHalfPage;
-    if (page->count < minKeys || page->count > Tree::kMaxKeys) {
+    const int minKeys = depth == 0 ? 0 : TreeOf<N>::kHalfPage;
+    if (page->count < minKeys || page->count > TreeOf<N>::kMaxKeys) {
         w.error = Where(page, depth) + " holds " + std::to_string(page->count) + " keys";
         return;
     }
@@ -76,11 +81,12 @@ inline void CheckPage(const Page* page, int depth, std::optional<unsigned> lo, s
     for (int i = 0; i <= page->count; ++i) {
         const std::optional<unsigned> l = i == 0 ? lo : std::optional<unsigned>(page->keys[i]);
         const std::optional<unsigned> h = i == page->count ? hi : std::optional<unsigned>(page->keys[i + 1]);
-        CheckPage(page->children[i], depth + 1, l, h, w);
+        CheckPage<N>(page->children[i], depth + 1, l, h, w);
     }
 }
 
-inline void InOrder(const Page* page, int level, std::vector<KeyLevel>& out)
+template <class Page>
+void InOrder(const Page* page, int level, std::vector<KeyLevel>& out)
 {
     if (page == nullptr)
         return;
@@ -91,7 +97,8 @@ inline void InOrder(const Page* page, int level, std::vector<KeyLevel>& out)
     }
 }
 
-inline void ByLevel(const Page* page, int level, std::vector<std::vector<KeyLevel>>& levels)
+template <class Page>
+void ByLevel(const Page* page, int level, std::vector<std::vector<KeyLevel>>& levels)
 {
     if (page == nullptr || page->count == 0)
         return;
@@ -106,18 +113,19 @@ inline void ByLevel(const Page* page, int level, std::vector<std::vector<KeyLeve
 }  // namespace detail
 
 // "" when the tree keeps every invariant, otherwise the first violation found:
-// root present; 2..4 keys in every page but the root, 0..4 in the root;
+// root present; n..2n keys in every page but the root, 0..2n in the root;
 // strictly ascending keys within pages and across the tree; children all null
 // in leaves and all set elsewhere; leaves at one depth; no page reachable
 // twice; an empty root without a child.
-inline std::string Check(const Tree& tree)
+template <int N>
+std::string Check(const TreeOf<N>& tree)
 {
     if (tree.root == nullptr)
         return "root is null";
     if (tree.root->count == 0 && tree.root->children[0] != nullptr)
         return "empty root has a child";
     detail::Walk w;
-    detail::CheckPage(tree.root, 0, std::nullopt, std::nullopt, w);
+    detail::CheckPage<N>(tree.root, 0, std::nullopt, std::nullopt, w);
     if (!w.error.empty())
         return w.error;
     std::sort(w.seen.begin(), w.seen.end());
@@ -127,7 +135,8 @@ inline std::string Check(const Tree& tree)
 }
 
 // Every key with its level, in order, by plain recursion.
-inline std::vector<KeyLevel> RecursiveInOrder(const Tree& tree)
+template <int N>
+std::vector<KeyLevel> RecursiveInOrder(const TreeOf<N>& tree)
 {
     std::vector<KeyLevel> out;
     out.reserve(static_cast<std::size_t>(tree.CountKeys(tree.root)));
@@ -137,7 +146,8 @@ inline std::vector<KeyLevel> RecursiveInOrder(const Tree& tree)
 
 // Every key with its level, level by level and left to right, by plain
 // recursion.
-inline std::vector<KeyLevel> RecursiveLevelOrder(const Tree& tree)
+template <int N>
+std::vector<KeyLevel> RecursiveLevelOrder(const TreeOf<N>& tree)
 {
     std::vector<std::vector<KeyLevel>> levels;
     detail::ByLevel(tree.root, 0, levels);
@@ -148,8 +158,8 @@ inline std::vector<KeyLevel> RecursiveLevelOrder(const Tree& tree)
 }
 
 // What a cursor hands out from Start to its end.
-template <class Cursor>
-std::vector<KeyLevel> CursorWalk(const Tree& tree)
+template <class Cursor, int N>
+std::vector<KeyLevel> CursorWalk(const TreeOf<N>& tree)
 {
     std::vector<KeyLevel> out;
     out.reserve(static_cast<std::size_t>(tree.CountKeys(tree.root)));
@@ -164,8 +174,10 @@ std::vector<KeyLevel> CursorWalk(const Tree& tree)
 
 // Every page in pre-order with its address, count, keys and child addresses:
 // equal before and after exactly when no page, count or pointer changed.
-inline std::string Layout(const Tree& tree)
+template <int N>
+std::string Layout(const TreeOf<N>& tree)
 {
+    using Page = typename TreeOf<N>::Page;
     std::ostringstream out;
     auto describe = [&out](const Page* page, const auto& self) -> void {
         out << static_cast<const void*>(page) << " " << page->count << " [";
@@ -185,10 +197,11 @@ inline std::string Layout(const Tree& tree)
 }
 
 // The number of levels, following children[0] from the root page.
-inline int Height(const Tree& tree)
+template <int N>
+int Height(const TreeOf<N>& tree)
 {
     int height = 1;
-    for (const Page* p = tree.root; p->children[0] != nullptr; p = p->children[0])
+    for (const auto* p = tree.root; p->children[0] != nullptr; p = p->children[0])
         ++height;
     return height;
 }

@@ -248,7 +248,7 @@ TEST(TidyLayout, FollowsEveryChangeOfTheDocument)
     view.SetLayout(TreeLayout::tidy);
     RecordingDC dc(kText);
     const int before = view.GetCanvasSize(&dc).cx;
-    const int wider = 2 * ((3 * 45) / 2) - 2 * ((2 * 45) / 2);  // a box of three keys for one of two
+    const int wider = 45;  // a leaf of three keys for one of two: one slot more
     // The view is not told: the layout checks itself against the document.
     doc.InsertKey(30);
     EXPECT_EQ(view.GetCanvasSize(&dc).cx, before + wider);

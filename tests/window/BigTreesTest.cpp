@@ -39,12 +39,12 @@ using Page = CMirvakView::Page;
 
 const QString kExtras = QStringLiteral("E&xtras");
 const QString kTidy = QStringLiteral("Übersichtliche &Anordnung");
-const QString kFit = QStringLiteral("Ganzer &Baum");
+const QString kFit = QStringLiteral("Ganzer Bau&m");
 const QString kFoldFromLevel = QStringLiteral("E&inklappen ab Ebene...");
 const QString kUnfoldAll = QStringLiteral("Alles a&usklappen");
-const QString kAutoFold = QStringLiteral("Auto&matisch einklappen");
-const QString kOverview = QStringLiteral("Übersic&ht");
-const QString kStatistics = QStringLiteral("Baum-S&tatistik...");
+const QString kAutoFold = QStringLiteral("Automatisc&h einklappen");
+const QString kOverview = QStringLiteral("&Übersicht");
+const QString kStatistics = QStringLiteral("Baum-Statistik...");
 
 CMirvakView* ViewOf(const ProgramUnderTest& program)
 {

@@ -75,6 +75,7 @@ ModalScript::Step AcceptRefusalThenCancel(SeenWindow* seen)
 }
 
 const QString kCount = QStringLiteral("&Anzahl (1 bis 65536):");
+const QString kCountInOrder = QStringLiteral("&Anzahl (1 bis 65535):");
 const QString kOrder = QStringLiteral("&Reihenfolge:");
 const QString kSeed = QStringLiteral("&Startwert (optional):");
 
@@ -95,9 +96,15 @@ ModalScript::Step NoteFillFields(FillFields* shown)
 {
     return [shown](QWidget* modal) {
         auto* count = FieldOf<QLineEdit>(modal, kCount);
+        if (count == nullptr)
+            count = FieldOf<QLineEdit>(modal, kCountInOrder);
         auto* order = FieldOf<QComboBox>(modal, kOrder);
         auto* seed = FieldOf<QLineEdit>(modal, kSeed);
-        ASSERT_TRUE(count != nullptr && order != nullptr && seed != nullptr);
+        if (count == nullptr || order == nullptr || seed == nullptr) {
+            ADD_FAILURE() << "the fill dialog's fields";
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
         *shown = {count->text(), order->currentText(), seed->text(), seed->placeholderText()};
         QTest::keyClick(modal, Qt::Key_Escape);
     };
@@ -423,6 +430,39 @@ TEST_F(LearningPanel, FollowingBringsTheShownPagesIntoSight)
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{0, 0}));
 }
 
+// From a step's picture before to its picture after, the view animates the
+// way in the time a picture stays; Animation in the Extras menu turns it off.
+TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u})
+        Insert(key);
+    Panel()->SetTempo(CStepPanel::kFastest);
+    CMirvakView* view = View();
+    ASSERT_TRUE(view->Animating());
+    Click("Zurück");
+    Click("Zurück");
+    Click("Zurück");
+    ASSERT_EQ(program.Document()->Shown(), (StepPosition{4, 0, false}));  // the split, before it
+    EXPECT_FALSE(view->Animates());
+    Click("Weiter");
+    EXPECT_EQ(program.Document()->Shown(), (StepPosition{4, 0, true}));
+    EXPECT_TRUE(view->Animates());
+    double seen = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((seen = std::max(seen, view->AnimationFrame()), !view->Animates()), 3000);
+    EXPECT_GT(seen, 0.0);
+    EXPECT_FALSE(program.CanvasRendered().isNull());
+
+    // Back to before is no animation; off, Weiter shows the picture at once.
+    Click("Zurück");
+    EXPECT_FALSE(view->Animates());
+    ASSERT_TRUE(program.Choose("E&xtras", "A&nimation"));
+    EXPECT_FALSE(view->Animating());
+    Click("Weiter");
+    EXPECT_EQ(program.Document()->Shown(), (StepPosition{4, 0, true}));
+    EXPECT_FALSE(view->Animates());
+}
+
 // Abspielen shows one picture after the other at the tempo set, and stops
 // at the end, the live tree.
 TEST_F(LearningPanel, PlayingShowsEveryPictureOnATimerAndStopsAtTheEnd)
@@ -502,7 +542,7 @@ TEST_F(LearningPanel, SearchHighlightsThePathTellsTheLevelAndLeavesTheDocumentUn
     }
     const QStringList lines = Texts(Row(static_cast<int>(TopLevelTexts().size()) - 1));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], "Ebene 0, Seite [30]: 1 Vergleich (mit 30), weiter im Kind 1.");
+    EXPECT_EQ(lines[0], "Ebene 0, Seite [30]: 1 Vergleich (mit 30), 75 ist größer als 30 → 2. Kind.");
     EXPECT_EQ(lines[1], "Ebene 1, Seite [40 50 60 70]: 3 Vergleiche (mit 50, 60, 70), nicht vorhanden.");
 
     // The field refuses what is no key, as the key dialog does.
@@ -723,11 +763,11 @@ TEST_F(LearningPanel, RandomFillRefusesWhatDoesNotFitAndStaysOnThatField)
         {"65537", 0, "", countRandom, kCount},
         {"99999999999", 0, "", countRandom, kCount},
         {"12a", 0, "", countRandom, kCount},  // pasted: typing lets only digits in
-        {"65536", 1, "", countInOrder, kCount},
-        {"0", 2, "", countInOrder, kCount},
+        {"65536", 1, "", countInOrder, kCountInOrder},
+        {"0", 2, "", countInOrder, kCountInOrder},
         {"5", 0, "4294967296", seedWrong, kSeed},
         {"5", 0, "-1", seedWrong, kSeed},
-        {"5", 1, "x", seedWrong, kSeed},
+        {"5", 0, "x", seedWrong, kSeed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.count) + ", order " + std::to_string(c.order) + ", seed " + c.seed);
@@ -802,8 +842,10 @@ TEST(LearningPanelFill, DialogOpensWithTheLastChoiceOfItsWindow)
         QString focused;
         ModalScript script;
         script.Then("Zufällig füllen", [](QWidget* modal) {
-                  // Alt and a label's underlined letter move to its field.
+                  // Alt and a label's underlined letter move to its field,
+                  // the seed's once the random order is chosen.
                   ASSERT_TRUE(MakeActive(modal));
+                  FieldOf<QComboBox>(modal, kOrder)->setCurrentIndex(0);
                   QTest::keyClick(modal, Qt::Key_S, Qt::AltModifier);
                   QTest::keyClicks(QApplication::focusWidget(), "999");
                   EXPECT_EQ(FieldOf<QLineEdit>(modal, kSeed)->text(), "999");
@@ -817,6 +859,46 @@ TEST(LearningPanelFill, DialogOpensWithTheLastChoiceOfItsWindow)
         ExpectAllAnswered(script);
         EXPECT_EQ(shown, cases[1].next);
     }
+}
+
+// The fill dialog names the largest count of the order chosen, and takes a
+// seed only for the random order, where it has an effect.
+TEST_F(LearningPanel, FillDialogNamesTheBoundOfTheOrderAndGreysTheSeedWhereItDoesNothing)
+{
+    struct Look {
+        QString label;
+        bool seed;
+    };
+    std::vector<Look> looks;
+    ModalScript script;
+    script.Then("Zufällig füllen", [&](QWidget* modal) {
+        auto* order = modal->findChild<QComboBox*>();
+        ASSERT_NE(order, nullptr);
+        for (const int item : {0, 1, 2, 0}) {
+            order->setCurrentIndex(item);
+            QLabel* label = nullptr;
+            for (QLabel* l : modal->findChildren<QLabel*>()) {
+                if (l->text().startsWith("&Anzahl"))
+                    label = l;
+            }
+            ASSERT_NE(label, nullptr);
+            QWidget* seed = LabelledField(modal, QStringLiteral("&Startwert (optional):"));
+            ASSERT_NE(seed, nullptr);
+            looks.push_back(Look{label->text(), seed->isEnabled()});
+        }
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(program.Choose("E&xtras", "&Zufällig füllen..."));
+    ExpectAllAnswered(script);
+    ASSERT_EQ(looks.size(), 4u);
+    EXPECT_EQ(looks[0].label, "&Anzahl (1 bis 65536):");
+    EXPECT_TRUE(looks[0].seed);
+    for (const std::size_t inOrder : {1u, 2u}) {
+        EXPECT_EQ(looks[inOrder].label, "&Anzahl (1 bis 65535):");
+        EXPECT_FALSE(looks[inOrder].seed);
+    }
+    EXPECT_EQ(looks[3].label, "&Anzahl (1 bis 65536):");
+    EXPECT_TRUE(looks[3].seed);
 }
 
 TEST_F(LearningPanel, StepsFilesAreSavedAndPlayedAndABadLineAppliesNothing)

@@ -141,19 +141,23 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              {"Schritte abspie&len...", ID_PLAY_STEPS, true, {}},
              {"Schritte spei&chern unter...", ID_SAVE_STEPS, true, {}},
              {kSeparator, 0, true, {}},
+             {"Ü&ben...", ID_PRACTICE, true, {}},
+             {"Übungsblatt e&rstellen...", ID_MAKE_WORKSHEET, true, {}},
+             {"Protokoll expor&tieren...", ID_EXPORT_STEPS, true, {}},
+             {kSeparator, 0, true, {}},
              {"Übersichtliche &Anordnung", ID_VIEW_TIDY_LAYOUT, true, false},  // the fixed layout at first
              {"Ver&größern\tStrg++", ID_VIEW_ZOOM_IN, true, {}},
              {"Ver&kleinern\tStrg+-", ID_VIEW_ZOOM_OUT, true, {}},
              {"&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET, true, {}},
-             {"Ganzer &Baum", ID_VIEW_ZOOM_FIT, true, {}},
+             {"Ganzer Bau&m", ID_VIEW_ZOOM_FIT, true, {}},
              {"&Exportieren...", ID_FILE_EXPORT_DRAWING, true, {}},
              {kSeparator, 0, true, {}},
              // Folding belongs to the overlap-free layout.
              {"E&inklappen ab Ebene...", ID_FOLD_FROM_LEVEL, false, {}},
              {"Alles a&usklappen", ID_UNFOLD_ALL, false, {}},
-             {"Auto&matisch einklappen", ID_AUTO_FOLD, false, true},
-             {"Übersic&ht", ID_VIEW_OVERVIEW, true, false},  // hidden at first
-             {"Baum-S&tatistik...", ID_TREE_STATISTICS, true, {}},
+             {"Automatisc&h einklappen", ID_AUTO_FOLD, false, true},
+             {"&Übersicht", ID_VIEW_OVERVIEW, true, false},  // hidden at first
+             {"Baum-Statistik...", ID_TREE_STATISTICS, true, {}},
          }},
         {"&?",
          {
@@ -239,6 +243,9 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"E&xtras", "&Zufällig füllen...", "Zufällig füllen", {}},
         {"E&xtras", "Schritte abspie&len...", "Öffnen", "QFileDialog"},
         {"E&xtras", "Schritte spei&chern unter...", "Speichern unter", "QFileDialog"},
+        {"E&xtras", "Ü&ben...", "Üben", {}},
+        {"E&xtras", "Übungsblatt e&rstellen...", "Übungsblatt erstellen", {}},
+        {"E&xtras", "Protokoll expor&tieren...", "Protokoll exportieren", "QFileDialog"},
         {"&?", "Inf&o über Mirvak...", "Info über Mirvak", {}},
     };
 

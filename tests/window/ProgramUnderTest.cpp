@@ -352,7 +352,12 @@ QWidget* LabelledField(QWidget* dialog, const QString& text)
 ModalScript::Step FillWith(const QString& count, int order, const QString& seed)
 {
     return [=](QWidget* modal) {
-        auto* countField = qobject_cast<QLineEdit*>(LabelledField(modal, QStringLiteral("&Anzahl (1 bis 65536):")));
+        // The count's label names the bound of the order shown.
+        QLineEdit* countField = nullptr;
+        for (QLabel* label : modal->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("&Anzahl (1 bis ")))
+                countField = qobject_cast<QLineEdit*>(label->buddy());
+        }
         auto* orderBox = qobject_cast<QComboBox*>(LabelledField(modal, QStringLiteral("&Reihenfolge:")));
         auto* seedField = qobject_cast<QLineEdit*>(LabelledField(modal, QStringLiteral("&Startwert (optional):")));
         if (countField == nullptr || orderBox == nullptr || seedField == nullptr) {

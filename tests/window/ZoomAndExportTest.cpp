@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "tests/window/ProgramUnderTest.h"
+#include "view/Export.h"
 #include "view/MirvakView.h"
 
 namespace window {
@@ -33,9 +35,9 @@ const QString kExtras = QStringLiteral("E&xtras");
 const QString kTidy = QStringLiteral("Übersichtliche &Anordnung");
 const QString kZoomIn = QStringLiteral("Ver&größern\tStrg++");
 const QString kZoomOut = QStringLiteral("Ver&kleinern\tStrg+-");
-const QString kFit = QStringLiteral("Ganzer &Baum");
+const QString kFit = QStringLiteral("Ganzer Bau&m");
 const QString kExport = QStringLiteral("&Exportieren...");
-const QString kAutoFold = QStringLiteral("Auto&matisch einklappen");
+const QString kAutoFold = QStringLiteral("Automatisc&h einklappen");
 
 // 300 keys in a scattered order: four levels.
 Keys ThreeHundredKeys()
@@ -300,6 +302,20 @@ QSize PngSize(const QString& path)
     return QSize(number(16), number(20));
 }
 
+// The export dialog's check box "Auf den Baum zuschneiden", set as asked.
+void SetCrop(QWidget* modal, bool crop)
+{
+    QCheckBox* box = nullptr;
+    for (QCheckBox* b : modal->findChildren<QCheckBox*>()) {
+        if (WithoutMnemonic(b->text()) == "Auf den Baum zuschneiden")
+            box = b;
+    }
+    ASSERT_NE(box, nullptr);
+    if (box->isChecked() != crop)
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_EQ(box->isChecked(), crop);
+}
+
 TEST_F(Extras, ExportWritesTheChosenFileInTheViewsLayout)
 {
     ProgramUnderTest program;
@@ -308,11 +324,15 @@ TEST_F(Extras, ExportWritesTheChosenFileInTheViewsLayout)
     program.Edit({3, 1, 4, 15, 9, 26, 5});
     const QString png = folder.filePath("Baum.png");
 
-    // PNG at twice the size unless the dialog is told otherwise.
+    // PNG at twice the size unless the dialog is told otherwise, of the
+    // whole canvas once the picture is not to be cut to the tree.
     {
         SeenWindow seen;
         ModalScript script;
-        script.Then("Exportieren", ChooseFile(png, &seen));
+        script.Then("Exportieren", [&](QWidget* modal) {
+            SetCrop(modal, false);
+            ChooseFile(png, &seen)(modal);
+        });
         ASSERT_TRUE(program.Choose(kExtras, kExport));
         ExpectAllAnswered(script);
         EXPECT_EQ(seen.caption, "Exportieren");
@@ -339,6 +359,7 @@ TEST_F(Extras, ExportWritesTheChosenFileInTheViewsLayout)
         script.Then("Exportieren", [&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal))
                 dialog->selectNameFilter(QString::fromUtf8(c.filter));
+            SetCrop(modal, false);
             ChooseFile(path)(modal);
         });
         ASSERT_TRUE(program.Choose(kExtras, kExport));
@@ -354,7 +375,10 @@ TEST_F(Extras, ExportWritesTheChosenFileInTheViewsLayout)
     {
         const QString tidy = folder.filePath("tidy.png");
         ModalScript script;
-        script.Then("Exportieren", ChooseFile(tidy));
+        script.Then("Exportieren", [&](QWidget* modal) {
+            SetCrop(modal, false);
+            ChooseFile(tidy)(modal);
+        });
         ASSERT_TRUE(program.Choose(kExtras, kExport));
         ExpectAllAnswered(script);
         const QSize size = PngSize(tidy);
@@ -442,6 +466,74 @@ TEST_F(Extras, ExportDialogProposesTheDocumentsNameAndTheChosenKindsExtension)
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(file.read(5).startsWith(c.starts));
         }
+    }
+}
+
+// An export for people is cut to the tree with a small margin, unless the
+// check box is cleared, which the next export remembers.
+TEST_F(Extras, ExportIsCutToTheTreeUnlessTheCheckBoxIsCleared)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    program.Edit({3, 1, 4, 15, 9, 26, 5});
+    for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
+        SCOPED_TRACE(layout == TreeLayout::tidy ? "tidy" : "fixed");
+        if (layout == TreeLayout::tidy) {
+            ASSERT_TRUE(program.Choose(kExtras, kTidy));
+        }
+        const QString name = layout == TreeLayout::tidy ? "tidy" : "fest";
+        const QString whole = folder.filePath(name + "-ganz.png");
+        const QString cut = folder.filePath(name + "-zugeschnitten.png");
+        bool offered = false;
+        ModalScript script;
+        script.Then("Exportieren", [&](QWidget* modal) {
+            for (QCheckBox* b : modal->findChildren<QCheckBox*>())
+                offered = offered || (WithoutMnemonic(b->text()) == "Auf den Baum zuschneiden" && b->isChecked());
+            ChooseFile(cut)(modal);
+        });
+        script.Then("Exportieren", [&](QWidget* modal) {
+            SetCrop(modal, false);
+            ChooseFile(whole)(modal);
+        });
+        ASSERT_TRUE(program.Choose(kExtras, kExport));
+        ASSERT_TRUE(program.Choose(kExtras, kExport));
+        ExpectAllAnswered(script);
+        EXPECT_TRUE(offered) << "the check box, checked at first";
+
+        // The same tree, in the same place relative to the picture's edges
+        // but the margin: two canvas units a pixel at twice the size.
+        const QImage wholeImage(whole);
+        const QImage cutImage(cut);
+        const QRect wholeTree = DarkArea(wholeImage);
+        const QRect cutTree = DarkArea(cutImage);
+        ASSERT_FALSE(wholeTree.isEmpty());
+        EXPECT_EQ(cutTree.size(), wholeTree.size());
+        // The fixed layout's tree is a strip at the top of its square
+        // canvas; the tidy layout's canvas is the tree's already, with room
+        // around it.
+        EXPECT_LT(cutImage.width(), wholeImage.width() - 16);
+        EXPECT_LT(cutImage.height(), layout == TreeLayout::fixed ? wholeImage.height() / 2 : wholeImage.height());
+        const int margin = 2 * kCropMargin;
+        for (const int gap : {cutTree.left(), cutTree.top(), cutImage.width() - 1 - cutTree.right(),
+                              cutImage.height() - 1 - cutTree.bottom()}) {
+            EXPECT_GE(gap, margin - 6);
+            EXPECT_LE(gap, margin + 6);
+        }
+        EXPECT_EQ(cutImage.copy(cutTree), wholeImage.copy(wholeTree));
+
+        // The box stays cleared for the next export, which checks it again.
+        const QString again = folder.filePath(name + "-wieder.png");
+        ModalScript next;
+        next.Then("Exportieren", [&](QWidget* modal) {
+            for (QCheckBox* b : modal->findChildren<QCheckBox*>())
+                EXPECT_FALSE(b->isChecked());
+            SetCrop(modal, true);
+            ChooseFile(again)(modal);
+        });
+        ASSERT_TRUE(program.Choose(kExtras, kExport));
+        ExpectAllAnswered(next);
+        EXPECT_EQ(QImage(again), cutImage);
     }
 }
 

@@ -1,0 +1,101 @@
+// The view's commands for practice and handouts: "Üben" sets tasks on
+// trees of its own, "Übungsblatt erstellen" writes a worksheet, and
+// "Protokoll exportieren" writes the document's history step by step.
+#include <QMainWindow>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/MirvakDoc.h"
+#include "framework/FrameWnd.h"
+#include "framework/core/TextInput.h"
+#include "framework/core/UserPrompts.h"
+#include "view/MirvakView.h"
+#include "view/PracticeDialog.h"
+#include "view/StepReport.h"
+#include "view/WorksheetDialog.h"
+
+namespace {
+
+// The name of the file as the user knows it.
+std::string ShownName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The window that the program's own Qt dialogs belong to.
+QWidget* WindowOf(CMirvakView& view)
+{
+    CFrameWnd* frame = view.GetParentFrame();
+    if (frame != nullptr && frame->GetMainWindow() != nullptr)
+        return frame->GetMainWindow();
+    return view.GetSafeHwnd() != nullptr ? view.GetSafeHwnd()->window() : nullptr;
+}
+
+}  // namespace
+
+void CMirvakView::OnPractice()
+{
+    // The practice never changes the document: it copies its tree when the
+    // tasks are to be set on it.
+    ShowLiveTree();
+    CPracticeDialog dialog(&GetDocument()->m_tree, std::random_device{}(), WindowOf(*this));
+    AfxRunModal(dialog);
+}
+
+void CMirvakView::OnMakeWorksheet()
+{
+    WorksheetDialogChoice choice;
+    choice.sheet = m_worksheet.sheet;
+    choice.seed = m_worksheet.seed;
+    CWorksheetDialog dialog(choice);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_worksheet = dialog.m_choice;
+    CFilePrompt prompt;
+    prompt.open = false;
+    prompt.caption = "Übungsblatt speichern unter";
+    prompt.filters.emplace_back("PDF-Dokument (*.pdf)");
+    prompt.allFiles = false;
+    prompt.defaultExt = ".pdf";
+    std::string path = "Übungsblatt.pdf";
+    if (!AfxGetUserPrompts().PromptFileName(path, prompt))
+        return;
+    WorksheetChoice sheet = m_worksheet.sheet;
+    sheet.seed = m_worksheet.seed ? *m_worksheet.seed : std::random_device{}();
+    std::string error;
+    if (!WriteWorksheet(sheet, path, error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    SetStatusText("Übungsblatt " + AfxQuoteWhole(ShownName(path)) + " geschrieben, Startwert " +
+                  std::to_string(sheet.seed));
+}
+
+void CMirvakView::OnExportSteps()
+{
+    CMirvakDoc* document = GetDocument();
+    bool anyStep = false;
+    for (std::size_t op = 0; op < document->OperationCount() && !anyStep; ++op)
+        anyStep = !document->StepsOf(op).empty();
+    if (!anyStep) {
+        AfxMessageBox("Das Protokoll enthält noch keinen Schritt, der exportiert werden könnte.",
+                      MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CFilePrompt prompt;
+    prompt.open = false;
+    prompt.caption = "Protokoll exportieren";
+    prompt.filters = {"PDF-Folien, ein Bild je Seite (*.pdf)", "HTML-Seite mit Bildern (*.html)",
+                      "Markdown mit SVG-Bildern daneben (*.md)"};
+    prompt.allFiles = false;
+    prompt.checks.push_back(CPromptCheck{"&Nur die Bilder nach jedem Schritt", false});
+    std::string path = "Protokoll";
+    if (!AfxGetUserPrompts().PromptFileName(path, prompt))
+        return;
+    StepReportOptions options;
+    options.afterOnly = prompt.checks.front().checked;
+    std::string error;
+    if (!WriteStepReport(*document, path, error, options))
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+    else
+        SetStatusText("Protokoll " + AfxQuoteWhole(ShownName(path)) + " geschrieben");
+}
