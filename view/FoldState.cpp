@@ -76,6 +76,9 @@ void FoldState::SetAutomatic(bool automatic)
     if (automatic == m_automatic)
         return;
     m_automatic = automatic;
+    // Switched on, it folds at once.
+    if (automatic)
+        m_allUnfolded = false;
     UserChanged();
 }
 

@@ -17,7 +17,8 @@
 //
 // What decides for an inner page, the first that applies: unfolded by
 // hand; folded by hand; everything unfolded; on the way to the focus, while
-// folding is automatic; at or below the level folded from; at or below the
+// folding is automatic; the level folded from, while there is one (the
+// user's level, which the automatic folding does not fold above); the
 // automatic level.
 #pragma once
 
@@ -47,7 +48,8 @@ public:
     void UnfoldAll();
     bool AllUnfolded() const { return m_allUnfolded; }
 
-    // The automatic folding: whether it is wanted, and what the view found
+    // The automatic folding: whether it is wanted (switched on, it ends
+    // "everything unfolded"), and what the view found
     // for its window: the level from which it folds (none: the whole tree
     // fits) and the focus it keeps unfolded.
     void SetAutomatic(bool automatic);
@@ -129,8 +131,8 @@ bool FoldState::Folds(const Keys& keys, int level, int height, bool onFocus) con
         return false;
     if (m_automatic && onFocus)
         return false;
-    if (m_foldLevel && level >= *m_foldLevel)
-        return true;
+    if (m_foldLevel)
+        return level >= *m_foldLevel;
     return m_automatic && m_autoLevel && level >= *m_autoLevel;
 }
 

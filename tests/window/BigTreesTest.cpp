@@ -202,6 +202,24 @@ TEST_F(BigTrees, FoldFromALevelAndUnfoldEverythingFromTheMenu)
     ASSERT_TRUE(program.Choose(kExtras, kUnfoldAll));
     EXPECT_EQ(view->FoldedAt({0}), false);
     EXPECT_EQ(view->GetTotalSize().cx, wide);
+
+    // Folding by itself again, in a narrow window: the level chosen is shown
+    // all the same, however wide that is.
+    ASSERT_TRUE(program.Choose(kExtras, kAutoFold));
+    program.Window()->resize(700, 600);
+    ProgramUnderTest::Idle();
+    bool foldedByItself = false;
+    for (std::int16_t i = 0; i <= root->count; ++i)
+        foldedByItself = foldedByItself || view->FoldedAt({static_cast<std::int8_t>(i)}) == true;
+    ASSERT_TRUE(foldedByItself) << "folded by itself to the window";
+    ModalScript second;
+    second.Then("Einklappen ab Ebene", Type("2"));
+    ASSERT_TRUE(program.Choose(kExtras, kFoldFromLevel));
+    ExpectAllAnswered(second);
+    for (std::int16_t i = 0; i <= root->count; ++i) {
+        EXPECT_EQ(view->FoldedAt({static_cast<std::int8_t>(i)}), false) << "page " << i << " of level 1";
+        EXPECT_TRUE(view->FoldedAt({static_cast<std::int8_t>(i), 0}).has_value()) << "its first child shown";
+    }
 }
 
 // The tree wider than the window folds itself around what the user looks
