@@ -113,7 +113,7 @@ void CFrameWnd::BuildMenu(const MenuResource& resource)
     style->setParent(window);
     std::vector<QMenu*> open;
     for (const MenuItemResource& item : resource.items) {
-        const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
+        const QString text = QString::fromStdString(AfxResourceText(item.text));
         switch (item.kind) {
         case MenuKind::popup: {
             QMenu* menu = open.empty() ? window->menuBar()->addMenu(text) : open.back()->addMenu(text);
