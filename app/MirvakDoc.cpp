@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 
@@ -26,7 +27,7 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
     m_opened = true;
     HistoryEntry opened;
     opened.kind = HistoryEntry::Kind::Opened;
-    opened.title = "Datei geöffnet: " + std::to_string(m_tree.CountKeys(m_tree.root)) + " Schlüssel";
+    opened.title = AfxTr("History", "Datei geöffnet: %1 Schlüssel").arg(m_tree.CountKeys(m_tree.root));
     opened.firstOperation = m_history.Size();
     m_entries.push_back(std::move(opened));
     Changed();
@@ -387,7 +388,7 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
 
     HistoryEntry entry;
     entry.kind = HistoryEntry::Kind::Search;
-    entry.title = "Suchen " + std::to_string(key);
+    entry.title = AfxTr("History", "Suchen %1").arg(std::to_string(key));
     entry.firstOperation = m_history.Size();
 
     TreePicture picture;
@@ -396,10 +397,9 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
     for (std::int16_t i = 0; i < found.length; ++i) {
         const auto* page = found.pages[static_cast<std::size_t>(i)];
         PageMark mark{path, {}, PageRole::Concerned};
-        std::string line = "Ebene " + std::to_string(i) + ", Seite " +
-                           BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + ": ";
+        const std::string shown = BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count));
         if (page->count == 0) {
-            entry.lines.push_back(line + "leer, kein Vergleich.");
+            entry.lines.push_back(AfxTr("History", "Ebene %1, Seite %2: leer, kein Vergleich.").arg(i).arg(shown));
             picture.marks.push_back(std::move(mark));
             break;
         }
@@ -407,20 +407,24 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
         std::string keys;
         for (const Comparison& c : compared)
             keys += (keys.empty() ? "" : ", ") + std::to_string(c.key);
-        line += std::to_string(compared.size()) + (compared.size() == 1 ? " Vergleich" : " Vergleiche") + " (mit " +
-                keys + ")";
         // The gap after the last key compared when it is smaller, else before it.
         const Comparison& last = compared.back();
         const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
-        if (found.found && i + 1 == found.length) {
-            line += ", gefunden.";
+        // The level, the page, the comparisons and the keys compared, and
+        // where the search goes on.
+        const bool one = compared.size() == 1;
+        AfxText line = found.found && i + 1 == found.length
+                           ? (one ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4), gefunden.")
+                                  : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4), gefunden."))
+                       : i + 1 < found.length
+                           ? (one ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4), weiter im Kind %5.")
+                                  : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4), weiter im Kind %5."))
+                           : (one ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4), nicht vorhanden.")
+                                  : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4), nicht vorhanden."));
+        line.arg(i).arg(shown).arg(compared.size()).arg(keys).arg(r);
+        if (found.found && i + 1 == found.length)
             mark.keys.push_back(KeyMark{key, KeyRole::Found});
-        } else if (i + 1 < found.length) {
-            line += ", weiter im Kind " + std::to_string(r) + ".";
-        } else {
-            line += ", nicht vorhanden.";
-        }
-        entry.lines.push_back(std::move(line));
+        entry.lines.push_back(line.str());
         picture.marks.push_back(std::move(mark));
         path.push_back(static_cast<std::int8_t>(r));
     }
