@@ -410,21 +410,45 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
         // The gap after the last key compared when it is smaller, else before it.
         const Comparison& last = compared.back();
         const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
-        // The level, the page, the comparisons and the keys compared, and
-        // where the search goes on.
-        const bool one = compared.size() == 1;
-        AfxText line = found.found && i + 1 == found.length
-                           ? (one ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4), gefunden.")
-                                  : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4), gefunden."))
-                       : i + 1 < found.length
-                           ? (one ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4), weiter im Kind %5.")
-                                  : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4), weiter im Kind %5."))
-                           : (one ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4), nicht vorhanden.")
-                                  : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4), nicht vorhanden."));
-        line.arg(i).arg(shown).arg(compared.size()).arg(keys).arg(r);
-        if (found.found && i + 1 == found.length)
+        // The level, the page, the comparisons and the keys compared; then
+        // where the search ends or goes on.
+        const std::string head = (compared.size() == 1 ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4)")
+                                                       : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4)"))
+                                     .arg(i)
+                                     .arg(shown)
+                                     .arg(compared.size())
+                                     .arg(keys);
+        std::string line;
+        if (found.found && i + 1 == found.length) {
+            line = AfxTr("History", "%1, gefunden.").arg(head);
             mark.keys.push_back(KeyMark{key, KeyRole::Found});
-        entry.lines.push_back(line.str());
+        } else if (i + 1 < found.length) {
+            // Children are counted from 1, as people count them.
+            const std::string searched = std::to_string(key);
+            const std::string child = std::to_string(r + 1);
+            if (r == 0)
+                line = AfxTr("History", "%1, %2 ist kleiner als %3 → %4. Kind.")
+                           .arg(head)
+                           .arg(searched)
+                           .arg(std::to_string(page->keys[1]))
+                           .arg(child);
+            else if (r == page->count)
+                line = AfxTr("History", "%1, %2 ist größer als %3 → %4. Kind.")
+                           .arg(head)
+                           .arg(searched)
+                           .arg(std::to_string(page->keys[r]))
+                           .arg(child);
+            else
+                line = AfxTr("History", "%1, %2 liegt zwischen %3 und %4 → %5. Kind.")
+                           .arg(head)
+                           .arg(searched)
+                           .arg(std::to_string(page->keys[r]))
+                           .arg(std::to_string(page->keys[r + 1]))
+                           .arg(child);
+        } else {
+            line = AfxTr("History", "%1, nicht vorhanden.").arg(head);
+        }
+        entry.lines.push_back(std::move(line));
         picture.marks.push_back(std::move(mark));
         path.push_back(static_cast<std::int8_t>(r));
     }

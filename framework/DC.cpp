@@ -7,12 +7,16 @@
 #include <string>
 #include <string_view>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 #include <QString>
 
 CDC::CDC(QPainter* painter, QPaintDevice* attribute, bool printing)
@@ -31,6 +35,7 @@ const QFontMetrics& CDC::Metrics() const
         m_metricsFont = m_painter->font();
         m_metrics.emplace(m_metricsFont, m_attribute);
         m_widths = nullptr;
+        m_laidOut = nullptr;
     }
     return *m_metrics;
 }
@@ -51,6 +56,20 @@ std::unordered_map<std::string, int>& CDC::Widths() const
     return *m_widths;
 }
 
+CDC::TextLayouts& CDC::LaidOut() const
+{
+    static std::map<QString, TextLayouts> cache;
+    Metrics();
+    if (m_laidOut == nullptr) {
+        const QString key = m_metricsFont.key() + u'@' + QString::number(m_attribute->logicalDpiX());
+        m_laidOut = &cache[key];
+        if (m_laidOut->texts.size() > 8192)
+            m_laidOut->texts.clear();
+        m_laidOut->ascent = QFontMetricsF(m_metricsFont, m_attribute).ascent();
+    }
+    return *m_laidOut;
+}
+
 int CDC::TextWidth(std::string_view text) const
 {
     std::unordered_map<std::string, int>& widths = Widths();
@@ -66,11 +85,88 @@ CSize CDC::GetTextExtent(const char* text, int length) const
     return CSize{TextWidth(std::string_view(text, static_cast<std::size_t>(length))), metrics.height()};
 }
 
+namespace {
+
+// The pattern of a dashed or dotted one-unit pen, as the platform draws it:
+// on so many pixels, off so many, repeated.
+struct DashPattern {
+    int on;
+    int off;
+};
+DashPattern PatternOf(int style) { return style == PS_DOT ? DashPattern{1, 2} : DashPattern{4, 2}; }
+
+// A brush that paints that pattern in `color` along a row (or, `vertical`,
+// down a column), its first pixel on at the brush origin.
+const QBrush& DashBrush(int style, QRgb color, bool vertical)
+{
+    static std::map<std::tuple<int, QRgb, bool>, QBrush> brushes;
+    const auto key = std::make_tuple(style, color, vertical);
+    if (auto it = brushes.find(key); it != brushes.end())
+        return it->second;
+    if (brushes.size() > 64)
+        brushes.clear();
+    const DashPattern pattern = PatternOf(style);
+    const int period = pattern.on + pattern.off;
+    QImage tile(vertical ? 1 : period, vertical ? period : 1, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    for (int i = 0; i < pattern.on; ++i)
+        tile.setPixel(vertical ? 0 : i, vertical ? i : 0, color);
+    return brushes.emplace(key, QBrush(tile)).first->second;
+}
+
+}  // namespace
+
 bool CDC::Rectangle(int left, int top, int right, int bottom)
 {
     // A one-unit pen covers left..right-1 and top..bottom-1, as the platform
     // draws it.
-    m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    const QTransform transform = m_painter->transform();
+    const bool raster = m_painter->paintEngine() != nullptr && m_painter->paintEngine()->type() == QPaintEngine::Raster;
+    if (!raster || m_painter->device()->devicePixelRatioF() != 1.0 || m_penWidth > 1 ||
+        transform.type() > QTransform::TxScale || right - left < 1 || bottom - top < 1) {
+        m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        return true;
+    }
+    // On a raster device, where the corners fall on whole pixels, the
+    // outline and the inside are filled as pixel rows and columns, which is
+    // many times faster than stroking the outline and gives the same pixels.
+    const QPointF a = transform.map(QPointF(left, top));
+    const QPointF b = transform.map(QPointF(right - 1, bottom - 1));
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    if (!whole(a.x()) || !whole(a.y()) || !whole(b.x()) || !whole(b.y())) {
+        m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        return true;
+    }
+    const int x0 = static_cast<int>(std::round(std::min(a.x(), b.x())));
+    const int x1 = static_cast<int>(std::round(std::max(a.x(), b.x())));
+    const int y0 = static_cast<int>(std::round(std::min(a.y(), b.y())));
+    const int y1 = static_cast<int>(std::round(std::max(a.y(), b.y())));
+    m_painter->resetTransform();
+    if (m_painter->brush().style() != Qt::NoBrush && x1 - x0 > 1 && y1 - y0 > 1)
+        m_painter->fillRect(QRect(x0 + 1, y0 + 1, x1 - x0 - 1, y1 - y0 - 1), m_painter->brush());
+    const QPen pen = m_painter->pen();
+    if (pen.style() == Qt::SolidLine) {
+        const QColor color = pen.color();
+        m_painter->fillRect(QRect(x0, y0, x1 - x0 + 1, 1), color);
+        m_painter->fillRect(QRect(x0, y1, x1 - x0 + 1, 1), color);
+        m_painter->fillRect(QRect(x0, y0, 1, y1 - y0 + 1), color);
+        m_painter->fillRect(QRect(x1, y0, 1, y1 - y0 + 1), color);
+    } else if (pen.style() != Qt::NoPen) {
+        // Each side dashed from its top or left end.
+        const int style = pen.style() == Qt::DotLine ? PS_DOT : PS_DASH;
+        const QRgb color = pen.color().rgba();
+        const QPoint origin = m_painter->brushOrigin();
+        const auto side = [&](const QRect& run, bool vertical) {
+            m_painter->setBrushOrigin(run.topLeft());
+            m_painter->fillRect(run, DashBrush(style, color, vertical));
+        };
+        side(QRect(x0, y0, x1 - x0 + 1, 1), false);
+        side(QRect(x0, y1, x1 - x0 + 1, 1), false);
+        side(QRect(x0, y0, 1, y1 - y0 + 1), true);
+        side(QRect(x1, y0, 1, y1 - y0 + 1), true);
+        m_painter->setBrushOrigin(origin);
+    }
+    m_painter->setTransform(transform);
     return true;
 }
 
@@ -127,7 +223,21 @@ bool CDC::TextOut(int x, int y, const char* text, int length)
     const QRect extent(left, baseline - metrics.ascent(), width + 1, metrics.height());
     if (!m_painter->transform().mapRect(extent).intersects(PaintedArea()))
         return true;
-    m_painter->drawText(QPoint(left, baseline), QString::fromUtf8(text, length));
+    const bool raster = m_painter->paintEngine() != nullptr && m_painter->paintEngine()->type() == QPaintEngine::Raster;
+    if (!raster || m_bPrinting || m_attribute != m_painter->device()) {
+        m_painter->drawText(QPoint(left, baseline), QString::fromUtf8(text, length));
+        return true;
+    }
+    // On the screen, a text once laid out is kept so: a view draws the same
+    // labels on every paint, and laying them out is most of drawing them.
+    TextLayouts& layouts = LaidOut();
+    auto [it, added] = layouts.texts.try_emplace(std::string(text, static_cast<std::size_t>(length)));
+    if (added) {
+        it->second.setText(QString::fromUtf8(text, length));
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    m_painter->drawStaticText(QPointF(left, baseline - layouts.ascent), it->second);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <QStaticText>
 
 #include <cstdint>
 #include <optional>
@@ -117,6 +118,13 @@ private:
     QRect PaintedArea() const;
     // The widths measured so far in that font on that device.
     std::unordered_map<std::string, int>& Widths() const;
+    // The texts laid out so far in that font on that device, and where their
+    // baseline lies below their top.
+    struct TextLayouts {
+        std::unordered_map<std::string, QStaticText> texts;
+        double ascent = 0;
+    };
+    TextLayouts& LaidOut() const;
 
     QPainter* m_painter = nullptr;          // the output side, not owned
     QPaintDevice* m_attribute = nullptr;    // the measuring side, not owned
@@ -133,4 +141,5 @@ private:
     mutable QFont m_metricsFont;                     // the font m_metrics measures
     mutable std::optional<QFontMetrics> m_metrics;   // its metrics, made on first use
     mutable std::unordered_map<std::string, int>* m_widths = nullptr;  // the widths in m_metricsFont, shared
+    mutable TextLayouts* m_laidOut = nullptr;  // the texts laid out in m_metricsFont, shared
 };

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Translation.h"
@@ -96,8 +97,8 @@ std::vector<Key> Merged(const TreeStep<Key>& step)
     return keys;
 }
 
-// A small count in words, as in "mehr als zwei Schlüssel" or "kann einen
-// abgeben"; other counts in digits.
+// A small count in words, as in "mehr als zwei Schlüssel", "kann einen
+// abgeben" or "hätte sie fünf Schlüssel"; other counts in digits.
 inline std::string CountWord(int count)
 {
     switch (count) {
@@ -109,6 +110,16 @@ inline std::string CountWord(int count)
         return AfxTr("StepTexts", "drei");
     case 4:
         return AfxTr("StepTexts", "vier");
+    case 5:
+        return AfxTr("StepTexts", "fünf");
+    case 6:
+        return AfxTr("StepTexts", "sechs");
+    case 7:
+        return AfxTr("StepTexts", "sieben");
+    case 8:
+        return AfxTr("StepTexts", "acht");
+    case 9:
+        return AfxTr("StepTexts", "neun");
     }
     return std::to_string(count);
 }
@@ -139,6 +150,30 @@ std::vector<Key> Following(const TreeStep<Key>& step)
     return std::vector<Key>(neighbour.end() - follow, neighbour.end());
 }
 
+// The two pages a borrow leaves, from left to right: the page with the key
+// that came down (and those that followed it), and the neighbour without
+// the keys it gave.
+template <class Key>
+std::pair<std::vector<Key>, std::vector<Key>> AfterBorrow(const TreeStep<Key>& step)
+{
+    std::vector<Key> page = KeyListOf(step.keys);
+    std::vector<Key> neighbour = KeyListOf(step.secondKeys);
+    const auto lent = static_cast<std::size_t>(std::clamp(static_cast<int>(KeysToLend(step.secondKeys.count, step.halfPage)), 1,
+                                                          static_cast<int>(neighbour.size())));
+    const auto moved = static_cast<std::ptrdiff_t>(lent - 1);
+    if (step.side == TreeSide::Right) {
+        page.push_back(step.key);
+        page.insert(page.end(), neighbour.begin(), neighbour.begin() + moved);
+        neighbour.erase(neighbour.begin(), neighbour.begin() + static_cast<std::ptrdiff_t>(lent));
+        return {page, neighbour};
+    }
+    std::vector<Key> left(neighbour.begin(), neighbour.end() - static_cast<std::ptrdiff_t>(lent));
+    std::vector<Key> grown(neighbour.end() - moved, neighbour.end());
+    grown.push_back(step.key);
+    grown.insert(grown.end(), page.begin(), page.end());
+    return {left, grown};
+}
+
 // Keys as a list in words: "40", "40 und 45", "40, 45 und 50".
 template <class Key>
 std::string KeysInWords(const std::vector<Key>& keys)
@@ -156,7 +191,9 @@ std::string KeysInWords(const std::vector<Key>& keys)
 }  // namespace steptexts_detail
 
 // The sentence that explains `step` to a learner, for example
-//   Die Seite [35 40 45 50] läuft mit 47 über: [35 40] und [47 50] bleiben, 45 steigt auf.
+//   Die Seite [35 40 45 50] ist voll: mit 47 hätte sie fünf Schlüssel. Sie
+//   wird in [35 40] und [47 50] geteilt, der mittlere Schlüssel 45 steigt in
+//   die Elternseite auf.
 template <class Key>
 std::string StepSentence(const TreeStep<Key>& step)
 {
@@ -166,7 +203,7 @@ std::string StepSentence(const TreeStep<Key>& step)
     const bool right = step.side == TreeSide::Right;
     switch (step.kind) {
     case TreeStepKind::Present:
-        return AfxTr("StepTexts", "Der Schlüssel %1 ist schon vorhanden, in der Seite %2; nichts ändert sich.")
+        return AfxTr("StepTexts", "Der Schlüssel %1 steht schon in der Seite %2; nichts ändert sich.")
             .arg(key)
             .arg(BracketedKeys(step.keys));
     case TreeStepKind::Inserted:
@@ -181,15 +218,23 @@ std::string StepSentence(const TreeStep<Key>& step)
         const auto half = static_cast<std::size_t>(step.halfPage);
         std::vector<Key> before = all;
         before.erase(before.begin() + step.slot);
-        return AfxTr("StepTexts", "Die Seite %1 läuft mit %2 über: %3 und %4 bleiben, %5 steigt auf.")
+        // The root has no parent yet: the step after says what becomes of
+        // the middle key.
+        return (step.page.level == 0 ? AfxTr("StepTexts", "Die Seite %1 ist voll: mit %2 hätte sie %3 Schlüssel. Sie wird "
+                                                          "in %4 und %5 geteilt, der mittlere Schlüssel %6 steigt auf.")
+                                     : AfxTr("StepTexts", "Die Seite %1 ist voll: mit %2 hätte sie %3 Schlüssel. Sie wird "
+                                                          "in %4 und %5 geteilt, der mittlere Schlüssel %6 steigt in die "
+                                                          "Elternseite auf."))
             .arg(BracketedKeys(before))
             .arg(other)
+            .arg(CountWord(static_cast<int>(all.size())))
             .arg(BracketedKeys(all.data(), half))
             .arg(BracketedKeys(all.data() + half + 1, half))
             .arg(key);
     }
     case TreeStepKind::NewRoot:
-        return AfxTr("StepTexts", "Die Wurzel hat sich geteilt: %1 bildet die neue Wurzel, der Baum wächst um eine Ebene.")
+        return AfxTr("StepTexts", "Die geteilte Seite war die Wurzel und hat keine Elternseite: %1 wird die neue Wurzel, der "
+                                  "Baum wächst an der Wurzel um eine Ebene.")
             .arg(key);
     case TreeStepKind::NotFound:
         return AfxTr("StepTexts", "Der Schlüssel %1 ist nicht vorhanden; nichts ändert sich.").arg(key);
@@ -205,37 +250,46 @@ std::string StepSentence(const TreeStep<Key>& step)
             .arg(other)
             .arg(BracketedKeys(step.secondKeys));
     case TreeStepKind::Borrowed: {
-        // %1 the page, %2 how it falls short, %3 the key coming down; then
-        // the keys that follow it (when any), the key rising, the neighbour,
-        // the half-page size and the keys it lends, in words.
+        // %1 the page, %2 how it falls short, %3 the neighbour, %4 the
+        // half-page size and %5 the keys it lends, in words, %6 the key
+        // coming down; then the keys that follow it (when any), the key
+        // rising and the two pages it leaves.
         const std::vector<Key> following = Following(step);
-        AfxText text = following.empty()
-                           ? (right ? AfxTr("StepTexts", "%1 %2: %3 kommt aus der Elternseite herunter, %4 steigt vom "
-                                                         "rechten Nachbarn auf. Der Nachbar %5 hat mehr als %6 Schlüssel "
-                                                         "und kann %7 abgeben.")
-                                    : AfxTr("StepTexts", "%1 %2: %3 kommt aus der Elternseite herunter, %4 steigt vom "
-                                                         "linken Nachbarn auf. Der Nachbar %5 hat mehr als %6 Schlüssel "
-                                                         "und kann %7 abgeben."))
-                       : following.size() == 1
-                           ? (right ? AfxTr("StepTexts", "%1 %2: %3 kommt aus der Elternseite herunter, %4 rückt vom "
-                                                         "rechten Nachbarn nach, %5 steigt vom rechten Nachbarn auf. Der "
-                                                         "Nachbar %6 hat mehr als %7 Schlüssel und kann %8 abgeben.")
-                                    : AfxTr("StepTexts", "%1 %2: %3 kommt aus der Elternseite herunter, %4 rückt vom "
-                                                         "linken Nachbarn nach, %5 steigt vom linken Nachbarn auf. Der "
-                                                         "Nachbar %6 hat mehr als %7 Schlüssel und kann %8 abgeben."))
-                           : (right ? AfxTr("StepTexts", "%1 %2: %3 kommt aus der Elternseite herunter, %4 rücken vom "
-                                                         "rechten Nachbarn nach, %5 steigt vom rechten Nachbarn auf. Der "
-                                                         "Nachbar %6 hat mehr als %7 Schlüssel und kann %8 abgeben.")
-                                    : AfxTr("StepTexts", "%1 %2: %3 kommt aus der Elternseite herunter, %4 rücken vom "
-                                                         "linken Nachbarn nach, %5 steigt vom linken Nachbarn auf. Der "
-                                                         "Nachbar %6 hat mehr als %7 Schlüssel und kann %8 abgeben."));
-        text.arg(BracketedKeys(step.keys)).arg(TooFew(step)).arg(key);
-        if (!following.empty())
-            text.arg(KeysInWords(following));
-        return text.arg(other)
+        AfxText text =
+            following.empty()
+                ? (right ? AfxTr("StepTexts", "%1 %2, aber der rechte Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 steigt vom rechten "
+                                              "Nachbarn in die Elternseite auf. Es entstehen %8 und %9.")
+                         : AfxTr("StepTexts", "%1 %2, aber der linke Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 steigt vom linken "
+                                              "Nachbarn in die Elternseite auf. Es entstehen %8 und %9."))
+            : following.size() == 1
+                ? (right ? AfxTr("StepTexts", "%1 %2, aber der rechte Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rückt vom rechten "
+                                              "Nachbarn nach, %8 steigt vom rechten Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10.")
+                         : AfxTr("StepTexts", "%1 %2, aber der linke Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rückt vom linken "
+                                              "Nachbarn nach, %8 steigt vom linken Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10."))
+                : (right ? AfxTr("StepTexts", "%1 %2, aber der rechte Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rücken vom rechten "
+                                              "Nachbarn nach, %8 steigt vom rechten Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10.")
+                         : AfxTr("StepTexts", "%1 %2, aber der linke Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rücken vom linken "
+                                              "Nachbarn nach, %8 steigt vom linken Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10."));
+        text.arg(BracketedKeys(step.keys))
+            .arg(TooFew(step))
             .arg(BracketedKeys(step.secondKeys))
             .arg(CountWord(step.halfPage))
-            .arg(CountWord(KeysToLend(step.secondKeys.count, step.halfPage)));
+            .arg(CountWord(KeysToLend(step.secondKeys.count, step.halfPage)))
+            .arg(key);
+        if (!following.empty())
+            text.arg(KeysInWords(following));
+        const auto [left, rightPage] = AfterBorrow(step);
+        return text.arg(other).arg(BracketedKeys(left)).arg(BracketedKeys(rightPage));
     }
     case TreeStepKind::Merged:
         return (right ? AfxTr("StepTexts", "%1 %2, und der rechte Nachbar %3 hat keinen übrig: beide werden mit %4 aus der "
@@ -293,10 +347,11 @@ std::string StepLine(const TreeStep<Key>& step)
                           .arg(BracketedKeys(step.keys))
                           .arg(BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1))));
     case TreeStepKind::Replaced:
-        return line + AfxTr("StepTexts", "%1 durch den Vorgänger %2 aus %3")
+        return line + AfxTr("StepTexts", "%1 durch den Vorgänger %2 aus %3 → %4")
                           .arg(key)
                           .arg(other)
-                          .arg(BracketedKeys(step.secondKeys));
+                          .arg(BracketedKeys(step.secondKeys))
+                          .arg(BracketedKeys(Without(step.secondKeys, static_cast<std::size_t>(step.secondKeys.count - 1))));
     case TreeStepKind::Borrowed: {
         // The page, the neighbour, the key coming down, the keys that follow
         // it (when any), the key rising.

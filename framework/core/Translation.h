@@ -5,7 +5,7 @@
 //
 // AfxTr hands context and text to the translator that the window side
 // installs at start (AfxSetTranslator); without one, as in the tree's tests,
-// the text stays as written. %1 to %9 stand for the arguments given with
+// the text stays as written. %1 to %99 stand for the arguments given with
 // arg(), in the order of their numbers, so that a translation may put them
 // in another order; they are all put in at once, so an argument that holds
 // "%2" stays as it is.
@@ -18,7 +18,9 @@
 // header-only, for the tree too.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,7 +40,7 @@ inline AfxTranslator g_translator = nullptr;
 // Installs the translator; null brings back the texts as written.
 inline void AfxSetTranslator(AfxTranslator translator) { afx_translation_detail::g_translator = translator; }
 
-// A translated text with the arguments for its placeholders %1 to %9.
+// A translated text with the arguments for its placeholders %1 to %99.
 class AfxText {
 public:
     explicit AfxText(std::string text) : m_text(std::move(text)) {}
@@ -67,37 +69,57 @@ public:
     }
 
     // The text with its arguments put in: the first argument for the lowest
-    // number among the placeholders, the next for the next, and so on.
+    // number among the placeholders, the next for the next, and so on. A
+    // placeholder is "%" and one or two digits, 1 to 99, as in Qt.
     std::string str() const
     {
         if (m_args.empty())
             return m_text;
-        bool used[10] = {};
+        // Each placeholder's number, where it starts, and its length.
+        struct Placeholder {
+            std::size_t at;
+            std::size_t length;
+            int number;
+        };
+        std::vector<Placeholder> found;
         for (std::size_t i = 0; i + 1 < m_text.size(); ++i) {
-            if (m_text[i] == '%' && m_text[i + 1] >= '1' && m_text[i + 1] <= '9')
-                used[m_text[i + 1] - '0'] = true;
+            if (m_text[i] != '%' || !IsDigit(m_text[i + 1]))
+                continue;
+            int number = m_text[i + 1] - '0';
+            std::size_t length = 2;
+            if (i + 2 < m_text.size() && IsDigit(m_text[i + 2])) {
+                number = number * 10 + (m_text[i + 2] - '0');
+                length = 3;
+            }
+            if (number > 0)
+                found.push_back({i, length, number});
         }
-        // Placeholder number -> argument.
-        int argumentOf[10];
-        std::size_t next = 0;
-        for (int n = 1; n <= 9; ++n)
-            argumentOf[n] = used[n] && next < m_args.size() ? static_cast<int>(next++) : -1;
+        // Placeholder number -> argument, in the order of the numbers.
+        std::vector<int> numbers;
+        for (const Placeholder& p : found)
+            numbers.push_back(p.number);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
         std::string out;
         out.reserve(m_text.size() + 16 * m_args.size());
-        for (std::size_t i = 0; i < m_text.size(); ++i) {
-            if (m_text[i] == '%' && i + 1 < m_text.size() && m_text[i + 1] >= '1' && m_text[i + 1] <= '9' &&
-                argumentOf[m_text[i + 1] - '0'] >= 0) {
-                out += m_args[static_cast<std::size_t>(argumentOf[m_text[i + 1] - '0'])];
-                ++i;
-            } else {
-                out += m_text[i];
-            }
+        std::size_t from = 0;
+        for (const Placeholder& p : found) {
+            const auto rank = static_cast<std::size_t>(
+                std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
+            if (rank >= m_args.size())
+                continue;
+            out.append(m_text, from, p.at - from);
+            out += m_args[rank];
+            from = p.at + p.length;
         }
+        out.append(m_text, from, std::string::npos);
         return out;
     }
     operator std::string() const { return str(); }
 
 private:
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
     std::string m_text;
     std::vector<std::string> m_args;
 };
