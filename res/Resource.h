@@ -50,3 +50,6 @@ inline constexpr unsigned ID_VIEW_ANIMATION = 32802;
 inline constexpr unsigned ID_PRACTICE = 32810;
 inline constexpr unsigned ID_MAKE_WORKSHEET = 32811;
 inline constexpr unsigned ID_EXPORT_STEPS = 32812;
+// The language of the texts, for the next start.
+inline constexpr unsigned ID_LANGUAGE_GERMAN = 32830;
+inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32831;

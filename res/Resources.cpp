@@ -40,6 +40,8 @@ const StringResource kStrings[] = {
     {ID_PRACTICE, AFX_TEXT("Resources", "Stellt Aufgaben an einem B-Baum und fragt vor jedem Schritt, was jetzt passiert\nÜben")},
     {ID_MAKE_WORKSHEET, AFX_TEXT("Resources", "Erstellt ein Übungsblatt mit Aufgaben und Lösungen als PDF-Datei\nÜbungsblatt")},
     {ID_EXPORT_STEPS, AFX_TEXT("Resources", "Schreibt das Protokoll Schritt für Schritt als PDF-Folien, HTML- oder Markdown-Datei\nProtokoll exportieren")},
+    {ID_LANGUAGE_GERMAN, AFX_TEXT("Resources", "Zeigt die Texte vom nächsten Start an auf Deutsch\nDeutsch")},
+    {ID_LANGUAGE_ENGLISH, AFX_TEXT("Resources", "Zeigt die Texte vom nächsten Start an auf Englisch\nEnglish")},
 
     // The framework's commands.
     {ID_FILE_NEW, AFX_TEXT("Resources", "Erstellt ein neues Dokument\nNeu")},
@@ -151,6 +153,11 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, AFX_TEXT("Resources", "&Originalgröße\tStrg+0"), ID_VIEW_ZOOM_RESET},
     {MenuKind::item, AFX_TEXT("Resources", "Ganzer Bau&m"), ID_VIEW_ZOOM_FIT},
     {MenuKind::item, AFX_TEXT("Resources", "&Exportieren..."), ID_FILE_EXPORT_DRAWING},
+    {MenuKind::separator},
+    {MenuKind::popup, AFX_TEXT("Resources", "&Sprache / Language")},
+    {MenuKind::item, AFX_TEXT("Resources", "&Deutsch"), ID_LANGUAGE_GERMAN},
+    {MenuKind::item, AFX_TEXT("Resources", "&English"), ID_LANGUAGE_ENGLISH},
+    {MenuKind::end},
     {MenuKind::end},
     {MenuKind::popup, AFX_TEXT("Resources", "&?")},
     {MenuKind::item, AFX_TEXT("Resources", "Inf&o über Mirvak..."), ID_APP_ABOUT},

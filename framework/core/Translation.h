@@ -18,7 +18,6 @@
 // header-only, for the tree too.
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <string>
@@ -47,19 +46,13 @@ public:
 
     AfxText& arg(std::string_view value) &
     {
-        m_args.emplace_back(value);
+        Add(value);
         return *this;
     }
     AfxText&& arg(std::string_view value) &&
     {
-        m_args.emplace_back(value);
+        Add(value);
         return std::move(*this);
-    }
-    template <std::integral Number>
-        requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-    AfxText&& arg(Number value) &&
-    {
-        return std::move(*this).arg(std::string_view(std::to_string(value)));
     }
     template <std::integral Number>
         requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
@@ -67,61 +60,82 @@ public:
     {
         return arg(std::string_view(std::to_string(value)));
     }
+    template <std::integral Number>
+        requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
+    AfxText&& arg(Number value) &&
+    {
+        return std::move(*this).arg(std::string_view(std::to_string(value)));
+    }
 
     // The text with its arguments put in: the first argument for the lowest
     // number among the placeholders, the next for the next, and so on. A
-    // placeholder is "%" and one or two digits, 1 to 99, as in Qt.
+    // placeholder is "%" and one or two digits, 1 to 99, as in Qt. Short
+    // texts take no memory beyond their own (std::string's small buffer),
+    // as the document's history relies on.
     std::string str() const
     {
-        if (m_args.empty())
+        if (m_count == 0)
             return m_text;
-        // Each placeholder's number, where it starts, and its length.
-        struct Placeholder {
-            std::size_t at;
-            std::size_t length;
-            int number;
-        };
-        std::vector<Placeholder> found;
-        for (std::size_t i = 0; i + 1 < m_text.size(); ++i) {
-            if (m_text[i] != '%' || !IsDigit(m_text[i + 1]))
-                continue;
-            int number = m_text[i + 1] - '0';
-            std::size_t length = 2;
-            if (i + 2 < m_text.size() && IsDigit(m_text[i + 2])) {
-                number = number * 10 + (m_text[i + 2] - '0');
-                length = 3;
-            }
-            if (number > 0)
-                found.push_back({i, length, number});
+        bool used[kMostNumber + 1] = {};
+        for (std::size_t i = 0; i < m_text.size(); ++i) {
+            std::size_t length = 0;
+            if (const int number = NumberAt(i, length); number > 0)
+                used[number] = true;
         }
-        // Placeholder number -> argument, in the order of the numbers.
-        std::vector<int> numbers;
-        for (const Placeholder& p : found)
-            numbers.push_back(p.number);
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        // The argument of each number: how many numbers below it are used.
+        int rank[kMostNumber + 1] = {};
+        for (int n = 1, below = 0; n <= kMostNumber; ++n) {
+            rank[n] = below;
+            below += used[n] ? 1 : 0;
+        }
         std::string out;
-        out.reserve(m_text.size() + 16 * m_args.size());
-        std::size_t from = 0;
-        for (const Placeholder& p : found) {
-            const auto rank = static_cast<std::size_t>(
-                std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
-            if (rank >= m_args.size())
-                continue;
-            out.append(m_text, from, p.at - from);
-            out += m_args[rank];
-            from = p.at + p.length;
+        for (std::size_t i = 0; i < m_text.size(); ++i) {
+            std::size_t length = 0;
+            const int number = NumberAt(i, length);
+            if (number > 0 && static_cast<std::size_t>(rank[number]) < m_count) {
+                out += Argument(static_cast<std::size_t>(rank[number]));
+                i += length - 1;
+            } else {
+                out += m_text[i];
+            }
         }
-        out.append(m_text, from, std::string::npos);
         return out;
     }
     operator std::string() const { return str(); }
 
 private:
+    static constexpr int kMostNumber = 99;
+    static constexpr std::size_t kInline = 10;
+
+    // The number of the placeholder at `i` and its length, or 0.
+    int NumberAt(std::size_t i, std::size_t& length) const
+    {
+        if (m_text[i] != '%' || i + 1 >= m_text.size() || !IsDigit(m_text[i + 1]))
+            return 0;
+        int number = m_text[i + 1] - '0';
+        length = 2;
+        if (i + 2 < m_text.size() && IsDigit(m_text[i + 2])) {
+            number = number * 10 + (m_text[i + 2] - '0');
+            length = 3;
+        }
+        return number;
+    }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+    void Add(std::string_view value)
+    {
+        if (m_count < kInline)
+            m_inline[m_count].assign(value);
+        else
+            m_more.emplace_back(value);
+        ++m_count;
+    }
+    const std::string& Argument(std::size_t i) const { return i < kInline ? m_inline[i] : m_more[i - kInline]; }
+
     std::string m_text;
-    std::vector<std::string> m_args;
+    std::string m_inline[kInline];  // the first arguments, without a vector's memory
+    std::vector<std::string> m_more;
+    std::size_t m_count = 0;
 };
 
 inline std::string operator+(const std::string& left, const AfxText& right) { return left + right.str(); }
