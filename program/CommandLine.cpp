@@ -609,7 +609,6 @@ std::string CommandLineHelp(bool all)
           "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n");
     text += AfxTr("Help",
           "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n");
-    text += "\n";
     text += AfxTr("Help",
           "\n"
           "Argumente:\n"

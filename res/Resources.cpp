@@ -154,7 +154,7 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, AFX_TEXT("Resources", "Ganzer Bau&m"), ID_VIEW_ZOOM_FIT},
     {MenuKind::item, AFX_TEXT("Resources", "&Exportieren..."), ID_FILE_EXPORT_DRAWING},
     {MenuKind::separator},
-    {MenuKind::popup, AFX_TEXT("Resources", "&Sprache / Language")},
+    {MenuKind::popup, AFX_TEXT("Resources", "Sprac&he / Language")},
     {MenuKind::item, AFX_TEXT("Resources", "&Deutsch"), ID_LANGUAGE_GERMAN},
     {MenuKind::item, AFX_TEXT("Resources", "&English"), ID_LANGUAGE_ENGLISH},
     {MenuKind::end},
