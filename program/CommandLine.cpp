@@ -117,6 +117,8 @@ std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& pat
 
 }  // namespace
 
+bool IsLanguageName(std::string_view language) { return language == "de" || language == "en"; }
+
 LanguageOption LanguageOf(const std::vector<std::string>& arguments)
 {
     LanguageOption option;
@@ -134,11 +136,11 @@ LanguageOption LanguageOf(const std::vector<std::string>& arguments)
             option.value = arguments[++i];
         else if (a == kLang)
             option.missingValue = true;
+        if (option.value && IsLanguageName(*option.value))
+            option.known = option.value;
     }
     return option;
 }
-
-bool IsLanguageName(std::string_view language) { return language == "de" || language == "en"; }
 
 std::string LanguageError(const LanguageOption& option)
 {

@@ -93,6 +93,7 @@ struct ParsedCommandLine {
 // the window and the run without one alike; the last one given counts.
 struct LanguageOption {
     std::optional<std::string> value;  // as given, none without --lang
+    std::optional<std::string> known;  // the last value given that the program speaks
     bool missingValue = false;         // --lang stood last, without a value
 };
 LanguageOption LanguageOf(const std::vector<std::string>& arguments);

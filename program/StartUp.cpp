@@ -114,8 +114,8 @@ bool ChooseLanguage(const std::vector<std::string>& arguments, bool window)
     std::string language = window ? AfxGetProfileLanguage() : std::string();
     if (!IsLanguageName(language))
         language = kAfxSourceLanguage;
-    if (option.value && IsLanguageName(*option.value))
-        language = *option.value;
+    if (option.known)
+        language = *option.known;
     if (!AfxSetLanguage(language))
         std::fputs(("mirvak: " +
                     AfxTr("StartUp", "Die Übersetzung %1 wurde nicht gefunden; das Programm spricht Deutsch.")
