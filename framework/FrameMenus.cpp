@@ -118,6 +118,12 @@ void CFrameWnd::BuildMenu(const MenuResource& resource)
         case MenuKind::popup: {
             QMenu* menu = open.empty() ? window->menuBar()->addMenu(text) : open.back()->addMenu(text);
             menu->setStyle(style);
+            // A submenu with an id shows that string's prompt while the
+            // mouse is on it; it carries out nothing.
+            if (!open.empty() && item.id != 0) {
+                menu->menuAction()->setData(item.id);
+                menu->menuAction()->setStatusTip(AfxCommandPromptAndTip(item.id).first);
+            }
             QObject::connect(menu, &QMenu::aboutToShow, window, [this, menu] { UpdateMenu(menu); });
             open.push_back(menu);
             break;

@@ -53,3 +53,4 @@ inline constexpr unsigned ID_EXPORT_STEPS = 32812;
 // The language of the texts, for the next start.
 inline constexpr unsigned ID_LANGUAGE_GERMAN = 32830;
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32831;
+inline constexpr unsigned ID_LANGUAGE = 32832;  // the submenu of the two

@@ -40,6 +40,7 @@ const StringResource kStrings[] = {
     {ID_PRACTICE, AFX_TEXT("Resources", "Stellt Aufgaben an einem B-Baum und fragt vor jedem Schritt, was jetzt passiert\nÜben")},
     {ID_MAKE_WORKSHEET, AFX_TEXT("Resources", "Erstellt ein Übungsblatt mit Aufgaben und Lösungen als PDF-Datei\nÜbungsblatt")},
     {ID_EXPORT_STEPS, AFX_TEXT("Resources", "Schreibt das Protokoll Schritt für Schritt als PDF-Folien, HTML- oder Markdown-Datei\nProtokoll exportieren")},
+    {ID_LANGUAGE, AFX_TEXT("Resources", "Wählt die Sprache der Texte für den nächsten Start: Deutsch oder Englisch")},
     {ID_LANGUAGE_GERMAN, AFX_TEXT("Resources", "Zeigt die Texte vom nächsten Start an auf Deutsch\nDeutsch")},
     {ID_LANGUAGE_ENGLISH, AFX_TEXT("Resources", "Zeigt die Texte vom nächsten Start an auf Englisch\nEnglish")},
 
@@ -154,7 +155,7 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, AFX_TEXT("Resources", "Ganzer Bau&m"), ID_VIEW_ZOOM_FIT},
     {MenuKind::item, AFX_TEXT("Resources", "&Exportieren..."), ID_FILE_EXPORT_DRAWING},
     {MenuKind::separator},
-    {MenuKind::popup, AFX_TEXT("Resources", "Sprac&he / Language")},
+    {MenuKind::popup, AFX_TEXT("Resources", "Sprac&he / Language"), ID_LANGUAGE},
     {MenuKind::item, AFX_TEXT("Resources", "&Deutsch"), ID_LANGUAGE_GERMAN},
     {MenuKind::item, AFX_TEXT("Resources", "&English"), ID_LANGUAGE_ENGLISH},
     {MenuKind::end},

@@ -1867,6 +1867,10 @@ mixed</translation>
         <source>Sprac&amp;he / Language</source>
         <translation>Sprache / Lan&amp;guage</translation>
     </message>
+    <message>
+        <source>Wählt die Sprache der Texte für den nächsten Start: Deutsch oder Englisch</source>
+        <translation>Chooses the language of the texts for the next start: German or English</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

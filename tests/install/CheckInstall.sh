@@ -171,17 +171,18 @@ check_manual() {
 # named, and the headings it must have.
 check_manual_page() {
     need groff groff-base
-    local page=$1/$2 language=$3 options=$4 synopsis_heading=$5 warnings
+    local prefix=$1 page=$1/$2 language=$3 options=$4 synopsis_heading=$5 warnings
+    local name=$2
     shift 5
     warnings=$(groff -k -man -ww -z "$page" 2>&1) || fail "groff: $warnings"
     [ -z "$warnings" ] || fail "groff warns on $page: $warnings"
 
     local help own qt=
-    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --lang "$language" --help) ||
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --lang "$language" --help) ||
         fail "mirvak --help failed"
     own=$(options_of <<<"$help")
     [ -n "$own" ] || fail "mirvak --help lists no options"
-    if help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --lang "$language" --help-all 2>/dev/null); then
+    if help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --lang "$language" --help-all 2>/dev/null); then
         qt=$(options_of <<<"$help" | grep -vxF -f <(echo "$own") || true)
     fi
 
@@ -200,7 +201,7 @@ check_manual_page() {
         name=$(sed 's/^-*//; s/-/\\\\-/g' <<<"$option")
         grep -qE "(^|[^-a-zA-Z\\])(\\\\-){1,2}${name}([^-a-zA-Z\\]|\$)" <<<"$tags" || missing+=("$option")
     done
-    [ ${#missing[@]} -eq 0 ] || fail "the manual page $2's $options do not describe: ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] || fail "the manual page $name's $options do not describe: ${missing[*]}"
 
     # The synopsis shows every option of the program's own, each in its place.
     local synopsis
@@ -210,11 +211,11 @@ check_manual_page() {
         pattern=$(sed 's/-/\\\\-/g' <<<"$option")
         grep -qE "${pattern}([^-a-zA-Z\\]|\\\\[^-]|\$)" <<<"$synopsis" || missing+=("$option")
     done
-    [ ${#missing[@]} -eq 0 ] || fail "the manual page $2's $synopsis_heading does not show: ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] || fail "the manual page $name's $synopsis_heading does not show: ${missing[*]}"
 
     local heading
     for heading in "$@"; do
-        grep -qxF ".SH $heading" "$page" || fail "the manual page $2 has no section $heading"
+        grep -qxF ".SH $heading" "$page" || fail "the manual page $name has no section $heading"
     done
 }
 

@@ -152,7 +152,7 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              {"Ganzer Bau&m", ID_VIEW_ZOOM_FIT, true, {}},
              {"&Exportieren...", ID_FILE_EXPORT_DRAWING, true, {}},
              {kSeparator, 0, true, {}},
-             {"Sprac&he / Language", 0, true, {}},  // Deutsch and English
+             {"Sprac&he / Language", ID_LANGUAGE, true, {}},  // Deutsch and English
          }},
         {"&?",
          {
