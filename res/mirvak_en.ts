@@ -806,7 +806,7 @@ The texts change their language the next time Mirvak starts.</translation>
     </message>
     <message>
         <source>zu voll / zu leer</source>
-        <translation>too full / too empty</translation>
+        <translation>too full / empty</translation>
     </message>
     <message>
         <source>Nachbar</source>
