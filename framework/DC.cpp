@@ -58,11 +58,13 @@ std::unordered_map<std::string, int>& CDC::Widths() const
 
 CDC::TextLayouts& CDC::LaidOut() const
 {
-    static std::map<QString, TextLayouts> cache;
+    // Kept for the program's life and never destroyed: laid-out texts hold
+    // on to fonts, which must not be let go after the application has gone.
+    static auto* const cache = new std::map<QString, TextLayouts>;
     Metrics();
     if (m_laidOut == nullptr) {
         const QString key = m_metricsFont.key() + u'@' + QString::number(m_attribute->logicalDpiX());
-        m_laidOut = &cache[key];
+        m_laidOut = &(*cache)[key];
         if (m_laidOut->texts.size() > 8192)
             m_laidOut->texts.clear();
         m_laidOut->ascent = QFontMetricsF(m_metricsFont, m_attribute).ascent();
@@ -207,16 +209,7 @@ bool CDC::TextOut(int x, int y, const char* text, int length)
 {
     const QFontMetrics& metrics = Metrics();
     const int width = TextWidth(std::string_view(text, static_cast<std::size_t>(length)));
-    int left = x;
-    if ((m_textAlign & TA_CENTER) == TA_CENTER)
-        left = x - width / 2;
-    else if ((m_textAlign & TA_RIGHT) == TA_RIGHT)
-        left = x - width;
-    int baseline = y + metrics.ascent();
-    if ((m_textAlign & TA_BASELINE) == TA_BASELINE)
-        baseline = y;
-    else if ((m_textAlign & TA_BOTTOM) == TA_BOTTOM)
-        baseline = y - metrics.descent();
+    const auto [left, baseline] = PlaceText(m_textAlign, x, y, width, metrics.ascent(), metrics.descent());
 
     // The device clips: a text wholly outside what is painted is not laid
     // out at all, which is most of the cost of a large drawing.

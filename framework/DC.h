@@ -51,6 +51,26 @@ inline constexpr int PS_SOLID = 0;
 inline constexpr int PS_DASH = 1;
 inline constexpr int PS_DOT = 2;
 
+// Where a text `width` units wide, with that ascent and descent, begins and
+// has its baseline when it is drawn at (x, y) with the alignment `align`.
+struct TextPlace {
+    int left;
+    int baseline;
+};
+inline TextPlace PlaceText(unsigned align, int x, int y, int width, int ascent, int descent)
+{
+    TextPlace place{x, y + ascent};
+    if ((align & TA_CENTER) == TA_CENTER)
+        place.left = x - width / 2;
+    else if ((align & TA_RIGHT) == TA_RIGHT)
+        place.left = x - width;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        place.baseline = y;
+    else if ((align & TA_BOTTOM) == TA_BOTTOM)
+        place.baseline = y - descent;
+    return place;
+}
+
 class CDC {
 public:
     // Draws with `painter`, which is begun on its device; measures on
