@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 #include "tree/TreeImage.h"
@@ -42,13 +43,13 @@ PracticeAnswer AnswerOf(TreeStepKind kind)
     return PracticeAnswer::Finished;
 }
 
-std::string Quoted(std::string_view name) { return "„" + std::string(name) + "“"; }
+std::string Quoted(std::string_view name) { return AfxTr("Practice", "„%1“").arg(name); }
 
 }  // namespace
 
 std::span<const PracticeAnswer> PracticeAnswers() { return kAnswers; }
 
-std::string_view AnswerName(PracticeAnswer answer)
+std::string AnswerName(PracticeAnswer answer)
 {
     switch (answer) {
     case PracticeAnswer::Inserted:
@@ -68,7 +69,7 @@ std::string_view AnswerName(PracticeAnswer answer)
     case PracticeAnswer::RootDropped:
         return StepName(TreeStepKind::RootDropped);
     case PracticeAnswer::Finished:
-        return "Fertig";
+        return AfxTr("Practice", "Fertig");
     }
     return {};
 }
@@ -91,7 +92,7 @@ void CPracticeSession::NextTask()
     m_lastRight = false;
     if (m_settings.source == PracticeSettings::Source::Generated) {
         m_document.DeleteContents();
-        m_document.Fill(StartingKeys(m_draw, m_settings.keys), "Ausgangsbaum");
+        m_document.Fill(StartingKeys(m_draw, m_settings.keys), AfxTr("Practice", "Ausgangsbaum"));
     }
     m_operation = ChooseOperation(m_document.m_tree, m_settings.kinds, m_draw, m_recent);
     m_steps.clear();
@@ -117,10 +118,10 @@ std::string CPracticeSession::TaskText() const
 {
     if (!m_operation) {
         return m_settings.kinds == TaskKinds::Insert
-                   ? "Keine Aufgabe: in diesen Baum lässt sich kein Schlüssel mehr einfügen."
-                   : "Keine Aufgabe: der Baum ist leer, es gibt nichts zu löschen.";
+                   ? AfxTr("Practice", "Keine Aufgabe: in diesen Baum lässt sich kein Schlüssel mehr einfügen.")
+                   : AfxTr("Practice", "Keine Aufgabe: der Baum ist leer, es gibt nichts zu löschen.");
     }
-    return "Aufgabe " + std::to_string(m_taskNumber) + ": " + TaskSentence({*m_operation});
+    return AfxTr("Practice", "Aufgabe %1: %2").arg(m_taskNumber).arg(TaskSentence({*m_operation}));
 }
 
 TreePicture CPracticeSession::TreeBefore(std::size_t step)
@@ -143,7 +144,7 @@ std::string CPracticeSession::Prompt() const
 {
     switch (m_phase) {
     case Phase::Question:
-        return "Was passiert jetzt?";
+        return AfxTr("Practice", "Was passiert jetzt?");
     case Phase::Pick:
         return PickPrompt(m_steps[m_step]);
     case Phase::Shown:
@@ -178,9 +179,9 @@ bool CPracticeSession::Answer(PracticeAnswer answer)
         // Nothing more comes.
         const bool right = answer == PracticeAnswer::Finished;
         Score(right);
-        m_reply = right ? "Richtig: fertig. " + FinishedReason(operation)
-                        : "Nicht ganz: die Operation ist fertig, es kommt kein Schritt mehr. " +
-                              FinishedReason(operation);
+        m_reply = (right ? AfxTr("Practice", "Richtig: fertig. %1")
+                         : AfxTr("Practice", "Nicht ganz: die Operation ist fertig, es kommt kein Schritt mehr. %1"))
+                      .arg(FinishedReason(operation));
         m_phase = Phase::Done;
         return right;
     }
@@ -189,16 +190,18 @@ bool CPracticeSession::Answer(PracticeAnswer answer)
     const bool right = answer == expected;
     Score(right);
     if (right) {
-        m_reply = "Richtig: " + std::string(AnswerName(expected)) + ".";
+        m_reply = AfxTr("Practice", "Richtig: %1.").arg(AnswerName(expected));
         if (StepPickOf(step).what != StepPick::What::Nothing) {
             m_phase = Phase::Pick;
             return true;
         }
     } else if (answer == PracticeAnswer::Finished) {
-        m_reply = "Nicht ganz: es kommt noch " + Quoted(AnswerName(expected)) + ". " + StepReason(step);
+        m_reply = AfxTr("Practice", "Nicht ganz: es kommt noch %1. %2").arg(Quoted(AnswerName(expected))).arg(StepReason(step));
     } else {
-        m_reply = "Nicht ganz: hier kommt " + Quoted(AnswerName(expected)) + ", nicht " + Quoted(AnswerName(answer)) +
-                  ". " + StepReason(step);
+        m_reply = AfxTr("Practice", "Nicht ganz: hier kommt %1, nicht %2. %3")
+                      .arg(Quoted(AnswerName(expected)))
+                      .arg(Quoted(AnswerName(answer)))
+                      .arg(StepReason(step));
     }
     Show();
     return right;
@@ -214,10 +217,13 @@ bool CPracticeSession::Pick(const Path& path, std::optional<Key> key)
     const TreeSketch<Key>* page = PageAt(m_now.sketch, std::span<const std::int8_t>(asked.path));
     const std::string keys = page != nullptr ? BracketedKeys(page->keys) : std::string("[]");
     if (asked.what == StepPick::What::Key)
-        m_reply += right ? " Richtig: dieser Schlüssel."
-                         : " Nicht dieser Schlüssel: gemeint ist " + std::to_string(asked.key) + " in " + keys + ".";
+        m_reply += " " + (right ? AfxTr("Practice", "Richtig: dieser Schlüssel.")
+                                : AfxTr("Practice", "Nicht dieser Schlüssel: gemeint ist %1 in %2.")
+                                      .arg(std::to_string(asked.key))
+                                      .arg(keys));
     else
-        m_reply += right ? " Richtig: diese Seite." : " Nicht diese Seite: gemeint ist " + keys + ".";
+        m_reply += " " + (right ? AfxTr("Practice", "Richtig: diese Seite.")
+                                : AfxTr("Practice", "Nicht diese Seite: gemeint ist %1.").arg(keys));
     Show();
     return right;
 }
@@ -248,5 +254,5 @@ void CPracticeSession::Continue()
 
 std::string CPracticeSession::ScoreText() const
 {
-    return std::to_string(m_right) + " von " + std::to_string(m_asked) + " richtig";
+    return AfxTr("Practice", "%1 von %2 richtig").arg(m_right).arg(m_asked);
 }

@@ -65,8 +65,6 @@ CDC::TextLayouts& CDC::LaidOut() const
     if (m_laidOut == nullptr) {
         const QString key = m_metricsFont.key() + u'@' + QString::number(m_attribute->logicalDpiX());
         m_laidOut = &(*cache)[key];
-        if (m_laidOut->texts.size() > 8192)
-            m_laidOut->texts.clear();
         m_laidOut->ascent = QFontMetricsF(m_metricsFont, m_attribute).ascent();
     }
     return *m_laidOut;
@@ -223,12 +221,37 @@ bool CDC::TextOut(int x, int y, const char* text, int length)
     }
     // On the screen, a text once laid out is kept so: a view draws the same
     // labels on every paint, and laying them out is most of drawing them.
+    // Laying out for keeping costs more than drawing once, so one context
+    // (one paint) lays out only so many: a drawing of more texts than are
+    // kept draws the rest as they come instead of laying out anew, paint
+    // after paint, what the paint before let go.
+    constexpr std::size_t kGeneration = 4096;
+    constexpr int kMostNewPerPaint = 512;
     TextLayouts& layouts = LaidOut();
-    auto [it, added] = layouts.texts.try_emplace(std::string(text, static_cast<std::size_t>(length)));
-    if (added) {
-        it->second.setText(QString::fromUtf8(text, length));
-        it->second.setTextFormat(Qt::PlainText);
-        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+    std::string key(text, static_cast<std::size_t>(length));
+    auto it = layouts.recent.find(key);
+    if (it == layouts.recent.end()) {
+        const auto old = layouts.older.find(key);
+        if (old == layouts.older.end() && m_newlyLaidOut >= kMostNewPerPaint) {
+            m_painter->drawText(QPoint(left, baseline), QString::fromUtf8(text, length));
+            return true;
+        }
+        const bool wasKept = old != layouts.older.end();
+        QStaticText laidOut;
+        if (wasKept) {
+            laidOut = std::move(old->second);
+            layouts.older.erase(old);
+        } else {
+            ++m_newlyLaidOut;
+            laidOut.setText(QString::fromUtf8(text, length));
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        }
+        if (layouts.recent.size() >= kGeneration) {
+            layouts.older = std::move(layouts.recent);
+            layouts.recent.clear();
+        }
+        it = layouts.recent.emplace(std::move(key), std::move(laidOut)).first;
     }
     m_painter->drawStaticText(QPointF(left, baseline - layouts.ascent), it->second);
     return true;

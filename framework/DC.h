@@ -141,7 +141,11 @@ private:
     // The texts laid out so far in that font on that device, and where their
     // baseline lies below their top.
     struct TextLayouts {
-        std::unordered_map<std::string, QStaticText> texts;
+        // Two generations: the texts drawn since the last turn, and those
+        // drawn in the turn before; what neither has drawn for two turns is
+        // let go.
+        std::unordered_map<std::string, QStaticText> recent;
+        std::unordered_map<std::string, QStaticText> older;
         double ascent = 0;
     };
     TextLayouts& LaidOut() const;
@@ -162,4 +166,5 @@ private:
     mutable std::optional<QFontMetrics> m_metrics;   // its metrics, made on first use
     mutable std::unordered_map<std::string, int>* m_widths = nullptr;  // the widths in m_metricsFont, shared
     mutable TextLayouts* m_laidOut = nullptr;  // the texts laid out in m_metricsFont, shared
+    mutable int m_newlyLaidOut = 0;            // how many texts this context has laid out for keeping
 };

@@ -62,3 +62,7 @@ inline constexpr unsigned ID_UNFOLD_ALL = 32821;
 inline constexpr unsigned ID_AUTO_FOLD = 32822;
 inline constexpr unsigned ID_VIEW_OVERVIEW = 32823;
 inline constexpr unsigned ID_TREE_STATISTICS = 32824;
+// The language of the texts, for the next start.
+inline constexpr unsigned ID_LANGUAGE_GERMAN = 32830;
+inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32831;
+inline constexpr unsigned ID_LANGUAGE = 32832;  // the submenu of the two

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "tree/TreeObserver.h"
 
 struct ScriptOperation {
@@ -39,7 +40,7 @@ struct ScriptOperation {
 
 struct ScriptError {
     int line = 0;         // 1-based
-    std::string message;  // German, beginning with "Zeile N: "
+    std::string message;  // in the language chosen, beginning with "Zeile N: "
 };
 
 // A comment of a steps file ("# ..."), with what follows the "#", standing
@@ -105,7 +106,7 @@ public:
         if (!m_started)
             Begin();
         if (!m_error && m_pending != 0)
-            Fail("kein gültiger UTF-8-Text.");
+            Fail(AfxTr("StepsFile", "kein gültiger UTF-8-Text."));
         if (!m_error && m_lineBegun)
             EndLine();
         if (m_error) {
@@ -148,14 +149,14 @@ private:
         }
         if (c == '\n') {
             if (m_pending != 0)
-                return Fail("kein gültiger UTF-8-Text.");
+                return Fail(AfxTr("StepsFile", "kein gültiger UTF-8-Text."));
             EndLine();
             return;
         }
         if (!Utf8(static_cast<unsigned char>(c)))
-            return Fail("kein gültiger UTF-8-Text.");
+            return Fail(AfxTr("StepsFile", "kein gültiger UTF-8-Text."));
         if (c == '\0')
-            return Fail("enthält ein Nullzeichen.");
+            return Fail(AfxTr("StepsFile", "enthält ein Nullzeichen."));
         // What a message quotes: the line from its first character on.
         if (!m_shown.empty() || !stepsfile_detail::IsBlank(c)) {
             if (m_shown.size() < kShown)
@@ -211,7 +212,7 @@ private:
 
     void Fail(const std::string& why)
     {
-        m_error = ScriptError{m_number, "Zeile " + std::to_string(m_number) + ": " + why};
+        m_error = ScriptError{m_number, AfxTr("StepsFile", "Zeile %1: %2").arg(m_number).arg(why)};
         m_operations.clear();
     }
 
@@ -247,8 +248,9 @@ private:
             return;
         const char sign = line.front();
         if (sign != '+' && sign != '-') {
-            return Fail((shownCut ? AfxQuote(shown) : AfxQuote(Trim(shown))) +
-                        " ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen.");
+            return Fail(AfxTr("StepsFile",
+                              "%1 ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen.")
+                            .arg(shownCut ? AfxQuote(shown) : AfxQuote(Trim(shown))));
         }
         const std::string_view keyText = Trim(line.substr(1));
         const DecimalNumber key = AfxParseDecimal(keyText, 0, 65535);
@@ -256,12 +258,12 @@ private:
         case DecimalNumber::Fault::none:
             break;
         case DecimalNumber::Fault::empty:
-            return Fail("nach „" + std::string(1, sign) + "“ fehlt der Schlüssel.");
+            return Fail(AfxTr("StepsFile", "nach „%1“ fehlt der Schlüssel.").arg(std::string(1, sign)));
         case DecimalNumber::Fault::notDigits:
-            return Fail(AfxQuote(keyText) + " ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, "
-                                            "nur aus Ziffern.");
+            return Fail(AfxTr("StepsFile", "%1 ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern.")
+                            .arg(AfxQuote(keyText)));
         case DecimalNumber::Fault::outOfRange:
-            return Fail(AfxQuote(keyText) + " ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.");
+            return Fail(AfxTr("StepsFile", "%1 ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.").arg(AfxQuote(keyText)));
         }
         m_operations.push_back(ScriptOperation{sign == '+' ? TreeOperation::Insert : TreeOperation::Remove,
                                                static_cast<std::uint16_t>(key.value)});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/Translation.h"
 #include "res/Resource.h"
 #include "tree/ContentsListing.h"
 
@@ -21,6 +22,7 @@ bool CContentsDialog::OnInitDialog()
     });
 
     if (CWnd* order = GetDlgItem(static_cast<int>(IDC_CONTENTS_ORDER)))
-        order->SetWindowText(m_levelOrder != 0 ? "BFS: Levelorder" : "DFS: Inorder");
+        order->SetWindowText(m_levelOrder != 0 ? AfxTr("ContentsDialog", "BFS: Levelorder")
+                                               : AfxTr("ContentsDialog", "DFS: Inorder"));
     return true;
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/core/Translation.h"
 #include "res/Resource.h"
 
 CFoldLevelDialog::CFoldLevelDialog(int deepest, int level, CWnd* parent)
     : CDialog(IDD_FOLD_LEVEL, parent), m_level(static_cast<std::uint32_t>(std::clamp(level, 0, std::max(0, deepest)))),
       m_deepest(std::max(0, deepest)),
-      m_refusal("Die Ebene muss eine ganze Zahl von 0 bis " + std::to_string(m_deepest) + " sein.")
+      m_refusal(AfxTr("FoldLevelDialog", "Die Ebene muss eine ganze Zahl von 0 bis %1 sein.").arg(m_deepest))
 {
 }
 
@@ -15,7 +16,7 @@ bool CFoldLevelDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (CWnd* label = GetDlgItem(static_cast<int>(IDC_FOLD_LEVEL_LABEL)))
-        label->SetWindowText("&Ebene (0 bis " + std::to_string(m_deepest) + "):");
+        label->SetWindowText(AfxTr("FoldLevelDialog", "&Ebene (0 bis %1):").arg(m_deepest));
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/WinApp.h"
 #include "framework/core/AfxRes.h"
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 #include "view/FixedLayout.h"
 #include "view/FoldLevelDialog.h"
@@ -183,11 +184,11 @@ CMirvakView::TidySizes CMirvakView::MeasureTidy(CDC* pDC) const
     sizes.lineHeight = extent.cy;
     if (!m_folds.MayFold() && !AutoFoldWidth())
         return sizes;
-    auto width = [pDC](const char* text) { return pDC->GetTextExtent(text, static_cast<int>(std::strlen(text))).cx; };
-    sizes.markers.words = width(kMarkerWords);
-    sizes.markers.wordsForOne = width(kMarkerWordsForOne);
+    auto width = [pDC](const std::string& text) { return pDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx; };
+    sizes.markers.words = width(MarkerWords(2));
+    sizes.markers.wordsForOne = width(MarkerWords(1));
     sizes.markers.digit = (width("0123456789") + 9) / 10;
-    sizes.markers.dot = width(".");
+    sizes.markers.dot = width(DigitGroupSeparator());
     return sizes;
 }
 
@@ -617,7 +618,7 @@ void CMirvakView::OnFoldFromLevel()
     for (const Page* page = root; page != nullptr && page->count > 0; page = page->children[0])
         ++height;
     if (height < 2) {
-        AfxMessageBox("Der Baum hat nur eine Ebene: es gibt keinen Teilbaum, der eingeklappt werden könnte.",
+        AfxMessageBox(AfxTr("MirvakView", "Der Baum hat nur eine Ebene: es gibt keinen Teilbaum, der eingeklappt werden könnte."),
                       MB_OK | MB_ICONINFORMATION);
         return;
     }

@@ -1,5 +1,6 @@
 #include "view/OverviewPanel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -122,7 +123,7 @@ private:
         QPainter painter(&m_marks);
         if (m_shape.rows.empty() || m_shape.canvas.cx <= 0) {
             painter.setPen(palette().color(QPalette::PlaceholderText));
-            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Der Baum ist leer."));
+            painter.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("OverviewPanel", "Der Baum ist leer."));
             return;
         }
         const double across = ScaleAcross();
@@ -184,7 +185,7 @@ private:
 };
 
 COverviewPanel::COverviewPanel(CMirvakView* view, QWidget* parent)
-    : QDockWidget(QStringLiteral("Übersicht"), parent), m_map(new COverviewMap(view, this))
+    : QDockWidget(QCoreApplication::translate("OverviewPanel", "Übersicht"), parent), m_map(new COverviewMap(view, this))
 {
     setObjectName(QString::fromLatin1(kObjectName));
     setAllowedAreas(Qt::AllDockWidgetAreas);

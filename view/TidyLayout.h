@@ -53,7 +53,8 @@ struct LaidPageOf {
 };
 
 // What a marker's text ("▸ 1.234 Schlüssel, 4 Ebenen") needs across: its
-// words without the numbers (with "Ebene" for one level), a digit, a dot.
+// words without the numbers (with "Ebene" for one level), a digit, and the
+// separator between the groups of three digits.
 struct TidyMarkerSizes {
     int words = 0;
     int wordsForOne = 0;

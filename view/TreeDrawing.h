@@ -39,6 +39,7 @@
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
+#include "framework/core/Translation.h"
 #include "tree/Mirvak.h"
 #include "view/FixedLayout.h"
 #include "view/TidyLayout.h"
@@ -396,25 +397,31 @@ inline CRect TidyHandle(const CRect& box, int lineHeight)
     return CRect{box.right + 3, top, box.right + 3 + side, top + side};
 }
 
-// A whole number with a dot between each three digits: 1234 -> "1.234".
+// The separator between the groups of three digits of a number, as the
+// language writes it: "1.234" in German, "1,234" in English.
+inline std::string DigitGroupSeparator() { return AfxTr("TreeDrawing", "%1.%2").arg("").arg(""); }
+
+// A whole number with that separator between each group of three digits.
 inline std::string GroupedNumber(long long number)
 {
+    const std::string separator = DigitGroupSeparator();
     std::string digits = std::to_string(number < 0 ? -number : number);
     for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ".");
+        digits.insert(static_cast<std::size_t>(at), separator);
     return number < 0 ? "-" + digits : digits;
 }
 
-// A marker's text: "▸ 1.234 Schlüssel, 4 Ebenen".
-inline std::string MarkerText(int keys, int levels)
+// A marker's text: "▸ 1.234 Schlüssel, 4 Ebenen". Below a folded page lie
+// always several keys, but perhaps only one level.
+inline AfxText MarkerTextOf(int levels)
 {
-    return "\u25B8 " + GroupedNumber(keys) + " Schlüssel, " + std::to_string(levels) + (levels == 1 ? " Ebene" : " Ebenen");
+    return levels == 1 ? AfxTr("TreeDrawing", "▸ %1 Schlüssel, %2 Ebene") : AfxTr("TreeDrawing", "▸ %1 Schlüssel, %2 Ebenen");
 }
+inline std::string MarkerText(int keys, int levels) { return MarkerTextOf(levels).arg(GroupedNumber(keys)).arg(levels); }
 
-// What a marker's width is measured by: its words without the numbers,
-// with "Ebene" for one level.
-inline constexpr const char* kMarkerWords = "\u25B8  Schlüssel,  Ebenen";
-inline constexpr const char* kMarkerWordsForOne = "\u25B8  Schlüssel,  Ebene";
+// What a marker's width is measured by: its words without the numbers, for
+// one level or for several.
+inline std::string MarkerWords(int levels) { return MarkerTextOf(levels).arg("").arg(""); }
 
 // The inside of a marker, set off from the pages.
 inline constexpr COLORREF kMarkerColor = RGB(232, 232, 232);

@@ -42,7 +42,7 @@ const QString kTidy = QStringLiteral("Übersichtliche &Anordnung");
 const QString kFit = QStringLiteral("Ganzer Bau&m");
 const QString kFoldFromLevel = QStringLiteral("E&inklappen ab Ebene...");
 const QString kUnfoldAll = QStringLiteral("Alles a&usklappen");
-const QString kAutoFold = QStringLiteral("Automatisc&h einklappen");
+const QString kAutoFold = QStringLiteral("Automatisch einklappen");
 const QString kOverview = QStringLiteral("&Übersicht");
 const QString kStatistics = QStringLiteral("Baum-Statistik...");
 

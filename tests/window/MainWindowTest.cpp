@@ -155,9 +155,11 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              // Folding belongs to the overlap-free layout.
              {"E&inklappen ab Ebene...", ID_FOLD_FROM_LEVEL, false, {}},
              {"Alles a&usklappen", ID_UNFOLD_ALL, false, {}},
-             {"Automatisc&h einklappen", ID_AUTO_FOLD, false, true},
+             {"Automatisch einklappen", ID_AUTO_FOLD, false, true},
              {"&Übersicht", ID_VIEW_OVERVIEW, true, false},  // hidden at first
              {"Baum-Statistik...", ID_TREE_STATISTICS, true, {}},
+             {kSeparator, 0, true, {}},
+             {"Sprac&he / Language", ID_LANGUAGE, true, {}},  // Deutsch and English
          }},
         {"&?",
          {

@@ -37,7 +37,7 @@ const QString kZoomIn = QStringLiteral("Ver&größern\tStrg++");
 const QString kZoomOut = QStringLiteral("Ver&kleinern\tStrg+-");
 const QString kFit = QStringLiteral("Ganzer Bau&m");
 const QString kExport = QStringLiteral("&Exportieren...");
-const QString kAutoFold = QStringLiteral("Automatisc&h einklappen");
+const QString kAutoFold = QStringLiteral("Automatisch einklappen");
 
 // 300 keys in a scattered order: four levels.
 Keys ThreeHundredKeys()
