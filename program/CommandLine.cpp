@@ -81,10 +81,10 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
     return keys;
 }
 
-// The operations of the steps file `path`, read a part at a time up to its
-// first bad line; nothing after adding why to `errors`, with `status` 1 when
-// the file could not be read.
-std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& path, std::string& errors, int& status)
+// The operations and half-page size of the steps file `path`, read a part at
+// a time up to its first bad line; nothing after adding why to `errors`, with
+// `status` 1 when the file could not be read.
+std::optional<ScriptParse> ReadStepsFile(const std::string& path, std::string& errors, int& status)
 {
     ScriptReader reader;
     std::string reason;
@@ -95,7 +95,7 @@ std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& pat
             errors += "mirvak: Die Schrittdatei " + name + ", " + reader.Error()->message + '\n';
             return std::nullopt;
         }
-        return std::move(reader.Operations());
+        return ScriptParse{std::move(reader.Operations()), std::nullopt, {}, reader.HalfPage()};
     case WholeFileRead::notOpened:
         errors += "mirvak: Die Schrittdatei " + name + " kann nicht geöffnet werden: " + reason + '\n';
         break;
@@ -220,11 +220,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             }
         } else if (name == "--script") {
             if (const std::optional<std::string> path = value()) {
-                if (std::optional<std::vector<ScriptOperation>> operations = ReadStepsFile(*path, errors, result.status)) {
+                if (std::optional<ScriptParse> script = ReadStepsFile(*path, errors, result.status)) {
                     CommandLineStep step(CommandLineStep::Kind::script);
                     step.path = *path;
-                    step.operations = std::move(*operations);
+                    step.operations = std::move(script->operations);
+                    step.halfPage = script->halfPage;
                     plan.steps.push_back(std::move(step));
+                }
+            }
+        } else if (name == "--half-page") {
+            if (const std::optional<std::string> text = value()) {
+                if (const DecimalNumber n = AfxParseDecimal(*text, kScriptLeastHalfPage, kScriptMostHalfPage)) {
+                    CommandLineStep step(CommandLineStep::Kind::halfPage);
+                    step.halfPage = static_cast<int>(n.value);
+                    plan.steps.push_back(std::move(step));
+                } else {
+                    errors += "mirvak: Ungültige halbe Seitengröße " + AfxQuote(*text) +
+                              " für --half-page: erlaubt ist eine ganze Zahl von 1 bis 4 (Seiten mit n bis 2n "
+                              "Schlüsseln).\n";
                 }
             }
         } else if (name == "--random") {
@@ -409,7 +422,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                         std::any_of(plan.steps.begin(), plan.steps.end(), [](const CommandLineStep& s) {
                             return s.kind != CommandLineStep::Kind::insert && s.kind != CommandLineStep::Kind::remove &&
                                    s.kind != CommandLineStep::Kind::script && s.kind != CommandLineStep::Kind::random &&
-                                   s.kind != CommandLineStep::Kind::fill;
+                                   s.kind != CommandLineStep::Kind::fill && s.kind != CommandLineStep::Kind::halfPage;
                         });
     if (!output) {
         // Nothing to put out: say how to ask for it.
@@ -442,6 +455,10 @@ std::string CommandLineHelp(bool all)
         "  -v, --version               Zeigt die Version an.\n"
         "  --insert <SCHLÜSSEL>        Fügt die SCHLÜSSEL ein.\n"
         "  --remove <SCHLÜSSEL>        Löscht die SCHLÜSSEL.\n"
+        "  --half-page <N>             Baut den Baum mit seinen Schlüsseln aufsteigend neu\n"
+        "                              auf, mit der halben Seitengröße N, 1 bis 4: Seiten\n"
+        "                              mit N bis 2N Schlüsseln, N = 1 ergibt einen\n"
+        "                              2-3-Baum; voreingestellt 2. Gilt für alles danach.\n"
         "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n"
         "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
         "                              oder PDF nach der Endung.\n"
@@ -465,8 +482,9 @@ std::string CommandLineHelp(bool all)
         "                              steigt auf“.\n"
         "  --script <DATEI>            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum\n"
         "                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen\n"
-        "                              Kommentar. Eine falsche Zeile ist ein Fehler, und\n"
-        "                              nichts wird ausgeführt.\n"
+        "                              Kommentar; eine Zeile „n 3“ vor dem ersten Schritt\n"
+        "                              wirkt wie --half-page 3. Eine falsche Zeile ist ein\n"
+        "                              Fehler, und nichts wird ausgeführt.\n"
         "  --random <N[,SEED]>         Fügt N verschiedene zufällige Schlüssel ein (1 bis\n"
         "                              65536); derselbe SEED gibt auf jedem Rechner dieselben.\n"
         "  --fill <asc,N|desc,N>       Fügt die Schlüssel 1 bis N auf- oder absteigend ein.\n"

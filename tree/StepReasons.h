@@ -17,18 +17,18 @@
 #include <vector>
 
 #include "tree/KeyList.h"
-#include "tree/Mirvak.h"
+#include "tree/StepTexts.h"
 #include "tree/TreeObserver.h"
 
-// Why `step` comes now, in one sentence.
+// Why `step` comes now, in one sentence, by the bounds of the step's
+// half-page size n: pages of n to 2n keys.
 template <class Key>
 std::string StepReason(const TreeStep<Key>& step)
 {
-    using Tree = Mirvak<Key>;
     const std::string key = std::to_string(step.key);
     const std::string other = std::to_string(step.other);
-    const std::string most = std::to_string(Tree::kMaxKeys);
-    const std::string least = std::to_string(Tree::kHalfPage);
+    const std::string most = std::to_string(2 * step.halfPage);
+    const std::string least = std::to_string(step.halfPage);
     switch (step.kind) {
     case TreeStepKind::Present:
         return key + " steht schon im Baum, und jeder Schlüssel steht nur einmal darin.";
@@ -44,7 +44,7 @@ std::string StepReason(const TreeStep<Key>& step)
         if (step.slot >= 0 && static_cast<std::size_t>(step.slot) < before.size())
             before.erase(before.begin() + step.slot);
         return "Die Seite " + BracketedKeys(before) + " hat schon " + most + " Schlüssel, und " + other +
-               " kommt dazu: " + std::to_string(Tree::kMaxKeys + 1) + " sind einer zu viel.";
+               " kommt dazu: " + std::to_string(2 * step.halfPage + 1) + " sind einer zu viel.";
     }
     case TreeStepKind::NewRoot:
         return "Die Seite, die sich geteilt hat, war die Wurzel: über ihr ist keine Seite, die " + key +
@@ -57,7 +57,8 @@ std::string StepReason(const TreeStep<Key>& step)
     case TreeStepKind::Borrowed:
         return BracketedKeys(step.keys) + " hat nur noch " + std::to_string(step.keys.count) +
                " Schlüssel, weniger als " + least + ", und der Nachbar " + BracketedKeys(step.secondKeys) +
-               " hat mehr als " + least + ": er kann einen abgeben.";
+               " hat mehr als " + least + ": er kann " +
+               steptexts_detail::CountWord(KeysToLend(step.secondKeys.count, step.halfPage)) + " abgeben.";
     case TreeStepKind::Merged:
         return BracketedKeys(step.keys) + " hat nur noch " + std::to_string(step.keys.count) +
                " Schlüssel, weniger als " + least + ", und der Nachbar " + BracketedKeys(step.secondKeys) +
@@ -70,11 +71,12 @@ std::string StepReason(const TreeStep<Key>& step)
     return {};
 }
 
-// Why nothing more comes after the last step of an insertion or deletion.
-inline std::string FinishedReason(TreeOperation operation)
+// Why nothing more comes after the last step of an insertion or deletion in
+// a tree of half-page size `halfPage`.
+inline std::string FinishedReason(TreeOperation operation, int halfPage = 2)
 {
-    const std::string most = std::to_string(Mirvak<std::uint16_t>::kMaxKeys);
-    const std::string least = std::to_string(Mirvak<std::uint16_t>::kHalfPage);
+    const std::string most = std::to_string(2 * halfPage);
+    const std::string least = std::to_string(halfPage);
     if (operation == TreeOperation::Insert)
         return "Keine Seite hält mehr als " + most + " Schlüssel: das Einfügen ist fertig.";
     return "Jede Seite außer der Wurzel hält wieder mindestens " + least +
@@ -146,6 +148,8 @@ std::string PickPrompt(const TreeStep<Key>& step)
     case TreeStepKind::Replaced:
         return "Klicke den Schlüssel an, der an die Stelle von " + std::to_string(step.key) + " tritt.";
     case TreeStepKind::Borrowed:
+        if (const int lent = KeysToLend(step.secondKeys.count, step.halfPage); lent > 1)
+            return "Klicke den Nachbarn an, der " + steptexts_detail::CountWord(lent) + " Schlüssel abgibt.";
         return "Klicke den Nachbarn an, der einen Schlüssel abgibt.";
     case TreeStepKind::Merged:
         return "Klicke den Nachbarn an, mit dem verschmolzen wird.";

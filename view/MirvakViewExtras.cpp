@@ -221,8 +221,9 @@ void CMirvakView::OnSaveSteps()
     std::string path = "Schritte.txt";
     if (!AfxGetUserPrompts().PromptFileName(path, false, kStepsFilter, kStepsExtension))
         return;
-    // The keys of an opened file first, so that the file rebuilds the tree.
-    const std::string text = WriteScript(operations, GetDocument()->OpenedKeys());
+    // The half-page size and the keys of a tree rebuilt from its keys first,
+    // so that the file rebuilds the tree.
+    const std::string text = WriteScript(GetDocument()->RecordedStart(), operations);
     std::string error;
     if (!AfxWriteWholeFile(path, text.data(), text.size(), error))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);

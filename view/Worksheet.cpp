@@ -64,20 +64,38 @@ private:
     int m_y;
 };
 
+// What a B-tree of half-page size `n` is, and what the sheet asks.
+std::string RulesText(int n)
+{
+    const std::string ask = "Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die "
+                            "Lösungen mit jedem Schritt folgen nach den Aufgaben.";
+    if (n == 2)
+        return "Jede Seite eines B-Baums hält 2 bis 4 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite "
+               "über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich "
+               "einen vom Nachbarn oder wird mit ihm verschmolzen. " +
+               ask;
+    const std::string least = std::to_string(n);
+    const std::string most = std::to_string(2 * n);
+    const std::string pages = n == 1 ? "Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel. "
+                                     : "Jede Seite eines B-Baums der halben Seitengröße n = " + least + " hält " +
+                                           least + " bis " + most + " Schlüssel, nur die Wurzel darf weniger haben. ";
+    return pages + "Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu "
+                   "wenige, leiht sie sich Schlüssel vom Nachbarn oder wird mit ihm verschmolzen. " +
+           ask;
+}
+
 void Title(CHandoutPdf& pdf, Flow& flow, const WorksheetChoice& choice)
 {
     const QRect area = pdf.Area();
     flow.Down(pdf.Text(QStringLiteral("Übungsblatt: B-Bäume"), area.left(), flow.Y(), area.width(), 20, true));
-    const std::string made = "Startwert " + std::to_string(choice.seed) + " · " + std::to_string(choice.tasks) +
-                             (choice.tasks == 1 ? " Aufgabe" : " Aufgaben") + " · " + KindsName(choice.kinds) + " · " +
-                             std::to_string(choice.keys) + " Schlüssel je Ausgangsbaum";
+    std::string made = "Startwert " + std::to_string(choice.seed) + " · " + std::to_string(choice.tasks) +
+                       (choice.tasks == 1 ? " Aufgabe" : " Aufgaben") + " · " + KindsName(choice.kinds) + " · " +
+                       std::to_string(choice.keys) + " Schlüssel je Ausgangsbaum";
+    if (choice.halfPage != 2)
+        made += " · n = " + std::to_string(choice.halfPage);
     flow.Down(pdf.Text(Q(made), area.left(), flow.Y(), area.width(), 9, false, Qt::AlignLeft, QColor(90, 90, 90)));
     flow.Down(10);
-    const QString rules = QStringLiteral(
-        "Jede Seite eines B-Baums hält 2 bis 4 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite über, "
-        "wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich einen vom "
-        "Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne "
-        "den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.");
+    const QString rules = Q(RulesText(choice.halfPage));
     flow.Down(pdf.Text(rules, area.left(), flow.Y(), area.width(), 10));
     flow.Down(14);
     flow.Down(pdf.Text(QStringLiteral("Name: ______________________________"), area.left(), flow.Y(), area.width(), 11));
@@ -155,7 +173,7 @@ void Solution(CHandoutPdf& pdf, Flow& flow, std::size_t number, SolvedTask& solv
         }
     }
     // The tree it ends with.
-    const TreePicture end{SketchOf(document.m_tree), {}};
+    const TreePicture end{document.Tree().Sketch(), {}, document.HalfPage()};
     const QSize size = pdf.PictureSize(end, QSize(area.width(), 220), 1.4);
     flow.Room(size.height() + 40);
     flow.Down(pdf.Text(QStringLiteral("Ergebnis:"), area.left(), flow.Y(), area.width(), 10, true));
@@ -183,11 +201,13 @@ bool WriteWorksheet(const WorksheetChoice& choice, const std::string& path, std:
 {
     // Each task carried out by a document of its own, which knows its steps.
     std::vector<std::unique_ptr<SolvedTask>> solved;
-    for (SheetTask& task : MakeTasks(choice.seed, choice.tasks, choice.kinds, choice.keys)) {
+    for (SheetTask& task : MakeTasks(choice.seed, choice.tasks, choice.kinds, choice.keys, choice.halfPage)) {
         auto s = std::make_unique<SolvedTask>();
+        s->document.BeginAtHalfPage(choice.halfPage);
         s->document.Fill(task.start, "Ausgangsbaum");
         s->firstOperation = s->document.OperationCount();
-        s->start.sketch = SketchOf(s->document.m_tree);
+        s->start.sketch = s->document.Tree().Sketch();
+        s->start.halfPage = choice.halfPage;
         for (const ScriptOperation& op : task.operations) {
             if (op.operation == TreeOperation::Insert)
                 s->document.InsertKey(op.key);
