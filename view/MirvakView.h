@@ -141,13 +141,14 @@ public:
 
     // The Extras menu (MirvakViewExtras.cpp): the step panel shown or
     // hidden, a key searched for, a random fill, steps files played and
-    // saved.
+    // saved, the tree's half-page size chosen (and kept for the next start).
     void OnViewStepPanel();
     void OnUpdateViewStepPanel(CCmdUI* pCmdUI);
     void OnSearchKey();
     void OnRandomFill();
     void OnPlaySteps();
     void OnSaveSteps();
+    void OnHalfPage();
     void OnFollowSteps();
     void OnUpdateFollowSteps(CCmdUI* pCmdUI);
     void OnAnimation();

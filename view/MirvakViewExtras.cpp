@@ -1,5 +1,5 @@
 // The view's Extras menu: the step panel, searching a key, filling the tree
-// at random, and steps files.
+// at random, steps files, and the tree's half-page size.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MirvakApp.h"
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
@@ -19,6 +20,7 @@
 #include "framework/core/UserPrompts.h"
 #include "tree/FillKeys.h"
 #include "tree/StepsFile.h"
+#include "view/HalfPageDialog.h"
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
 #include "view/RandomFillDialog.h"
@@ -193,8 +195,11 @@ void CMirvakView::OnPlaySteps()
         return;
     }
     const std::vector<ScriptOperation>& operations = reader.Operations();
+    // A file for a tree of its own half-page size gets one, for this time.
+    const bool rebuilt = reader.HalfPage() && GetDocument()->SetHalfPage(*reader.HalfPage());
     if (operations.empty()) {
-        AfxMessageBox("Die Schrittdatei " + name + " enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
+        if (!rebuilt)
+            AfxMessageBox("Die Schrittdatei " + name + " enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
         return;
     }
     GetDocument()->Play(operations,
@@ -227,4 +232,15 @@ void CMirvakView::OnSaveSteps()
     std::string error;
     if (!AfxWriteWholeFile(path, text.data(), text.size(), error))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMirvakView::OnHalfPage()
+{
+    CHalfPageDialog dialog(GetDocument()->HalfPage());
+    if (dialog.DoModal() != IDOK)
+        return;
+    // Chosen here, it is the size of the next start too.
+    CMirvakApp::SaveHalfPage(dialog.m_halfPage);
+    if (GetDocument()->SetHalfPage(dialog.m_halfPage))
+        SetStatusText(GetDocument()->Entries().back().title);
 }

@@ -24,7 +24,8 @@
 
 namespace {
 
-// What the panel says while the history is empty.
+// What the panel says while the history is empty; the sentence on pages
+// is that of the tree's half-page size.
 const char* const kIntroduction =
     "<p>Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.</p>"
     "<p>Eine Seite hält 2 bis 4 Schlüssel, die Wurzel 1 bis 4. Läuft eine Seite über, wird sie geteilt; "
@@ -36,6 +37,20 @@ const char* const kIntroduction =
     "springt zum ersten, <b>Aktuell</b> (Ende) zurück zum Baum, wie er jetzt ist.</p>";
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString Introduction(int halfPage)
+{
+    QString text = QString::fromUtf8(kIntroduction);
+    if (halfPage != 2) {
+        const QString least = QString::number(halfPage);
+        const QString most = QString::number(2 * halfPage);
+        text.replace(QStringLiteral("Eine Seite hält 2 bis 4 Schlüssel, die Wurzel 1 bis 4."),
+                     QStringLiteral("Bei der halben Seitengröße n = %1 hält eine Seite %1 bis %2 Schlüssel, die "
+                                    "Wurzel 1 bis %2%3.")
+                         .arg(least, most, halfPage == 1 ? QStringLiteral(": ein 2-3-Baum") : QString()));
+    }
+    return text;
+}
 
 // The tempo slider runs from slow on the left to fast on the right.
 int SliderOf(int milliseconds) { return CStepPanel::kSlowest + CStepPanel::kFastest - milliseconds; }
@@ -246,7 +261,7 @@ void CStepPanel::ShowText()
 {
     if (m_document->Entries().empty()) {
         m_heading->setText(QStringLiteral("Noch keine Operation"));
-        m_text->setHtml(QString::fromUtf8(kIntroduction));
+        m_text->setHtml(Introduction(m_document->HalfPage()));
         return;
     }
     const QModelIndex current = m_list->currentIndex();
