@@ -39,7 +39,7 @@ struct HistoryEntry {
     };
 
     Kind kind = Kind::Insert;
-    std::string title;                 // "Einfügen 47", "Datei geöffnet: 12 Schlüssel", "Seitengröße n = 1: ...", ...
+    std::string title;                 // "Einfügen 47", "Datei geöffnet: 12 Schlüssel", ...
     std::size_t firstOperation = 0;    // its operations in the history, from here
     std::size_t operationCount = 0;    // so many
     std::vector<std::string> lines;    // Search: one line per page compared

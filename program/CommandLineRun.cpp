@@ -231,7 +231,8 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
         }
         case CommandLineStep::Kind::list:
             tree.Visit([&](const auto& sized) {
-                ForEachContentsLine(sized, step.levelOrder, [&output](const std::string& line) { output.Out(line + '\n'); });
+                ForEachContentsLine(sized, step.levelOrder,
+                                    [&output](const std::string& line) { output.Out(line + '\n'); });
             });
             break;
         case CommandLineStep::Kind::worksheet: {

@@ -338,8 +338,9 @@ template const TidyLayoutOf<const CMirvakView::PageOf<4>*>& CMirvakView::GetTidy
 
 int CMirvakView::TidyRootX(CDC* pDC)
 {
-    return WithHalfPage(GetDocument()->HalfPage(),
-                        [&](auto n) { return GetTidyLayoutOf<decltype(n)::value>(pDC).levels.front().front().centreX; });
+    return WithHalfPage(GetDocument()->HalfPage(), [&](auto n) {
+        return GetTidyLayoutOf<decltype(n)::value>(pDC).levels.front().front().centreX;
+    });
 }
 
 const TidyLayoutOf<const CMirvakView::Sketch*>& CMirvakView::GetPictureLayout(CDC* pDC, const TreePicture& picture)
