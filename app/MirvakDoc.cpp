@@ -478,7 +478,16 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
                 line += ", gefunden.";
                 mark.keys.push_back(KeyMark{key, KeyRole::Found});
             } else if (i + 1 < found.length) {
-                line += ", weiter im Kind " + std::to_string(r) + ".";
+                // Children are counted from 1, as people count them.
+                const std::string searched = std::to_string(key);
+                if (r == 0)
+                    line += ", " + searched + " ist kleiner als " + std::to_string(page->keys[1]);
+                else if (r == page->count)
+                    line += ", " + searched + " ist größer als " + std::to_string(page->keys[r]);
+                else
+                    line += ", " + searched + " liegt zwischen " + std::to_string(page->keys[r]) + " und " +
+                            std::to_string(page->keys[r + 1]);
+                line += " → " + std::to_string(r + 1) + ". Kind.";
             } else {
                 line += ", nicht vorhanden.";
             }

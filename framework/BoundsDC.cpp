@@ -64,16 +64,8 @@ unsigned CBoundsDC::SetTextAlign(unsigned flags)
 bool CBoundsDC::TextOut(int x, int y, const char* text, int length)
 {
     const int width = GetTextExtent(text, length).cx;
-    int left = x;
-    if ((m_textAlign & TA_CENTER) == TA_CENTER)
-        left = x - width / 2;
-    else if ((m_textAlign & TA_RIGHT) == TA_RIGHT)
-        left = x - width;
-    int top = y;
-    if ((m_textAlign & TA_BASELINE) == TA_BASELINE)
-        top = y - m_metrics.ascent();
-    else if ((m_textAlign & TA_BOTTOM) == TA_BOTTOM)
-        top = y - m_metrics.height();
+    const auto [left, baseline] = PlaceText(m_textAlign, x, y, width, m_metrics.ascent(), m_metrics.descent());
+    const int top = baseline - m_metrics.ascent();
     Cover(left, top, left + width, top + m_metrics.height());
     return true;
 }

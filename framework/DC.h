@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <QStaticText>
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,26 @@ inline constexpr unsigned TA_BASELINE = 24;
 inline constexpr int PS_SOLID = 0;
 inline constexpr int PS_DASH = 1;
 inline constexpr int PS_DOT = 2;
+
+// Where a text `width` units wide, with that ascent and descent, begins and
+// has its baseline when it is drawn at (x, y) with the alignment `align`.
+struct TextPlace {
+    int left;
+    int baseline;
+};
+inline TextPlace PlaceText(unsigned align, int x, int y, int width, int ascent, int descent)
+{
+    TextPlace place{x, y + ascent};
+    if ((align & TA_CENTER) == TA_CENTER)
+        place.left = x - width / 2;
+    else if ((align & TA_RIGHT) == TA_RIGHT)
+        place.left = x - width;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        place.baseline = y;
+    else if ((align & TA_BOTTOM) == TA_BOTTOM)
+        place.baseline = y - descent;
+    return place;
+}
 
 class CDC {
 public:
@@ -117,6 +138,17 @@ private:
     QRect PaintedArea() const;
     // The widths measured so far in that font on that device.
     std::unordered_map<std::string, int>& Widths() const;
+    // The texts laid out so far in that font on that device, and where their
+    // baseline lies below their top.
+    struct TextLayouts {
+        // Two generations: the texts drawn since the last turn, and those
+        // drawn in the turn before; what neither has drawn for two turns is
+        // let go.
+        std::unordered_map<std::string, QStaticText> recent;
+        std::unordered_map<std::string, QStaticText> older;
+        double ascent = 0;
+    };
+    TextLayouts& LaidOut() const;
 
     QPainter* m_painter = nullptr;          // the output side, not owned
     QPaintDevice* m_attribute = nullptr;    // the measuring side, not owned
@@ -133,4 +165,6 @@ private:
     mutable QFont m_metricsFont;                     // the font m_metrics measures
     mutable std::optional<QFontMetrics> m_metrics;   // its metrics, made on first use
     mutable std::unordered_map<std::string, int>* m_widths = nullptr;  // the widths in m_metricsFont, shared
+    mutable TextLayouts* m_laidOut = nullptr;  // the texts laid out in m_metricsFont, shared
+    mutable int m_newlyLaidOut = 0;            // how many texts this context has laid out for keeping
 };

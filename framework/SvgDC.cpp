@@ -148,16 +148,7 @@ unsigned CSvgDC::SetTextAlign(unsigned flags)
 bool CSvgDC::TextOut(int x, int y, const char* text, int length)
 {
     const int width = GetTextExtent(text, length).cx;
-    int left = x;
-    if ((m_textAlign & TA_CENTER) == TA_CENTER)
-        left = x - width / 2;
-    else if ((m_textAlign & TA_RIGHT) == TA_RIGHT)
-        left = x - width;
-    int baseline = y + m_metrics.ascent();
-    if ((m_textAlign & TA_BASELINE) == TA_BASELINE)
-        baseline = y;
-    else if ((m_textAlign & TA_BOTTOM) == TA_BOTTOM)
-        baseline = y - m_metrics.descent();
+    const auto [left, baseline] = PlaceText(m_textAlign, x, y, width, m_metrics.ascent(), m_metrics.descent());
     Group();
     m_body += "<text x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(baseline) + "\">" +
               XmlText(std::string_view(text, static_cast<std::size_t>(length))) + "</text>\n";

@@ -90,7 +90,7 @@ TEST(CommandLineExplain, RemovalsStepByStep)
                                   "Wurzel entfällt:"}},
         {"10,20,30,40,50", "20", {"Entfernt: 20", "Verschmelzung:", "rechten", "30 kommt herunter",
                                   "Wurzel entfällt:"}},
-        {"10,20,30,40,50", "30", {"Ersetzt: 30 durch den Vorgänger 20", "Verschmelzung:"}},
+        {"10,20,30,40,50", "30", {"Ersetzt: 30 durch den Vorgänger 20 aus [10 20] → [10]", "Verschmelzung:"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " - " + c.remove);

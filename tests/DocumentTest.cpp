@@ -476,6 +476,31 @@ TEST_F(DocumentTest, EveryChangeIsCountedAndToldToTheViewsOnce)
     }
 }
 
+// A search's entry tells, page by page, where the key lies among the keys
+// compared and which child the search goes on in, counted from 1.
+TEST_F(DocumentTest, SearchNamesTheChildItGoesOnInCountedFromOne)
+{
+    Edit({10, 20, 30, 40, 50, 60, 70, 80});
+    ASSERT_EQ(treetext::Print(Doc().m_tree), "[30 60] ([10 20] [40 50] [70 80])");
+    struct Case {
+        std::uint16_t key;
+        std::string firstLine;
+    };
+    const std::vector<Case> cases = {
+        {5, "Ebene 0, Seite [30 60]: 1 Vergleich (mit 30), 5 ist kleiner als 30 → 1. Kind."},
+        {45, "Ebene 0, Seite [30 60]: 2 Vergleiche (mit 30, 60), 45 liegt zwischen 30 und 60 → 2. Kind."},
+        {75, "Ebene 0, Seite [30 60]: 2 Vergleiche (mit 30, 60), 75 ist größer als 60 → 3. Kind."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Doc().SearchKey(c.key);
+        const std::vector<std::string>& lines = Doc().Entries().back().lines;
+        ASSERT_EQ(lines.size(), 2U);
+        EXPECT_EQ(lines[0], c.firstLine);
+        EXPECT_TRUE(lines[1].ends_with(", nicht vorhanden.")) << lines[1];
+    }
+}
+
 TEST_F(DocumentTest, EditThatRunsOutOfMemoryLeavesTreeAndHistoryAsTheyWere)
 {
     struct Case {

@@ -59,7 +59,7 @@ TEST(PracticeSession, RightAnswersAndTheRightPageScoreAndShowTheStep)
     EXPECT_EQ(session.CurrentPhase(), Phase::Shown);
     EXPECT_EQ(session.Reply(), "Richtig: Teilung. Richtig: diese Seite.");
     EXPECT_EQ(session.StepName(), "Teilung");
-    EXPECT_TRUE(Contains(session.StepText(), "läuft mit " + std::to_string(key) + " über")) << session.StepText();
+    EXPECT_TRUE(Contains(session.StepText(), "ist voll: mit " + std::to_string(key) + " hätte sie")) << session.StepText();
     EXPECT_FALSE(session.Before().marks.empty());
     EXPECT_EQ(session.After().sketch.keys.size(), 2u) << "the root has taken the rising key";
     EXPECT_EQ(session.ScoreText(), "2 von 2 richtig");

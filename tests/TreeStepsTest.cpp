@@ -112,13 +112,13 @@ const StepCase kStepCases[] = {
      "[30] ([10 25] [40 50])"},
     // Ersetzt
     {"ReplacedByPredecessor", "[30] ([10 20 25] [40 50])", kDel, 30,
-     {"  Ersetzt: 30 durch den Vorgänger 25 aus [10 20 25]"}, "[25] ([10 20] [40 50])"},
+     {"  Ersetzt: 30 durch den Vorgänger 25 aus [10 20 25] → [10 20]"}, "[25] ([10 20] [40 50])"},
     {"ReplacedThenBorrowed", "[30] ([10 20] [40 50 60])", kDel, 30,
-     {"  Ersetzt: 30 durch den Vorgänger 20 aus [10 20]",
+     {"  Ersetzt: 30 durch den Vorgänger 20 aus [10 20] → [10]",
       "  Ausgleich: [10] mit dem rechten Nachbarn [40 50 60]: 20 kommt herunter, 40 steigt auf"},
      "[40] ([10 20] [50 60])"},
     {"ReplacedFromDeepLeaf", kThreeLevels, kDel, 40,
-     {"  Ersetzt: 40 durch den Vorgänger 37 aus [35 37]",
+     {"  Ersetzt: 40 durch den Vorgänger 37 aus [35 37] → [35]",
       "  Verschmelzung: [35] mit dem linken Nachbarn [25 27], 30 kommt herunter → [25 27 30 35]",
       "  Verschmelzung: [20] mit dem rechten Nachbarn [60 80], 37 kommt herunter → [20 37 60 80]",
       "  Wurzel entfällt: [20 37 60 80] wird die Wurzel, eine Ebene weniger"},
@@ -277,7 +277,7 @@ const SizedStepCase kSizedStepCases[] = {
     {1, {"RemovedWithoutRepair", "[20] ([10] [30 40])", kDel, 40, {"  Entfernt: 40 aus [30 40] → [30]"},
          "[20] ([10] [30])"}},
     {1, {"RemovedLastKey", "[10]", kDel, 10, {"  Entfernt: 10 aus [10] → []"}, "[]"}},
-    {1, {"ReplacedByPredecessor", "[20] ([5 10] [30])", kDel, 20, {"  Ersetzt: 20 durch den Vorgänger 10 aus [5 10]"},
+    {1, {"ReplacedByPredecessor", "[20] ([5 10] [30])", kDel, 20, {"  Ersetzt: 20 durch den Vorgänger 10 aus [5 10] → [5]"},
          "[10] ([5] [30])"}},
     {1, {"BorrowFromRight", "[20] ([10] [30 40])", kDel, 10,
          {"  Entfernt: 10 aus [10] → []",
@@ -306,7 +306,7 @@ const SizedStepCase kSizedStepCases[] = {
           "  Ausgleich: [] mit dem rechten Nachbarn [60 80]: 40 kommt herunter, 60 steigt auf"},
          "[60] ([40] ([20 30] [50]) [80] ([70] [90]))"}},
     {1, {"ReplacedFromDeepLeafThenTwoMerges", "[40] ([20] ([10] [30]) [60] ([50] [70]))", kDel, 40,
-         {"  Ersetzt: 40 durch den Vorgänger 30 aus [30]",
+         {"  Ersetzt: 40 durch den Vorgänger 30 aus [30] → []",
           "  Verschmelzung: [] mit dem linken Nachbarn [10], 20 kommt herunter → [10 20]",
           "  Verschmelzung: [] mit dem rechten Nachbarn [60], 30 kommt herunter → [30 60]",
           "  Wurzel entfällt: [30 60] wird die Wurzel, eine Ebene weniger"},
@@ -346,7 +346,7 @@ const SizedStepCase kSizedStepCases[] = {
     {4, {"RemovedWithoutRepair", "[50] ([10 20 30 40 45] [60 70 80 90])", kDel, 20,
          {"  Entfernt: 20 aus [10 20 30 40 45] → [10 30 40 45]"}, "[50] ([10 30 40 45] [60 70 80 90])"}},
     {4, {"ReplacedByPredecessor", "[50] ([10 20 30 40 45] [60 70 80 90])", kDel, 50,
-         {"  Ersetzt: 50 durch den Vorgänger 45 aus [10 20 30 40 45]"}, "[45] ([10 20 30 40] [60 70 80 90])"}},
+         {"  Ersetzt: 50 durch den Vorgänger 45 aus [10 20 30 40 45] → [10 20 30 40]"}, "[45] ([10 20 30 40] [60 70 80 90])"}},
     {4, {"RightNeighbourOfFiveLendsOne", "[50] ([10 20 30 40] [60 70 80 90 95])", kDel, 10,
          {"  Entfernt: 10 aus [10 20 30 40] → [20 30 40]",
           "  Ausgleich: [20 30 40] mit dem rechten Nachbarn [60 70 80 90 95]: 50 kommt herunter, 60 steigt auf"},
@@ -482,15 +482,18 @@ TEST(TreeSteps, SentencesExplainEachStep)
     };
     const std::vector<Case> cases = {
         {"[30] ([10 20] [35 40 45 50])", kIns, 47,
-         {"Die Seite [35 40 45 50] läuft mit 47 über: [35 40] und [47 50] bleiben, 45 steigt auf."}},
+         {"Die Seite [35 40 45 50] ist voll: mit 47 hätte sie fünf Schlüssel. Sie wird in [35 40] und [47 50] "
+          "geteilt, der mittlere Schlüssel 45 steigt in die Elternseite auf."}},
         {"[25] ([10 20] [35 40 45])", kDel, 10,
          {"10 wird aus dem Blatt [10 20] entfernt, es bleibt [20].",
-          "[20] hat zu wenig Schlüssel: 25 kommt aus der Elternseite herunter, 35 steigt vom rechten Nachbarn auf. "
-          "Der Nachbar [35 40 45] hat mehr als zwei Schlüssel und kann einen abgeben."}},
+          "[20] hat zu wenig Schlüssel, aber der rechte Nachbar [35 40 45] hat mehr als zwei Schlüssel und kann "
+          "einen abgeben: 25 kommt aus der Elternseite herunter, 35 steigt vom rechten Nachbarn in die Elternseite "
+          "auf. Es entstehen [20 25] und [40 45]."}},
         {"[30] ([10 20 25] [40 50])", kDel, 50,
          {"50 wird aus dem Blatt [40 50] entfernt, es bleibt [40].",
-          "[40] hat zu wenig Schlüssel: 30 kommt aus der Elternseite herunter, 25 steigt vom linken Nachbarn auf. "
-          "Der Nachbar [10 20 25] hat mehr als zwei Schlüssel und kann einen abgeben."}},
+          "[40] hat zu wenig Schlüssel, aber der linke Nachbar [10 20 25] hat mehr als zwei Schlüssel und kann "
+          "einen abgeben: 30 kommt aus der Elternseite herunter, 25 steigt vom linken Nachbarn in die Elternseite "
+          "auf. Es entstehen [10 20] und [30 40]."}},
         {"[30] ([10 20] [40 50])", kDel, 40,
          {"40 wird aus dem Blatt [40 50] entfernt, es bleibt [50].",
           "[50] hat zu wenig Schlüssel, und der linke Nachbar [10 20] hat keinen übrig: beide werden mit 30 aus der "
@@ -498,13 +501,15 @@ TEST(TreeSteps, SentencesExplainEachStep)
           "Die Wurzel hat keinen Schlüssel mehr: ihr einziges Kind [10 20 30 50] wird die neue Wurzel, der Baum "
           "verliert eine Ebene."}},
         {"[10 20 30 40]", kIns, 50,
-         {"Die Seite [10 20 30 40] läuft mit 50 über: [10 20] und [40 50] bleiben, 30 steigt auf.",
-          "Die Wurzel hat sich geteilt: 30 bildet die neue Wurzel, der Baum wächst um eine Ebene."}},
+         {"Die Seite [10 20 30 40] ist voll: mit 50 hätte sie fünf Schlüssel. Sie wird in [10 20] und [40 50] "
+          "geteilt, der mittlere Schlüssel 30 steigt auf.",
+          "Die geteilte Seite war die Wurzel und hat keine Elternseite: 30 wird die neue Wurzel, der Baum wächst an "
+          "der Wurzel um eine Ebene."}},
         {"[30] ([10 20 25] [40 50])", kDel, 30,
          {"30 steht in einer inneren Seite und wird durch seinen Vorgänger 25 ersetzt, den größten Schlüssel seines "
           "linken Teilbaums; 25 verlässt dafür das Blatt [10 20 25]."}},
         {"[30] ([10 20] [40 50])", kIns, 20,
-         {"Der Schlüssel 20 ist schon vorhanden, in der Seite [10 20]; nichts ändert sich."}},
+         {"Der Schlüssel 20 steht schon in der Seite [10 20]; nichts ändert sich."}},
         {"[30] ([10 20] [40 50])", kDel, 25, {"Der Schlüssel 25 ist nicht vorhanden; nichts ändert sich."}},
         {"[]", kIns, 7, {"Der Baum ist leer: 7 wird der erste Schlüssel der Wurzel."}},
         {"[30] ([10 20] [40 50])", kIns, 15,
@@ -539,12 +544,15 @@ TEST(TreeSteps, SentencesOfOtherSizesNameTheirBounds)
     };
     const std::vector<Case> cases = {
         {1, "[10 20]", kIns, 30,
-         {"Die Seite [10 20] läuft mit 30 über: [10] und [30] bleiben, 20 steigt auf.",
-          "Die Wurzel hat sich geteilt: 20 bildet die neue Wurzel, der Baum wächst um eine Ebene."}},
+         {"Die Seite [10 20] ist voll: mit 30 hätte sie drei Schlüssel. Sie wird in [10] und [30] geteilt, der "
+          "mittlere Schlüssel 20 steigt auf.",
+          "Die geteilte Seite war die Wurzel und hat keine Elternseite: 20 wird die neue Wurzel, der Baum wächst an "
+          "der Wurzel um eine Ebene."}},
         {1, "[20] ([10] [30 40])", kDel, 10,
          {"10 wird aus dem Blatt [10] entfernt, es bleibt [].",
-          "[] hat nur noch 0 Schlüssel, weniger als n = 1: 20 kommt aus der Elternseite herunter, 30 steigt vom "
-          "rechten Nachbarn auf. Der Nachbar [30 40] hat mehr als einen Schlüssel und kann einen abgeben."}},
+          "[] hat nur noch 0 Schlüssel, weniger als n = 1, aber der rechte Nachbar [30 40] hat mehr als einen "
+          "Schlüssel und kann einen abgeben: 20 kommt aus der Elternseite herunter, 30 steigt vom rechten Nachbarn "
+          "in die Elternseite auf. Es entstehen [20] und [40]."}},
         {1, "[20] ([10] [30])", kDel, 10,
          {"10 wird aus dem Blatt [10] entfernt, es bleibt [].",
           "[] hat nur noch 0 Schlüssel, weniger als n = 1, und der rechte Nachbar [30] hat keinen übrig: beide "
@@ -553,27 +561,30 @@ TEST(TreeSteps, SentencesOfOtherSizesNameTheirBounds)
           "eine Ebene."}},
         {3, "[40] ([10 20 30] [50 60 70 80 90 95])", kDel, 10,
          {"10 wird aus dem Blatt [10 20 30] entfernt, es bleibt [20 30].",
-          "[20 30] hat nur noch 2 Schlüssel, weniger als n = 3: 40 kommt aus der Elternseite herunter, 50 rückt vom "
-          "rechten Nachbarn nach, 60 steigt vom rechten Nachbarn auf. Der Nachbar [50 60 70 80 90 95] hat mehr als "
-          "drei Schlüssel und kann zwei abgeben."}},
+          "[20 30] hat nur noch 2 Schlüssel, weniger als n = 3, aber der rechte Nachbar [50 60 70 80 90 95] hat "
+          "mehr als drei Schlüssel und kann zwei abgeben: 40 kommt aus der Elternseite herunter, 50 rückt vom "
+          "rechten Nachbarn nach, 60 steigt vom rechten Nachbarn in die Elternseite auf. Es entstehen "
+          "[20 30 40 50] und [70 80 90 95]."}},
         {4, "[100] ([10 20 30 40 50 60 70 80] [110 120 130 140])", kIns, 45,
-         {"Die Seite [10 20 30 40 50 60 70 80] läuft mit 45 über: [10 20 30 40] und [50 60 70 80] bleiben, 45 "
-          "steigt auf."}},
+         {"Die Seite [10 20 30 40 50 60 70 80] ist voll: mit 45 hätte sie neun Schlüssel. Sie wird in "
+          "[10 20 30 40] und [50 60 70 80] geteilt, der mittlere Schlüssel 45 steigt in die Elternseite auf."}},
         {4, "[50] ([10 20 30 40] [60 70 80 90 91 92 93])", kDel, 10,
          {"10 wird aus dem Blatt [10 20 30 40] entfernt, es bleibt [20 30 40].",
-          "[20 30 40] hat nur noch 3 Schlüssel, weniger als n = 4: 50 kommt aus der Elternseite herunter, 60 rückt "
-          "vom rechten Nachbarn nach, 70 steigt vom rechten Nachbarn auf. Der Nachbar [60 70 80 90 91 92 93] hat "
-          "mehr als vier Schlüssel und kann zwei abgeben."}},
+          "[20 30 40] hat nur noch 3 Schlüssel, weniger als n = 4, aber der rechte Nachbar [60 70 80 90 91 92 93] "
+          "hat mehr als vier Schlüssel und kann zwei abgeben: 50 kommt aus der Elternseite herunter, 60 rückt vom "
+          "rechten Nachbarn nach, 70 steigt vom rechten Nachbarn in die Elternseite auf. Es entstehen "
+          "[20 30 40 50 60] und [80 90 91 92 93]."}},
         {4, "[50] ([10 11 12 13 14 15 16] [60 70 80 90])", kDel, 90,
          {"90 wird aus dem Blatt [60 70 80 90] entfernt, es bleibt [60 70 80].",
-          "[60 70 80] hat nur noch 3 Schlüssel, weniger als n = 4: 50 kommt aus der Elternseite herunter, 16 rückt "
-          "vom linken Nachbarn nach, 15 steigt vom linken Nachbarn auf. Der Nachbar [10 11 12 13 14 15 16] hat mehr "
-          "als vier Schlüssel und kann zwei abgeben."}},
+          "[60 70 80] hat nur noch 3 Schlüssel, weniger als n = 4, aber der linke Nachbar [10 11 12 13 14 15 16] "
+          "hat mehr als vier Schlüssel und kann zwei abgeben: 50 kommt aus der Elternseite herunter, 16 rückt vom "
+          "linken Nachbarn nach, 15 steigt vom linken Nachbarn in die Elternseite auf. Es entstehen "
+          "[10 11 12 13 14] und [16 50 60 70 80]."}},
         {4, "[50] ([10 11 12 13 14] [60 70 80 90])", kDel, 90,
          {"90 wird aus dem Blatt [60 70 80 90] entfernt, es bleibt [60 70 80].",
-          "[60 70 80] hat nur noch 3 Schlüssel, weniger als n = 4: 50 kommt aus der Elternseite herunter, 14 steigt "
-          "vom linken Nachbarn auf. Der Nachbar [10 11 12 13 14] hat mehr als vier Schlüssel und kann einen "
-          "abgeben."}},
+          "[60 70 80] hat nur noch 3 Schlüssel, weniger als n = 4, aber der linke Nachbar [10 11 12 13 14] hat "
+          "mehr als vier Schlüssel und kann einen abgeben: 50 kommt aus der Elternseite herunter, 14 steigt vom "
+          "linken Nachbarn in die Elternseite auf. Es entstehen [10 11 12 13] und [50 60 70 80]."}},
         {4, "[50 100] ([10 20 30 40] [60 70 80 90] [110 120 130 140])", kDel, 10,
          {"10 wird aus dem Blatt [10 20 30 40] entfernt, es bleibt [20 30 40].",
           "[20 30 40] hat nur noch 3 Schlüssel, weniger als n = 4, und der rechte Nachbar [60 70 80 90] hat keinen "

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tree/KeyList.h"
@@ -104,20 +105,14 @@ inline const char* NeighbourSubject(TreeSide side)
     return side == TreeSide::Right ? "rechte" : "linke";
 }
 
-// A small count in words, as in "mehr als zwei Schlüssel" or "kann einen
-// abgeben"; other counts in digits.
+// A small count in words, as in "mehr als zwei Schlüssel", "kann einen
+// abgeben" or "hätte sie fünf Schlüssel"; other counts in digits.
 inline std::string CountWord(int count)
 {
-    switch (count) {
-    case 1:
-        return "einen";
-    case 2:
-        return "zwei";
-    case 3:
-        return "drei";
-    case 4:
-        return "vier";
-    }
+    static constexpr const char* kWords[] = {"einen", "zwei", "drei",   "vier", "fünf",
+                                             "sechs", "sieben", "acht", "neun"};
+    if (count >= 1 && count <= 9)
+        return kWords[count - 1];
     return std::to_string(count);
 }
 
@@ -148,6 +143,30 @@ std::vector<Key> Following(const TreeStep<Key>& step)
     return std::vector<Key>(neighbour.end() - follow, neighbour.end());
 }
 
+// The two pages a borrow leaves, from left to right: the page with the key
+// that came down (and those that followed it), and the neighbour without
+// the keys it gave.
+template <class Key>
+std::pair<std::vector<Key>, std::vector<Key>> AfterBorrow(const TreeStep<Key>& step)
+{
+    std::vector<Key> page = KeyListOf(step.keys);
+    std::vector<Key> neighbour = KeyListOf(step.secondKeys);
+    const auto lent = static_cast<std::size_t>(std::clamp(static_cast<int>(KeysToLend(step.secondKeys.count, step.halfPage)), 1,
+                                                          static_cast<int>(neighbour.size())));
+    const auto moved = static_cast<std::ptrdiff_t>(lent - 1);
+    if (step.side == TreeSide::Right) {
+        page.push_back(step.key);
+        page.insert(page.end(), neighbour.begin(), neighbour.begin() + moved);
+        neighbour.erase(neighbour.begin(), neighbour.begin() + static_cast<std::ptrdiff_t>(lent));
+        return {page, neighbour};
+    }
+    std::vector<Key> left(neighbour.begin(), neighbour.end() - static_cast<std::ptrdiff_t>(lent));
+    std::vector<Key> grown(neighbour.end() - moved, neighbour.end());
+    grown.push_back(step.key);
+    grown.insert(grown.end(), page.begin(), page.end());
+    return {left, grown};
+}
+
 // Keys as a list in words: "40", "40 und 45", "40, 45 und 50".
 template <class Key>
 std::string KeysInWords(const std::vector<Key>& keys)
@@ -164,7 +183,9 @@ std::string KeysInWords(const std::vector<Key>& keys)
 }  // namespace steptexts_detail
 
 // The sentence that explains `step` to a learner, for example
-//   Die Seite [35 40 45 50] läuft mit 47 über: [35 40] und [47 50] bleiben, 45 steigt auf.
+//   Die Seite [35 40 45 50] ist voll: mit 47 hätte sie fünf Schlüssel. Sie
+//   wird in [35 40] und [47 50] geteilt, der mittlere Schlüssel 45 steigt in
+//   die Elternseite auf.
 template <class Key>
 std::string StepSentence(const TreeStep<Key>& step)
 {
@@ -173,7 +194,7 @@ std::string StepSentence(const TreeStep<Key>& step)
     const std::string other = std::to_string(step.other);
     switch (step.kind) {
     case TreeStepKind::Present:
-        return "Der Schlüssel " + key + " ist schon vorhanden, in der Seite " + BracketedKeys(step.keys) +
+        return "Der Schlüssel " + key + " steht schon in der Seite " + BracketedKeys(step.keys) +
                "; nichts ändert sich.";
     case TreeStepKind::Inserted:
         if (step.keys.count == 0)
@@ -185,11 +206,17 @@ std::string StepSentence(const TreeStep<Key>& step)
         const auto half = static_cast<std::size_t>(step.halfPage);
         std::vector<Key> before = all;
         before.erase(before.begin() + step.slot);
-        return "Die Seite " + BracketedKeys(before) + " läuft mit " + other + " über: " + BracketedKeys(all.data(), half) +
-               " und " + BracketedKeys(all.data() + half + 1, half) + " bleiben, " + key + " steigt auf.";
+        // The root has no parent yet: the step after says what becomes of
+        // the middle key.
+        const char* rises = step.page.level == 0 ? " steigt auf." : " steigt in die Elternseite auf.";
+        return "Die Seite " + BracketedKeys(before) + " ist voll: mit " + other + " hätte sie " +
+               CountWord(static_cast<int>(all.size())) + " Schlüssel. Sie wird in " +
+               BracketedKeys(all.data(), half) + " und " + BracketedKeys(all.data() + half + 1, half) +
+               " geteilt, der mittlere Schlüssel " + key + rises;
     }
     case TreeStepKind::NewRoot:
-        return "Die Wurzel hat sich geteilt: " + key + " bildet die neue Wurzel, der Baum wächst um eine Ebene.";
+        return "Die geteilte Seite war die Wurzel und hat keine Elternseite: " + key +
+               " wird die neue Wurzel, der Baum wächst an der Wurzel um eine Ebene.";
     case TreeStepKind::NotFound:
         return "Der Schlüssel " + key + " ist nicht vorhanden; nichts ändert sich.";
     case TreeStepKind::Removed:
@@ -205,10 +232,13 @@ std::string StepSentence(const TreeStep<Key>& step)
             following.empty() ? std::string()
                               : KeysInWords(following) + (following.size() == 1 ? " rückt" : " rücken") + " vom " +
                                     Neighbour(step.side) + " Nachbarn nach, ";
-        return BracketedKeys(step.keys) + " " + TooFew(step) + ": " + key + " kommt aus der Elternseite herunter, " +
-               follow + other + " steigt vom " + Neighbour(step.side) + " Nachbarn auf. Der Nachbar " +
-               BracketedKeys(step.secondKeys) + " hat mehr als " + CountWord(step.halfPage) +
-               " Schlüssel und kann " + CountWord(KeysToLend(step.secondKeys.count, step.halfPage)) + " abgeben.";
+        const auto [left, right] = AfterBorrow(step);
+        return BracketedKeys(step.keys) + " " + TooFew(step) + ", aber der " + NeighbourSubject(step.side) +
+               " Nachbar " + BracketedKeys(step.secondKeys) + " hat mehr als " + CountWord(step.halfPage) +
+               " Schlüssel und kann " + CountWord(KeysToLend(step.secondKeys.count, step.halfPage)) + " abgeben: " + key +
+               " kommt aus der Elternseite herunter, " + follow + other + " steigt vom " + Neighbour(step.side) +
+               " Nachbarn in die Elternseite auf. Es entstehen " + BracketedKeys(left) + " und " +
+               BracketedKeys(right) + ".";
     }
     case TreeStepKind::Merged:
         return BracketedKeys(step.keys) + " " + TooFew(step) + ", und der " + NeighbourSubject(step.side) + " Nachbar " +
@@ -252,7 +282,8 @@ std::string StepLine(const TreeStep<Key>& step)
         return line + key + " aus " + BracketedKeys(step.keys) + " → " +
                BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1)));
     case TreeStepKind::Replaced:
-        return line + key + " durch den Vorgänger " + other + " aus " + BracketedKeys(step.secondKeys);
+        return line + key + " durch den Vorgänger " + other + " aus " + BracketedKeys(step.secondKeys) + " → " +
+               BracketedKeys(Without(step.secondKeys, static_cast<std::size_t>(step.secondKeys.count - 1)));
     case TreeStepKind::Borrowed: {
         const std::vector<Key> following = Following(step);
         const std::string follow = following.empty() ? std::string()

@@ -9,8 +9,8 @@
 //
 // ImageOf(tree) takes the image of a Mirvak tree; Restore(tree, image) makes
 // the tree hold exactly the pages of the image, its root page keeping its
-// address, or, when a page cannot be allocated, leaves the tree as it was and
-// throws std::bad_alloc.
+// address and the pages it had standing in for the image's, or, when a page
+// cannot be allocated, leaves the tree as it was and throws std::bad_alloc.
 #pragma once
 
 #include <cstddef>
@@ -81,32 +81,48 @@ void Restore(Tree& tree, const TreeImage<Key>& image)
         tree.Clear();
         return;
     }
-    // Every page below the root first, owned here until the tree takes them.
-    std::vector<std::unique_ptr<Page>> below;
-    below.reserve(image.counts.size() - 1);
-    for (std::size_t i = 1; i < image.counts.size(); ++i)
-        below.push_back(std::make_unique<Page>());
+    // The pages the tree has below its root are taken over by the image's
+    // pages, and only those it lacks are allocated: a tree made again from
+    // one image after another keeps its pages.
+    std::vector<Page*> held;
+    for (int i = 0; tree.root->count > 0 && i <= tree.root->count && tree.root->children[i] != nullptr; ++i)
+        held.push_back(tree.root->children[i]);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const Page* page = held[i];
+        for (int c = 0; c <= page->count && page->children[c] != nullptr; ++c)
+            held.push_back(page->children[c]);
+    }
+    const std::size_t needed = image.counts.size() - 1;
+    std::vector<std::unique_ptr<Page>> fresh;
+    fresh.reserve(needed > held.size() ? needed - held.size() : 0);
+    for (std::size_t i = held.size(); i < needed; ++i)
+        fresh.push_back(std::make_unique<Page>());
+    std::vector<Page*> below;
+    below.reserve(needed);
+    for (std::size_t i = 0; i < needed; ++i)
+        below.push_back(i < held.size() ? held[i] : fresh[i - held.size()].get());
 
-    tree.Clear();
+    // Nothing can fail from here on. Level by level, every page takes the
+    // next pages not yet given a parent as its children; once every page
+    // has one, the rest are the leaves of the last level.
     std::size_t key = 0;
-    // Level by level, every page takes the next pages not yet given a
-    // parent as its children; once every page has one, the rest are the
-    // leaves of the last level.
     std::size_t nextChild = 0;  // the index in `below` of the next page to be given a parent
     for (std::size_t p = 0; p < image.counts.size(); ++p) {
-        Page* page = p == 0 ? tree.root : below[p - 1].get();
+        Page* page = p == 0 ? tree.root : below[p - 1];
+        *page = Page{};
         page->count = image.counts[p];
         for (int i = 1; i <= page->count; ++i)
             page->keys[i] = image.keys[key++];
-        for (int i = 0; i <= page->count; ++i)
-            page->children[i] = nullptr;
         const bool leaf = nextChild + 1 >= image.counts.size();
         if (!leaf) {
             for (int i = 0; i <= page->count; ++i)
-                page->children[i] = below[nextChild++].get();
+                page->children[i] = below[nextChild++];
         }
     }
-    // Every page has its parent now: the tree owns them.
-    for (std::unique_ptr<Page>& page : below)
+    // Every page has its parent now: the tree owns them; the pages it held
+    // beyond what the image needs go.
+    for (std::unique_ptr<Page>& page : fresh)
         static_cast<void>(page.release());
+    for (std::size_t i = needed; i < held.size(); ++i)
+        delete held[i];
 }

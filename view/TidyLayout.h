@@ -1,7 +1,7 @@
 // The overlap-free ("tidy") layout of a tree, for any kind of page: the live
 // tree's pages or the sketch of a tree as it stood at a past step. The
 // leaves lie side by side in key order with a gap between two, each inner
-// page is centred over its children, one row per level.
+// page is centred over the leaves below it, one row per level.
 //
 // `Pages` tells what the layout needs of a page reference `P`:
 //   static int Count(P page);           its number of keys
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Types.h"
@@ -59,26 +60,30 @@ void LayOutTidy(P root, int slotWidth, int lineHeight, TidyLayoutOf<P>& layout)
     }
 
     // The leaves side by side, a gap between two, then each level above
-    // centred over its children.
+    // centred over the leaves below it: over the span from its first leaf's
+    // left edge to its last leaf's right edge.
     const int gap = std::max(8, slotWidth / 2);
+    std::vector<std::vector<std::pair<int, int>>> spans(layout.levels.size());
     int x = gap;
     for (Laid& leaf : layout.levels.back()) {
         // Each leaf takes its slots' whole width, so that where a leaf lies
         // depends on how many keys lie left of it, not on how they are
         // shared out (a key passed from one leaf to its neighbour moves no
-        // other leaf).
+        // other leaf). Centred over its leaves, a page stays in place when
+        // its children pass keys or pages among themselves.
         const int width = slotWidth * Pages::Count(leaf.page);
         leaf.centreX = x + 2 + width / 2;
+        spans.back().emplace_back(x, x + width + 4);
         x += width + 4 + gap;
     }
     for (std::size_t d = layout.levels.size() - 1; d-- > 0;) {
-        const std::vector<Laid>& children = layout.levels[d + 1];
+        const std::vector<std::pair<int, int>>& below = spans[d + 1];
         for (Laid& parent : layout.levels[d]) {
-            const Laid& first = children[static_cast<std::size_t>(parent.firstChild)];
-            const Laid& last = children[static_cast<std::size_t>(parent.firstChild + Pages::Count(parent.page))];
-            const int left = first.centreX - (slotWidth * Pages::Count(first.page)) / 2 - 2;
-            const int right = last.centreX + (slotWidth * Pages::Count(last.page)) / 2 + 2;
-            parent.centreX = (left + right) / 2;
+            const auto first = static_cast<std::size_t>(parent.firstChild);
+            const auto last = static_cast<std::size_t>(parent.firstChild + Pages::Count(parent.page));
+            const std::pair<int, int> span{below[first].first, below[last].second};
+            parent.centreX = (span.first + span.second) / 2;
+            spans[d].push_back(span);
         }
     }
     // Each line leaves its parent at the gap between the keys around the

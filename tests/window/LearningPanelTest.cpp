@@ -542,7 +542,7 @@ TEST_F(LearningPanel, SearchHighlightsThePathTellsTheLevelAndLeavesTheDocumentUn
     }
     const QStringList lines = Texts(Row(static_cast<int>(TopLevelTexts().size()) - 1));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], "Ebene 0, Seite [30]: 1 Vergleich (mit 30), weiter im Kind 1.");
+    EXPECT_EQ(lines[0], "Ebene 0, Seite [30]: 1 Vergleich (mit 30), 75 ist größer als 30 → 2. Kind.");
     EXPECT_EQ(lines[1], "Ebene 1, Seite [40 50 60 70]: 3 Vergleiche (mit 50, 60, 70), nicht vorhanden.");
 
     // The field refuses what is no key, as the key dialog does.

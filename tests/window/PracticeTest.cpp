@@ -358,7 +358,7 @@ TEST_F(PracticeAndHandouts, StepsExportedThroughTheFilePromptWithOnlyTheAfterPic
             ASSERT_TRUE(info.waitForFinished(60000));
             static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
             EXPECT_EQ(pages.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1).toInt(), c.pictures);
-            EXPECT_TRUE(PdfText(path).contains("Die Wurzel hat sich geteilt: 30 bildet die neue Wurzel"));
+            EXPECT_TRUE(PdfText(path).contains("30 wird die neue Wurzel, der Baum wächst an der Wurzel"));
         } else {
             EXPECT_EQ(QString::fromUtf8(bytes).count("<svg"), c.pictures);
         }
