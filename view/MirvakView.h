@@ -82,7 +82,8 @@ public:
     // Draws `page` and every page below it in the fixed layout: `spanLeft`
     // and `spanWidth` give the horizontal span the page may use, `parentX`
     // where its line leaves the parent's box (0: no line), `row` its row of
-    // text lines. The document's marks on the live tree are drawn too.
+    // text lines. The document's marks on the live tree are drawn too. For
+    // the classic tree, of n = 2; OnDraw draws a tree of any n.
     void DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row);
 
     // The layout drawn; a change lays the tree out afresh and repaints.
