@@ -1938,7 +1938,7 @@ mixed</translation>
     </message>
     <message>
         <source>&amp;Tempo:</source>
-        <translation>&amp;Tempo:</translation>
+        <translation><translation>&amp;Tempo:</translation>amp;Speed:</translation>
     </message>
     <message>
         <source>Wie lange ein Bild beim Abspielen stehen bleibt</source>
