@@ -8,6 +8,9 @@
 #include "framework/core/AfxRes.h"
 #include "framework/FrameWnd.h"
 #include "framework/SingleDocTemplate.h"
+#include "framework/Translation.h"
+#include "framework/core/Translation.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 
 BEGIN_MESSAGE_MAP(CMirvakApp, CWinApp)
@@ -15,6 +18,10 @@ BEGIN_MESSAGE_MAP(CMirvakApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
+    ON_COMMAND(ID_LANGUAGE_GERMAN, &CMirvakApp::OnLanguageGerman)
+    ON_COMMAND(ID_LANGUAGE_ENGLISH, &CMirvakApp::OnLanguageEnglish)
+    ON_UPDATE_COMMAND_UI(ID_LANGUAGE_GERMAN, &CMirvakApp::OnUpdateLanguageGerman)
+    ON_UPDATE_COMMAND_UI(ID_LANGUAGE_ENGLISH, &CMirvakApp::OnUpdateLanguageEnglish)
 END_MESSAGE_MAP()
 
 bool CMirvakApp::InitInstance()
@@ -60,3 +67,28 @@ void CMirvakApp::OnAbout()
     CAboutDialog about;
     about.DoModal();
 }
+
+std::string CMirvakApp::NextLanguage()
+{
+    const std::string kept = AfxGetProfileLanguage();
+    return kept == "de" || kept == "en" ? kept : AfxGetLanguage();
+}
+
+void CMirvakApp::ChooseLanguage(const std::string& language)
+{
+    AfxWriteProfileLanguage(language);
+    if (language == AfxGetLanguage())
+        return;
+    // In both languages: whoever chose the other one may not read this one.
+    AfxMessageBox(AfxTr("Language", "Die Texte wechseln beim nächsten Start von Mirvak die Sprache.\n"
+                                    "The texts change their language the next time Mirvak starts."),
+                  MB_OK | MB_ICONINFORMATION);
+}
+
+void CMirvakApp::OnLanguageGerman() { ChooseLanguage("de"); }
+
+void CMirvakApp::OnLanguageEnglish() { ChooseLanguage("en"); }
+
+void CMirvakApp::OnUpdateLanguageGerman(CCmdUI* ui) { ui->SetCheck(NextLanguage() == "de" ? 1 : 0); }
+
+void CMirvakApp::OnUpdateLanguageEnglish(CCmdUI* ui) { ui->SetCheck(NextLanguage() == "en" ? 1 : 0); }

@@ -2,6 +2,8 @@
 // the document, the main frame and a view of the class it is given.
 #pragma once
 
+#include <string>
+
 #include "framework/WinApp.h"
 
 class CMirvakApp : public CWinApp {
@@ -24,7 +26,18 @@ public:
 
     // Shows the about box.
     void OnAbout();
+    // The language of the next start, kept in the profile: German or
+    // English. The texts change at that start; the menus, bars and panels
+    // already made keep theirs, which a note says.
+    void OnLanguageGerman();
+    void OnLanguageEnglish();
+    void OnUpdateLanguageGerman(CCmdUI* ui);
+    void OnUpdateLanguageEnglish(CCmdUI* ui);
 
 private:
+    void ChooseLanguage(const std::string& language);
+    // The language the next start speaks.
+    static std::string NextLanguage();
+
     const CRuntimeClass* m_pViewClass;  // the class of the document's view
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 
@@ -26,7 +27,7 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
     m_opened = true;
     HistoryEntry opened;
     opened.kind = HistoryEntry::Kind::Opened;
-    opened.title = "Datei geöffnet: " + std::to_string(m_anyTree.CountKeys()) + " Schlüssel";
+    opened.title = AfxTr("History", "Datei geöffnet: %1 Schlüssel").arg(m_anyTree.CountKeys());
     opened.firstOperation = m_history.Size();
     m_entries.push_back(std::move(opened));
     Changed();
@@ -167,7 +168,7 @@ bool CMirvakDoc::RemoveKey(Key key)
 
 std::string CMirvakDoc::RebuiltTitle(int n, std::int32_t keys)
 {
-    return "Seitengröße n = " + std::to_string(n) + ": " + std::to_string(keys) + " Schlüssel neu eingefügt";
+    return AfxTr("History", "Seitengröße n = %1: %2 Schlüssel neu eingefügt").arg(n).arg(keys);
 }
 
 bool CMirvakDoc::SetHalfPage(int n)
@@ -442,26 +443,26 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
         }
     } comparisons;
     SearchResult result;
+
     HistoryEntry entry;
     entry.kind = HistoryEntry::Kind::Search;
-    entry.title = "Suchen " + std::to_string(key);
+    entry.title = AfxTr("History", "Suchen %1").arg(std::to_string(key));
     entry.firstOperation = m_history.Size();
+
     TreePicture picture;
     picture.halfPage = HalfPage();
     m_anyTree.Visit([&](const auto& tree) {
         const auto found = tree.Find(key, comparisons);
         result.found = found.found;
         result.level = found.length > 0 ? found.length - 1 : 0;
-
         picture.sketch = SketchOf(tree);
         std::vector<std::int8_t> path;
         for (std::int16_t i = 0; i < found.length; ++i) {
             const auto* page = found.pages[static_cast<std::size_t>(i)];
             PageMark mark{path, {}, PageRole::Concerned};
-            std::string line = "Ebene " + std::to_string(i) + ", Seite " +
-                               BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + ": ";
+            const std::string shown = BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count));
             if (page->count == 0) {
-                entry.lines.push_back(line + "leer, kein Vergleich.");
+                entry.lines.push_back(AfxTr("History", "Ebene %1, Seite %2: leer, kein Vergleich.").arg(i).arg(shown));
                 picture.marks.push_back(std::move(mark));
                 break;
             }
@@ -469,27 +470,46 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
             std::string keys;
             for (const Comparison& c : compared)
                 keys += (keys.empty() ? "" : ", ") + std::to_string(c.key);
-            line += std::to_string(compared.size()) + (compared.size() == 1 ? " Vergleich" : " Vergleiche") + " (mit " +
-                    keys + ")";
             // The gap after the last key compared when it is smaller, else before it.
             const Comparison& last = compared.back();
             const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
+            // The level, the page, the comparisons and the keys compared; then
+            // where the search ends or goes on.
+            const std::string head = (compared.size() == 1 ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4)")
+                                                           : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4)"))
+                                         .arg(i)
+                                         .arg(shown)
+                                         .arg(compared.size())
+                                         .arg(keys);
+            std::string line;
             if (found.found && i + 1 == found.length) {
-                line += ", gefunden.";
+                line = AfxTr("History", "%1, gefunden.").arg(head);
                 mark.keys.push_back(KeyMark{key, KeyRole::Found});
             } else if (i + 1 < found.length) {
                 // Children are counted from 1, as people count them.
                 const std::string searched = std::to_string(key);
+                const std::string child = std::to_string(r + 1);
                 if (r == 0)
-                    line += ", " + searched + " ist kleiner als " + std::to_string(page->keys[1]);
+                    line = AfxTr("History", "%1, %2 ist kleiner als %3 → %4. Kind.")
+                               .arg(head)
+                               .arg(searched)
+                               .arg(std::to_string(page->keys[1]))
+                               .arg(child);
                 else if (r == page->count)
-                    line += ", " + searched + " ist größer als " + std::to_string(page->keys[r]);
+                    line = AfxTr("History", "%1, %2 ist größer als %3 → %4. Kind.")
+                               .arg(head)
+                               .arg(searched)
+                               .arg(std::to_string(page->keys[r]))
+                               .arg(child);
                 else
-                    line += ", " + searched + " liegt zwischen " + std::to_string(page->keys[r]) + " und " +
-                            std::to_string(page->keys[r + 1]);
-                line += " → " + std::to_string(r + 1) + ". Kind.";
+                    line = AfxTr("History", "%1, %2 liegt zwischen %3 und %4 → %5. Kind.")
+                               .arg(head)
+                               .arg(searched)
+                               .arg(std::to_string(page->keys[r]))
+                               .arg(std::to_string(page->keys[r + 1]))
+                               .arg(child);
             } else {
-                line += ", nicht vorhanden.";
+                line = AfxTr("History", "%1, nicht vorhanden.").arg(head);
             }
             entry.lines.push_back(std::move(line));
             picture.marks.push_back(std::move(mark));

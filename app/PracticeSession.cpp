@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 #include "tree/TreeImage.h"
@@ -42,13 +43,13 @@ PracticeAnswer AnswerOf(TreeStepKind kind)
     return PracticeAnswer::Finished;
 }
 
-std::string Quoted(std::string_view name) { return "„" + std::string(name) + "“"; }
+std::string Quoted(std::string_view name) { return AfxTr("Practice", "„%1“").arg(name); }
 
 }  // namespace
 
 std::span<const PracticeAnswer> PracticeAnswers() { return kAnswers; }
 
-std::string_view AnswerName(PracticeAnswer answer)
+std::string AnswerName(PracticeAnswer answer)
 {
     switch (answer) {
     case PracticeAnswer::Inserted:
@@ -68,7 +69,7 @@ std::string_view AnswerName(PracticeAnswer answer)
     case PracticeAnswer::RootDropped:
         return StepName(TreeStepKind::RootDropped);
     case PracticeAnswer::Finished:
-        return "Fertig";
+        return AfxTr("Practice", "Fertig");
     }
     return {};
 }
@@ -98,7 +99,7 @@ void CPracticeSession::NextTask()
     m_lastRight = false;
     if (m_settings.source == PracticeSettings::Source::Generated) {
         m_document.DeleteContents();
-        m_document.Fill(StartingKeys(m_draw, m_settings.keys), "Ausgangsbaum");
+        m_document.Fill(StartingKeys(m_draw, m_settings.keys), AfxTr("Practice", "Ausgangsbaum"));
     }
     m_operation = m_document.Tree().Visit(
         [&](const auto& tree) { return ChooseOperation(tree, m_settings.kinds, m_draw, m_recent); });
@@ -125,10 +126,10 @@ std::string CPracticeSession::TaskText() const
 {
     if (!m_operation) {
         return m_settings.kinds == TaskKinds::Insert
-                   ? "Keine Aufgabe: in diesen Baum lässt sich kein Schlüssel mehr einfügen."
-                   : "Keine Aufgabe: der Baum ist leer, es gibt nichts zu löschen.";
+                   ? AfxTr("Practice", "Keine Aufgabe: in diesen Baum lässt sich kein Schlüssel mehr einfügen.")
+                   : AfxTr("Practice", "Keine Aufgabe: der Baum ist leer, es gibt nichts zu löschen.");
     }
-    return "Aufgabe " + std::to_string(m_taskNumber) + ": " + TaskSentence({*m_operation});
+    return AfxTr("Practice", "Aufgabe %1: %2").arg(m_taskNumber).arg(TaskSentence({*m_operation}));
 }
 
 TreePicture CPracticeSession::TreeBefore(std::size_t step)
@@ -151,7 +152,7 @@ std::string CPracticeSession::Prompt() const
 {
     switch (m_phase) {
     case Phase::Question:
-        return "Was passiert jetzt?";
+        return AfxTr("Practice", "Was passiert jetzt?");
     case Phase::Pick:
         return PickPrompt(m_steps[m_step]);
     case Phase::Shown:
@@ -186,9 +187,9 @@ bool CPracticeSession::Answer(PracticeAnswer answer)
         // Nothing more comes.
         const bool right = answer == PracticeAnswer::Finished;
         Score(right);
-        const std::string why = FinishedReason(operation, m_document.HalfPage());
-        m_reply = right ? "Richtig: fertig. " + why
-                        : "Nicht ganz: die Operation ist fertig, es kommt kein Schritt mehr. " + why;
+        m_reply = (right ? AfxTr("Practice", "Richtig: fertig. %1")
+                         : AfxTr("Practice", "Nicht ganz: die Operation ist fertig, es kommt kein Schritt mehr. %1"))
+                      .arg(FinishedReason(operation, m_document.HalfPage()));
         m_phase = Phase::Done;
         return right;
     }
@@ -197,16 +198,18 @@ bool CPracticeSession::Answer(PracticeAnswer answer)
     const bool right = answer == expected;
     Score(right);
     if (right) {
-        m_reply = "Richtig: " + std::string(AnswerName(expected)) + ".";
+        m_reply = AfxTr("Practice", "Richtig: %1.").arg(AnswerName(expected));
         if (StepPickOf(step).what != StepPick::What::Nothing) {
             m_phase = Phase::Pick;
             return true;
         }
     } else if (answer == PracticeAnswer::Finished) {
-        m_reply = "Nicht ganz: es kommt noch " + Quoted(AnswerName(expected)) + ". " + StepReason(step);
+        m_reply = AfxTr("Practice", "Nicht ganz: es kommt noch %1. %2").arg(Quoted(AnswerName(expected))).arg(StepReason(step));
     } else {
-        m_reply = "Nicht ganz: hier kommt " + Quoted(AnswerName(expected)) + ", nicht " + Quoted(AnswerName(answer)) +
-                  ". " + StepReason(step);
+        m_reply = AfxTr("Practice", "Nicht ganz: hier kommt %1, nicht %2. %3")
+                      .arg(Quoted(AnswerName(expected)))
+                      .arg(Quoted(AnswerName(answer)))
+                      .arg(StepReason(step));
     }
     Show();
     return right;
@@ -222,10 +225,13 @@ bool CPracticeSession::Pick(const Path& path, std::optional<Key> key)
     const TreeSketch<Key>* page = PageAt(m_now.sketch, std::span<const std::int8_t>(asked.path));
     const std::string keys = page != nullptr ? BracketedKeys(page->keys) : std::string("[]");
     if (asked.what == StepPick::What::Key)
-        m_reply += right ? " Richtig: dieser Schlüssel."
-                         : " Nicht dieser Schlüssel: gemeint ist " + std::to_string(asked.key) + " in " + keys + ".";
+        m_reply += " " + (right ? AfxTr("Practice", "Richtig: dieser Schlüssel.")
+                                : AfxTr("Practice", "Nicht dieser Schlüssel: gemeint ist %1 in %2.")
+                                      .arg(std::to_string(asked.key))
+                                      .arg(keys));
     else
-        m_reply += right ? " Richtig: diese Seite." : " Nicht diese Seite: gemeint ist " + keys + ".";
+        m_reply += " " + (right ? AfxTr("Practice", "Richtig: diese Seite.")
+                                : AfxTr("Practice", "Nicht diese Seite: gemeint ist %1.").arg(keys));
     Show();
     return right;
 }
@@ -256,5 +262,5 @@ void CPracticeSession::Continue()
 
 std::string CPracticeSession::ScoreText() const
 {
-    return std::to_string(m_right) + " von " + std::to_string(m_asked) + " richtig";
+    return AfxTr("Practice", "%1 von %2 richtig").arg(m_right).arg(m_asked);
 }

@@ -50,7 +50,7 @@ enum class PracticeAnswer : std::uint8_t {
 // Every answer, in the order offered.
 std::span<const PracticeAnswer> PracticeAnswers();
 // Its name: the step's ("Teilung"), or "Fertig".
-std::string_view AnswerName(PracticeAnswer answer);
+std::string AnswerName(PracticeAnswer answer);
 
 struct PracticeSettings {
     enum class Source : std::uint8_t {

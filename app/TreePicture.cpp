@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 
 namespace {
@@ -190,24 +191,31 @@ std::string StepOutcome(const TreeSketch<std::uint16_t>& after, const TreeStep<s
         return "→ " + PageText(after, path);
     case TreeStepKind::Split:
         if (path.empty())
-            return "→ " + PageText(after, {0}) + " " + PageText(after, {1}) + ", Elternseite " + PageText(after, {});
-        return "→ " + PageText(after, path) + " " + PageText(after, Beside(path, 1)) + ", Elternseite " +
-               PageText(after, Up(path));
+            return AfxTr("StepOutcome", "→ %1 %2, Elternseite %3")
+                .arg(PageText(after, {0}))
+                .arg(PageText(after, {1}))
+                .arg(PageText(after, {}));
+        return AfxTr("StepOutcome", "→ %1 %2, Elternseite %3")
+            .arg(PageText(after, path))
+            .arg(PageText(after, Beside(path, 1)))
+            .arg(PageText(after, Up(path)));
     case TreeStepKind::NewRoot:
     case TreeStepKind::RootDropped:
-        return "→ Wurzel " + PageText(after, {});
+        return AfxTr("StepOutcome", "→ Wurzel %1").arg(PageText(after, {}));
     case TreeStepKind::Replaced:
-        return "→ " + PageText(after, path) + ", Blatt " + PageText(after, PathOf(step.second));
+        return AfxTr("StepOutcome", "→ %1, Blatt %2").arg(PageText(after, path)).arg(PageText(after, PathOf(step.second)));
     case TreeStepKind::Borrowed:
-        return "→ " + PageText(after, path) + ", Elternseite " + PageText(after, Up(path)) + ", Nachbar " +
-               PageText(after, PathOf(step.second));
+        return AfxTr("StepOutcome", "→ %1, Elternseite %2, Nachbar %3")
+            .arg(PageText(after, path))
+            .arg(PageText(after, Up(path)))
+            .arg(PageText(after, PathOf(step.second)));
     case TreeStepKind::Merged: {
         // A root left without a key is no page to speak of: it gives way next.
         const Path kept = step.side == TreeSide::Right ? path : PathOf(step.second);
         const Sketch* parent = PageAt(after, std::span<const std::int8_t>(Up(path)));
         if (parent == nullptr || parent->keys.empty())
             return "→ " + PageText(after, kept);
-        return "→ " + PageText(after, kept) + ", Elternseite " + PageText(after, Up(path));
+        return AfxTr("StepOutcome", "→ %1, Elternseite %2").arg(PageText(after, kept)).arg(PageText(after, Up(path)));
     }
     }
     return {};

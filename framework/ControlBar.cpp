@@ -1,5 +1,6 @@
 #include "framework/ControlBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
@@ -129,7 +130,7 @@ bool CToolBar::Create(CWnd* parent, unsigned style, unsigned id)
     m_pFrame = dynamic_cast<CFrameWnd*>(parent);
     if (m_pFrame == nullptr || m_pFrame->GetMainWindow() == nullptr)
         return false;
-    auto* bar = new QToolBar(QString::fromUtf8("Symbolleiste"), m_pFrame->GetMainWindow());
+    auto* bar = new QToolBar(QCoreApplication::translate("Framework", "Symbolleiste"), m_pFrame->GetMainWindow());
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
     bar->setMovable(false);
     bar->setFloatable(false);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 
 QWidget* CDataExchange::PrepareCtrl(int id)
@@ -43,8 +44,7 @@ constexpr std::uint32_t kMostUInt = std::numeric_limits<std::uint32_t>::max();
 
 std::string RangeMessage(long long minValue, long long maxValue)
 {
-    return "Bitte geben Sie eine ganze Zahl zwischen " + std::to_string(minValue) + " und " +
-           std::to_string(maxValue) + " ein.";
+    return AfxTr("Framework", "Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.").arg(minValue).arg(maxValue);
 }
 
 // The digits of `text`, spaces around them dropped, as a number; none when
@@ -86,7 +86,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
     if (!ok) {
         static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
         if (!digits.match(text).hasMatch())
-            pDX->Refuse("Bitte geben Sie eine ganze Zahl ein.");
+            pDX->Refuse(AfxTr("Framework", "Bitte geben Sie eine ganze Zahl ein."));
         parsed = text.startsWith(u'-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     value = parsed;

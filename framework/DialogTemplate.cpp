@@ -51,7 +51,7 @@ struct DialogUnits {
             const int margin = button ? 2 * metrics.horizontalAdvance(u'x')
                                : list ? 2 * metrics.horizontalAdvance(u'x') + metrics.height()
                                       : metrics.horizontalAdvance(u' ');
-            for (const QString& line : QString::fromUtf8(c.text).split(u'\n')) {
+            for (const QString& line : QString::fromStdString(AfxResourceText(c.text)).split(u'\n')) {
                 const double needed = metrics.horizontalAdvance(Shown(line)) + margin;
                 stretch = std::max(stretch, needed / (c.cx * x / 4.0));
             }
@@ -70,7 +70,7 @@ struct DialogUnits {
 void CDialog::Build(const DialogResource& resource)
 {
     auto* widget = static_cast<DialogWidget*>(m_hWnd.data());
-    widget->setWindowTitle(QString::fromUtf8(resource.caption));
+    widget->setWindowTitle(QString::fromStdString(AfxResourceText(resource.caption)));
     const DialogUnits du(widget->font(), resource);
     widget->setFixedSize(du.X(resource.cx), du.Y(resource.cy));
 
@@ -78,7 +78,7 @@ void CDialog::Build(const DialogResource& resource)
     QLabel* mnemonic = nullptr;  // a text whose key moves to the next control made
     for (const DialogControlResource& c : resource.controls) {
         QWidget* control = nullptr;
-        const QString text = QString::fromUtf8(c.text != nullptr ? c.text : "");
+        const QString text = QString::fromStdString(AfxResourceText(c.text));
         switch (c.kind) {
         case ControlKind::text: {
             auto* label = new QLabel(text, widget);

@@ -34,7 +34,7 @@ void CFrameWnd::ExecuteCommand(unsigned id)
     } catch (const std::bad_alloc&) {
         // The command is given up; what it changed it has undone on the
         // way out, and the program goes on.
-        AfxMessageBox(kAfxOutOfMemoryText, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(AfxOutOfMemoryText(), MB_OK | MB_ICONSTOP);
     }
 }
 

@@ -113,11 +113,17 @@ void CFrameWnd::BuildMenu(const MenuResource& resource)
     style->setParent(window);
     std::vector<QMenu*> open;
     for (const MenuItemResource& item : resource.items) {
-        const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
+        const QString text = QString::fromStdString(AfxResourceText(item.text));
         switch (item.kind) {
         case MenuKind::popup: {
             QMenu* menu = open.empty() ? window->menuBar()->addMenu(text) : open.back()->addMenu(text);
             menu->setStyle(style);
+            // A submenu with an id shows that string's prompt while the
+            // mouse is on it; it carries out nothing.
+            if (!open.empty() && item.id != 0) {
+                menu->menuAction()->setData(item.id);
+                menu->menuAction()->setStatusTip(AfxCommandPromptAndTip(item.id).first);
+            }
             QObject::connect(menu, &QMenu::aboutToShow, window, [this, menu] { UpdateMenu(menu); });
             open.push_back(menu);
             break;

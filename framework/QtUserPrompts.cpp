@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -98,8 +99,8 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, CFilePrompt& prompt)
     QFileDialog dialog(Owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(!prompt.caption.empty() ? QString::fromStdString(prompt.caption)
-                          : prompt.open           ? QStringLiteral("Öffnen")
-                                                  : QStringLiteral("Speichern unter"));
+                          : prompt.open           ? QCoreApplication::translate("Framework", "Öffnen")
+                                                  : QCoreApplication::translate("Framework", "Speichern unter"));
     dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(prompt.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // "*.MVK" lists a.mvk and b.Mvk as well: the patterns match names in
@@ -109,7 +110,7 @@ bool QtUserPrompts::PromptFileName(std::string& fileName, CFilePrompt& prompt)
     for (const std::string& filter : prompt.filters)
         filters << QString::fromStdString(filter);
     if (prompt.allFiles)
-        filters << QStringLiteral("Alle Dateien (*)");
+        filters << QCoreApplication::translate("Framework", "Alle Dateien (*)");
     dialog.setNameFilters(filters);
     if (prompt.filter < static_cast<std::size_t>(filters.size()))
         dialog.selectNameFilter(filters[static_cast<qsizetype>(prompt.filter)]);

@@ -8,8 +8,9 @@
 #include "framework/FrameWnd.h"
 #include "framework/SingleDocTemplate.h"
 #include "framework/View.h"
-#include "framework/core/UserPrompts.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
+#include "framework/core/UserPrompts.h"
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
@@ -22,6 +23,8 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
             info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
             info.m_strPrinterName = m_arguments[++i];
             info.m_strFileName = m_arguments[++i];
+        } else if (a == "--lang") {
+            ++i;  // the language, chosen at start (AfxSetLanguage)
         } else if (!a.empty() && a[0] != '-' && info.m_nShellCommand == CCommandLineInfo::FileNew) {
             info.m_nShellCommand = CCommandLineInfo::FileOpen;
             info.m_strFileName = a;
@@ -58,7 +61,7 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
             printer.setPrinterName(QString::fromStdString(info.m_strPrinterName));
             if (printer.printerName().toStdString() != info.m_strPrinterName) {
-                AfxMessageBox("Den Drucker " + AfxQuoteWhole(info.m_strPrinterName) + " gibt es nicht.",
+                AfxMessageBox(AfxTr("Framework", "Den Drucker %1 gibt es nicht.").arg(AfxQuoteWhole(info.m_strPrinterName)),
                               MB_OK | MB_ICONEXCLAMATION);
                 return false;
             }

@@ -1,5 +1,6 @@
 #include "framework/View.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,13 +9,14 @@
 #include <QRegion>
 #include <QResizeEvent>
 
-#include "framework/core/AfxRes.h"
 #include "framework/DC.h"
-#include "framework/core/Document.h"
 #include "framework/FrameWnd.h"
-#include "framework/core/UserPrompts.h"
 #include "framework/WinApp.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/Document.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
+#include "framework/core/UserPrompts.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -143,8 +145,8 @@ bool CView::RunPrintJob(CPrintInfo& info)
     if (!painter.begin(&printer)) {
         const QString target = !printer.outputFileName().isEmpty() ? printer.outputFileName() : printer.printerName();
         AfxMessageBox(target.isEmpty()
-                          ? std::string("Es ist kein Drucker eingerichtet; es wird nichts gedruckt.")
-                          : "Auf " + AfxQuoteWhole(target.toStdString()) + " kann nicht gedruckt werden.",
+                          ? AfxTr("Framework", "Es ist kein Drucker eingerichtet; es wird nichts gedruckt.")
+                          : AfxTr("Framework", "Auf %1 kann nicht gedruckt werden.").arg(AfxQuoteWhole(target.toStdString())),
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -199,7 +201,7 @@ void CView::OnFilePrintPreview()
     if (!OnPreparePrinting(&info))
         return;
     QPrintPreviewDialog preview(info.m_pPrinter, m_hWnd != nullptr ? m_hWnd->window() : nullptr);
-    preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+    preview.setWindowTitle(QCoreApplication::translate("Framework", "Seitenansicht"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &info](QPrinter* printer) {
         CPrintInfo job = info;
         job.m_pPrinter = printer;

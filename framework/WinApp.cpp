@@ -130,7 +130,7 @@ void CWinApp::OnFilePrintSetup()
     // paper and orientation, kept for the prints and previews that follow;
     // nothing is printed now.
     QPrintDialog dialog(&GetPrinter(), m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr);
-    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.setWindowTitle(QCoreApplication::translate("Framework", "Druckereinrichtung"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))

@@ -15,6 +15,7 @@
 
 #include "framework/CommandLineInfo.h"
 #include "framework/RecentFileList.h"
+#include "framework/Translation.h"
 #include "framework/core/CmdTarget.h"
 
 class CDocTemplate;
@@ -83,10 +84,6 @@ CWinApp* AfxGetApp();
 // The application's printer, or a printer of its own when there is no
 // application.
 QPrinter& AfxGetPrinter();
-
-// Installs the German texts, Qt's own included, once; for every run, with a
-// window or without. The Qt application must exist.
-void AfxInstallTexts();
 
 // The framework's start for the window: AfxInstallTexts, the prompts, and
 // the application's arguments and name. The prompts are `prompts`, or

@@ -2,25 +2,12 @@
 #include "framework/WinApp.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "framework/QtUserPrompts.h"
+#include "framework/Translation.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/Resources.h"
 #include "framework/core/UserPrompts.h"
-
-void AfxInstallTexts()
-{
-    static QTranslator qtTexts;
-    static bool installed = false;
-    if (installed)
-        return;
-    // The program speaks German whatever the locale, Qt's own texts too.
-    if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
-    installed = true;
-}
 
 void AfxWinInit(int argc, char** argv, CUserPrompts* prompts)
 {

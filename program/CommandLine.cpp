@@ -6,6 +6,7 @@
 
 #include "framework/core/File.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "program/CommandLineArguments.h"
 #include "tree/StepsFile.h"
 #include "view/Export.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view kPrint = "--print";
 constexpr std::string_view kPrintTo = "--print-to";
+constexpr std::string_view kLang = "--lang";
+constexpr std::string_view kLangIs = "--lang=";
 
 // Qt's own options, which the Qt application takes out of the arguments of
 // the window; the run without a window passes over them. Each is written
@@ -69,10 +72,15 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
             keys.push_back(static_cast<std::uint16_t>(key.value));
         } else {
             if (key.fault == DecimalNumber::Fault::empty)
-                errors += "mirvak: Leerer Schlüssel in " + AfxQuote(list) + ": ";
+                errors += "mirvak: " +
+                          AfxTr("CommandLine", "Leerer Schlüssel in %1: erlaubt sind ganze Zahlen von 0 bis 65535.")
+                              .arg(AfxQuote(list)) +
+                          '\n';
             else
-                errors += "mirvak: Ungültiger Schlüssel " + AfxQuote(token) + ": ";
-            errors += "erlaubt sind ganze Zahlen von 0 bis 65535.\n";
+                errors += "mirvak: " +
+                          AfxTr("CommandLine", "Ungültiger Schlüssel %1: erlaubt sind ganze Zahlen von 0 bis 65535.")
+                              .arg(AfxQuote(token)) +
+                          '\n';
         }
         if (comma == std::string_view::npos)
             break;
@@ -92,15 +100,15 @@ std::optional<ScriptParse> ReadStepsFile(const std::string& path, std::string& e
     switch (AfxReadFileInParts(path, [&reader](std::string_view part) { return reader.Read(part); }, reason)) {
     case WholeFileRead::done:
         if (!reader.End()) {
-            errors += "mirvak: Die Schrittdatei " + name + ", " + reader.Error()->message + '\n';
+            errors += "mirvak: " + AfxTr("CommandLine", "Die Schrittdatei %1, %2").arg(name).arg(reader.Error()->message) + '\n';
             return std::nullopt;
         }
         return ScriptParse{std::move(reader.Operations()), std::nullopt, {}, reader.HalfPage()};
     case WholeFileRead::notOpened:
-        errors += "mirvak: Die Schrittdatei " + name + " kann nicht geöffnet werden: " + reason + '\n';
+        errors += "mirvak: " + AfxTr("CommandLine", "Die Schrittdatei %1 kann nicht geöffnet werden: %2").arg(name).arg(reason) + '\n';
         break;
     case WholeFileRead::notRead:
-        errors += "mirvak: Die Schrittdatei " + name + " kann nicht gelesen werden: " + reason + '\n';
+        errors += "mirvak: " + AfxTr("CommandLine", "Die Schrittdatei %1 kann nicht gelesen werden: %2").arg(name).arg(reason) + '\n';
         break;
     }
     status = 1;
@@ -108,6 +116,44 @@ std::optional<ScriptParse> ReadStepsFile(const std::string& path, std::string& e
 }
 
 }  // namespace
+
+bool IsLanguageName(std::string_view language) { return language == "de" || language == "en"; }
+
+LanguageOption LanguageOf(const std::vector<std::string>& arguments)
+{
+    LanguageOption option;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--")
+            break;
+        if (a == kPrint)
+            i += 1;
+        else if (a == kPrintTo)
+            i += 2;
+        else if (a.starts_with(kLangIs))
+            option.value = a.substr(kLangIs.size());
+        else if (a == kLang && i + 1 < arguments.size())
+            option.value = arguments[++i];
+        else if (a == kLang)
+            option.missingValue = true;
+        if (option.value && IsLanguageName(*option.value))
+            option.known = option.value;
+    }
+    return option;
+}
+
+std::string LanguageError(const LanguageOption& option)
+{
+    if (option.missingValue && !option.value)
+        return "mirvak: " + AfxTr("CommandLine", "Für die Option %1 fehlt der Wert.").arg(AfxQuoteWhole(std::string(kLang))) +
+               '\n';
+    if (option.value && !IsLanguageName(*option.value))
+        return "mirvak: " +
+               AfxTr("CommandLine", "Unbekannte Sprache %1 für --lang: erlaubt sind de (Deutsch) und en (Englisch).")
+                   .arg(AfxQuote(*option.value)) +
+               '\n';
+    return {};
+}
 
 bool CommandLinePlan::NeedsDrawing() const
 {
@@ -121,10 +167,12 @@ bool IsCommandLineRun(const std::vector<std::string>& arguments)
 {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        if (a == kPrint)
+        if (a == kPrint || a == kLang)
             i += 1;
         else if (a == kPrintTo)
             i += 2;
+        else if (a.starts_with(kLangIs))
+            continue;
         else if (const std::size_t qt = QtOptionLength(a); qt != 0)
             i += qt - 1;
         else if (a.size() > 1 && a[0] == '-')
@@ -186,13 +234,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 return a.substr(equals + 1);
             if (i + 1 < arguments.size())
                 return arguments[++i];
-            errors += "mirvak: Für die Option " + AfxQuoteWhole(name) + " fehlt der Wert.\n";
+            errors += "mirvak: " + AfxTr("CommandLine", "Für die Option %1 fehlt der Wert.").arg(AfxQuoteWhole(name)) + '\n';
             return std::nullopt;
         };
         auto noValue = [&] {
             if (equals == std::string::npos)
                 return true;
-            errors += "mirvak: Die Option " + AfxQuoteWhole(name) + " nimmt keinen Wert.\n";
+            errors += "mirvak: " + AfxTr("CommandLine", "Die Option %1 nimmt keinen Wert.").arg(AfxQuoteWhole(name)) + '\n';
             return false;
         };
 
@@ -215,7 +263,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 CommandLineStep step(CommandLineStep::Kind::find);
                 step.keys = ParseKeys(*key, errors);
                 if (step.keys.size() > 1)
-                    errors += "mirvak: --find sucht einen Schlüssel, nicht " + AfxQuote(*key) + ".\n";
+                    errors += "mirvak: " + AfxTr("CommandLine", "--find sucht einen Schlüssel, nicht %1.").arg(AfxQuote(*key)) + '\n';
                 plan.steps.push_back(std::move(step));
             }
         } else if (name == "--script") {
@@ -235,9 +283,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                     step.halfPage = static_cast<int>(n.value);
                     plan.steps.push_back(std::move(step));
                 } else {
-                    errors += "mirvak: Ungültige halbe Seitengröße " + AfxQuote(*text) +
-                              " für --half-page: erlaubt ist eine ganze Zahl von 1 bis 4 (Seiten mit n bis 2n "
-                              "Schlüsseln).\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Ungültige halbe Seitengröße %1 für --half-page: erlaubt ist eine "
+                                                   "ganze Zahl von 1 bis 4 (Seiten mit n bis 2n Schlüsseln).")
+                                  .arg(AfxQuote(*text)) +
+                              '\n';
                 }
             }
         } else if (name == "--random") {
@@ -279,8 +329,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (name == "--export") {
             if (const std::optional<std::string> path = value()) {
                 if (ExportFormatOf(*path) == ExportFormat::unknown)
-                    errors += "mirvak: Unbekanntes Bildformat " + AfxQuoteWhole(*path) +
-                              ": erlaubt sind die Endungen .png, .svg und .pdf.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Unbekanntes Bildformat %1: erlaubt sind die Endungen .png, .svg und .pdf.")
+                                  .arg(AfxQuoteWhole(*path)) +
+                              '\n';
                 CommandLineStep step(CommandLineStep::Kind::exportDrawing);
                 step.path = *path;
                 step.tidyLayout = drawing.tidyLayout;
@@ -297,8 +349,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (name == "--worksheet") {
             if (const std::optional<std::string> path = value()) {
                 if (ExportFormatOf(*path) != ExportFormat::pdf)
-                    errors += "mirvak: Das Übungsblatt " + AfxQuoteWhole(*path) +
-                              " wird ein PDF-Dokument: sein Name muss auf .pdf enden.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Das Übungsblatt %1 wird ein PDF-Dokument: sein Name muss auf .pdf enden.")
+                                  .arg(AfxQuoteWhole(*path)) +
+                              '\n';
                 CommandLineStep step(CommandLineStep::Kind::worksheet);
                 step.path = *path;
                 step.tasks = sheet.tasks;
@@ -315,9 +369,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 if (const DecimalNumber n = AfxParseDecimal(*number, 1, most))
                     (tasks ? sheet.tasks : sheet.keys) = static_cast<std::uint32_t>(n.value);
                 else
-                    errors += "mirvak: Ungültige Anzahl " + AfxQuote(*number) + " für " + name +
-                              ": erlaubt ist eine ganze Zahl von 1 bis " + std::to_string(most) +
-                              (tasks ? " (Aufgaben).\n" : " (Schlüssel je Ausgangsbaum).\n");
+                    errors += "mirvak: " +
+                              (tasks ? AfxTr("CommandLine",
+                                             "Ungültige Anzahl %1 für %2: erlaubt ist eine ganze Zahl von 1 bis %3 (Aufgaben).")
+                                     : AfxTr("CommandLine", "Ungültige Anzahl %1 für %2: erlaubt ist eine ganze Zahl von 1 "
+                                                            "bis %3 (Schlüssel je Ausgangsbaum)."))
+                                  .arg(AfxQuote(*number))
+                                  .arg(name)
+                                  .arg(most) +
+                              '\n';
                 sheet.option = name + " " + *number;
             }
         } else if (name == "--seed") {
@@ -325,8 +385,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 if (const DecimalNumber n = AfxParseDecimal(*number, 0, 4294967295u))
                     sheet.seed = static_cast<std::uint32_t>(n.value);
                 else
-                    errors += "mirvak: Ungültiger Startwert " + AfxQuote(*number) +
-                              ": erlaubt ist eine ganze Zahl von 0 bis 4294967295.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Ungültiger Startwert %1: erlaubt ist eine ganze Zahl von 0 bis 4294967295.")
+                                  .arg(AfxQuote(*number)) +
+                              '\n';
                 sheet.option = name + " " + *number;
             }
         } else if (name == "--kinds") {
@@ -338,15 +400,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 else if (*kinds == "mixed")
                     sheet.kinds = TaskKinds::Mixed;
                 else
-                    errors += "mirvak: Unbekannte Art von Aufgaben " + AfxQuote(*kinds) +
-                              ": erlaubt sind insert, remove und mixed.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Unbekannte Art von Aufgaben %1: erlaubt sind insert, remove und mixed.")
+                                  .arg(AfxQuote(*kinds)) +
+                              '\n';
                 sheet.option = name + " " + *kinds;
             }
         } else if (name == "--export-steps") {
             if (const std::optional<std::string> path = value()) {
                 if (StepReportFormatOf(*path) == StepReportFormat::unknown)
-                    errors += "mirvak: Unbekanntes Format des Protokolls " + AfxQuoteWhole(*path) +
-                              ": erlaubt sind die Endungen .pdf, .html und .md.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine",
+                                    "Unbekanntes Format des Protokolls %1: erlaubt sind die Endungen .pdf, .html und .md.")
+                                  .arg(AfxQuoteWhole(*path)) +
+                              '\n';
                 CommandLineStep step(CommandLineStep::Kind::exportSteps);
                 step.path = *path;
                 step.afterOnly = report.afterOnly;
@@ -361,7 +428,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (name == "--layout") {
             if (const std::optional<std::string> layout = value()) {
                 if (*layout != "fixed" && *layout != "tidy")
-                    errors += "mirvak: Unbekannte Anordnung " + AfxQuote(*layout) + ": erlaubt sind fixed und tidy.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Unbekannte Anordnung %1: erlaubt sind fixed und tidy.").arg(AfxQuote(*layout)) +
+                              '\n';
                 drawing.tidyLayout = *layout == "tidy";
                 drawing.option = name + " " + *layout;
             }
@@ -370,37 +439,50 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 if (const DecimalNumber zoom = AfxParseDecimal(*percent, 10, 400))
                     drawing.zoom = static_cast<int>(zoom.value);
                 else
-                    errors += "mirvak: Ungültige Vergrößerung " + AfxQuote(*percent) +
-                              ": erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Ungültige Vergrößerung %1: erlaubt ist eine ganze Zahl von 10 bis 400 (Prozent).")
+                                  .arg(AfxQuote(*percent)) +
+                              '\n';
                 drawing.option = name + " " + *percent;
             }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {
                 if (*order != "levelorder" && *order != "inorder")
-                    errors += "mirvak: Unbekannte Reihenfolge " + AfxQuote(*order) +
-                              ": erlaubt sind levelorder und inorder.\n";
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Unbekannte Reihenfolge %1: erlaubt sind levelorder und inorder.")
+                                  .arg(AfxQuote(*order)) +
+                              '\n';
                 CommandLineStep step(CommandLineStep::Kind::list);
                 step.levelOrder = *order == "levelorder";
                 plan.steps.push_back(std::move(step));
             }
+        } else if (name == "--lang") {
+            // The start has chosen the language before (LanguageOption).
+            value();
         } else {
-            errors += "mirvak: Unbekannte Option " + AfxQuoteWhole(name) + ".\n";
+            errors += "mirvak: " + AfxTr("CommandLine", "Unbekannte Option %1.").arg(AfxQuoteWhole(name)) + '\n';
         }
     }
     // --layout and --zoom draw the exports after them: one with none after it
     // does nothing, which the run says.
     if (!drawing.option.empty())
-        plan.warnings += "mirvak: " + AfxQuote(drawing.option) +
-                         " wirkt auf kein Bild: --layout, --zoom und --crop gelten für jedes --export nach ihnen, "
-                         "und danach folgt keines.\n";
+        plan.warnings += "mirvak: " +
+                         AfxTr("CommandLine", "%1 wirkt auf kein Bild: --layout, --zoom und --crop gelten für jedes "
+                                              "--export nach ihnen, und danach folgt keines.")
+                             .arg(AfxQuote(drawing.option)) +
+                         '\n';
     if (!sheet.option.empty())
-        plan.warnings += "mirvak: " + AfxQuote(sheet.option) +
-                         " wirkt auf kein Übungsblatt: --tasks, --seed, --kinds und --keys gelten für jedes "
-                         "--worksheet nach ihnen, und danach folgt keines.\n";
+        plan.warnings += "mirvak: " +
+                         AfxTr("CommandLine", "%1 wirkt auf kein Übungsblatt: --tasks, --seed, --kinds und --keys "
+                                              "gelten für jedes --worksheet nach ihnen, und danach folgt keines.")
+                             .arg(AfxQuote(sheet.option)) +
+                         '\n';
     if (!report.option.empty())
-        plan.warnings += "mirvak: " + AfxQuote(report.option) +
-                         " wirkt auf kein Protokoll: es gilt für jedes --export-steps nach ihm, und danach folgt "
-                         "keines.\n";
+        plan.warnings += "mirvak: " +
+                         AfxTr("CommandLine", "%1 wirkt auf kein Protokoll: es gilt für jedes --export-steps nach "
+                                              "ihm, und danach folgt keines.")
+                             .arg(AfxQuote(report.option)) +
+                         '\n';
 
     if (!errors.empty()) {
         if (result.status != 1)
@@ -415,7 +497,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return result;
     }
     if (files.size() > 1) {
-        errors += "mirvak: Nur eine Datei kann geöffnet werden, nicht auch " + AfxQuoteWhole(files[1]) + ".\n";
+        errors += "mirvak: " +
+                  AfxTr("CommandLine", "Nur eine Datei kann geöffnet werden, nicht auch %1.").arg(AfxQuoteWhole(files[1])) +
+                  '\n';
         return result;
     }
     const bool output = plan.explain ||
@@ -426,8 +510,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                         });
     if (!output) {
         // Nothing to put out: say how to ask for it.
-        errors += "mirvak: Keine Ausgabe gewählt: --save, --export, --list, --explain oder --find angeben.\n"
-                  "mirvak: Alle Optionen zeigt „mirvak --help“.\n";
+        errors += "mirvak: " +
+                  AfxTr("CommandLine", "Keine Ausgabe gewählt: --save, --export, --list, --explain oder --find angeben.") +
+                  "\nmirvak: " + AfxTr("CommandLine", "Alle Optionen zeigt „mirvak --help“.") + '\n';
         return result;
     }
     if (!files.empty())
@@ -438,101 +523,146 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string CommandLineHelp(bool all)
 {
-    std::string text =
-        "Aufruf: mirvak [Optionen] [datei]\n"
-        "B-Baum-Testprogramm.\n"
-        "\n"
-        "Mit dem Fenster: ohne Optionen, mit einer B-Baum-Datei, die geöffnet wird, oder zum\n"
-        "Drucken einer Datei ohne Fenster mit --print oder --print-to.\n"
-        "Ohne Fenster: öffnet eine B-Baum-Datei, fügt Schlüssel ein, löscht sie, speichert\n"
-        "den Baum, zeichnet und gibt ihn aus. Die Optionen wirken in der angegebenen\n"
-        "Reihenfolge und dürfen mehrfach stehen; SCHLÜSSEL ist eine durch Kommas getrennte\n"
-        "Liste ganzer Zahlen von 0 bis 65535.\n"
-        "\n"
-        "Optionen:\n"
-        "  -h, --help                  Zeigt diese Hilfe an.\n"
-        "  --help-all                  Zeigt diese Hilfe und die Optionen von Qt an.\n"
-        "  -v, --version               Zeigt die Version an.\n"
-        "  --insert <SCHLÜSSEL>        Fügt die SCHLÜSSEL ein.\n"
-        "  --remove <SCHLÜSSEL>        Löscht die SCHLÜSSEL.\n"
-        "  --half-page <N>             Baut den Baum mit seinen Schlüsseln aufsteigend neu\n"
-        "                              auf, mit der halben Seitengröße N, 1 bis 4: Seiten\n"
-        "                              mit N bis 2N Schlüsseln, N = 1 ergibt einen\n"
-        "                              2-3-Baum; voreingestellt 2. Gilt für alles danach.\n"
-        "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n"
-        "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
-        "                              oder PDF nach der Endung.\n"
-        "  --layout <ANORDNUNG>        Zeichnet jedes folgende --export in der festen\n"
-        "                              Anordnung (fixed, so ist es voreingestellt) oder\n"
-        "                              übersichtlich ohne Überschneidung (tidy).\n"
-        "  --zoom <PROZENT>            Zeichnet jedes folgende --export in dieser Größe,\n"
-        "                              10 bis 400; voreingestellt 100.\n"
-        "  --crop                      Schneidet jedes folgende --export auf den Baum zu,\n"
-        "                              mit schmalem Rand, statt der ganzen Zeichenfläche.\n"
-        "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
-        "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
-        "                              (inorder).\n"
-        "  --find <SCHLÜSSEL>          Zeigt den Weg zum SCHLÜSSEL: je Seite eine Zeile wie\n"
-        "                              „[30 60]“, dann „gefunden auf Ebene L“ oder „nicht\n"
-        "                              vorhanden“.\n"
-        "  --explain                   Erklärt jeden Einfüge- und Löschvorgang des ganzen\n"
-        "                              Laufs, wo die Option auch steht, Schritt für\n"
-        "                              Schritt: „Einfügen 47“, dann Zeilen wie\n"
-        "                              „  Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45\n"
-        "                              steigt auf“.\n"
-        "  --script <DATEI>            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum\n"
-        "                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen\n"
-        "                              Kommentar; eine Zeile „n 3“ vor dem ersten Schritt\n"
-        "                              wirkt wie --half-page 3. Eine falsche Zeile ist ein\n"
-        "                              Fehler, und nichts wird ausgeführt.\n"
-        "  --random <N[,SEED]>         Fügt N verschiedene zufällige Schlüssel ein (1 bis\n"
-        "                              65536); derselbe SEED gibt auf jedem Rechner dieselben.\n"
-        "  --fill <asc,N|desc,N>       Fügt die Schlüssel 1 bis N auf- oder absteigend ein.\n"
-        "  --write-script <DATEI>      Schreibt an seiner Stelle alle Einfüge- und\n"
-        "                              Löschvorgänge bis dahin als Schrittdatei nach DATEI,\n"
-        "                              die Schlüssel einer geöffneten Datei zuerst; darf\n"
-        "                              mehrfach stehen.\n"
-        "  --export-steps <DATEI>      Schreibt an seiner Stelle alle Einfüge- und\n"
-        "                              Löschvorgänge bis dahin Schritt für Schritt nach\n"
-        "                              DATEI: als PDF eine Folie je Bild (vorher und\n"
-        "                              nachher), als HTML eine Seite mit SVG-Bildern, als\n"
-        "                              Markdown (.md) mit den Bildern als SVG-Dateien daneben.\n"
-        "  --steps-after-only          Jedes folgende --export-steps zeigt nur das Bild\n"
-        "                              nach jedem Schritt.\n"
-        "  --worksheet <DATEI.pdf>     Schreibt ein Übungsblatt als PDF: Aufgaben auf\n"
-        "                              kleinen Bäumen mit Platz zum Zeichnen, danach die\n"
-        "                              Lösungen mit jedem Schritt.\n"
-        "  --tasks <N>                 So viele Aufgaben hat jedes folgende --worksheet,\n"
-        "                              1 bis 50; voreingestellt 6.\n"
-        "  --kinds <ART>               Die Aufgaben jedes folgenden --worksheet: Einfügen\n"
-        "                              (insert), Löschen (remove) oder beides (mixed, so\n"
-        "                              ist es voreingestellt).\n"
-        "  --keys <K>                  So viele Schlüssel hat jeder Ausgangsbaum jedes\n"
-        "                              folgenden --worksheet, 1 bis 30; voreingestellt 10.\n"
-        "  --seed <SEED>               Der Startwert jedes folgenden --worksheet, 0 bis\n"
-        "                              4294967295: derselbe gibt auf jedem Rechner dasselbe\n"
-        "                              Blatt; ohne ihn wird es jedes Mal ein anderes.\n"
-        "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n"
-        "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n"
-        "\n"
-        "Argumente:\n"
-        "  datei                       Die B-Baum-Datei, die zuerst geöffnet wird.\n"
-        "\n"
-        "Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht geöffnet oder gespeichert\n"
-        "werden konnte oder die Ausgabe fehlschlug, 2 bei einem Fehler im Aufruf.\n";
-    if (all)
-        text +=
-            "\n"
-            "Optionen von Qt, für das Fenster:\n"
-            "  -platform <NAME>            Die Plattform, etwa xcb, wayland oder offscreen.\n"
-            "  -display <ANZEIGE>          Der X-Server, an dem das Fenster erscheint.\n"
-            "  -style <STIL>               Der Stil der Bedienelemente, etwa Fusion.\n"
-            "  -stylesheet <DATEI>         Ein Qt-Stylesheet für das Fenster.\n"
-            "  -geometry <GEOMETRIE>       Größe und Lage des Hauptfensters, etwa 800x600+0+0.\n"
-            "  -qwindowgeometry <GEOMETRIE>  Dasselbe.\n"
-            "  -reverse                    Ordnet das Fenster von rechts nach links an.\n"
-            "  -qwindowtitle <TITEL>       Der Titel des ersten Fensters.\n"
-            "  -qwindowicon <DATEI>        Das Symbol des Fensters.\n"
-            "  -session <SITZUNG>          Stellt eine Sitzung der Sitzungsverwaltung wieder her.\n";
+    // Each option a text of its own, so that a new option is one new text
+    // to translate; the columns are kept in every language.
+    std::string text = AfxTr("Help",
+          "Aufruf: mirvak [Optionen] [datei]\n"
+          "B-Baum-Testprogramm.\n"
+          "\n"
+          "Mit dem Fenster: ohne Optionen, mit einer B-Baum-Datei, die geöffnet wird, oder zum\n"
+          "Drucken einer Datei ohne Fenster mit --print oder --print-to.\n"
+          "Ohne Fenster: öffnet eine B-Baum-Datei, fügt Schlüssel ein, löscht sie, speichert\n"
+          "den Baum, zeichnet und gibt ihn aus. Die Optionen wirken in der angegebenen\n"
+          "Reihenfolge und dürfen mehrfach stehen; SCHLÜSSEL ist eine durch Kommas getrennte\n"
+          "Liste ganzer Zahlen von 0 bis 65535.\n"
+          "\n"
+          "Optionen:\n");
+    text += AfxTr("Help",
+          "  -h, --help                  Zeigt diese Hilfe an.\n");
+    text += AfxTr("Help",
+          "  --help-all                  Zeigt diese Hilfe und die Optionen von Qt an.\n");
+    text += AfxTr("Help",
+          "  -v, --version               Zeigt die Version an.\n");
+    text += AfxTr("Help",
+          "  --lang <SPRACHE>            Die Sprache der Texte: de (Deutsch, so ist es\n"
+          "                              voreingestellt) oder en (Englisch); im Fenster\n"
+          "                              gilt sonst die zuletzt gewählte.\n");
+    text += AfxTr("Help",
+          "  --insert <SCHLÜSSEL>        Fügt die SCHLÜSSEL ein.\n");
+    text += AfxTr("Help",
+          "  --remove <SCHLÜSSEL>        Löscht die SCHLÜSSEL.\n");
+    text += AfxTr("Help",
+          "  --half-page <N>             Baut den Baum mit seinen Schlüsseln aufsteigend neu\n"
+          "                              auf, mit der halben Seitengröße N, 1 bis 4: Seiten\n"
+          "                              mit N bis 2N Schlüsseln, N = 1 ergibt einen\n"
+          "                              2-3-Baum; voreingestellt 2. Gilt für alles danach.\n");
+    text += AfxTr("Help",
+          "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n");
+    text += AfxTr("Help",
+          "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
+          "                              oder PDF nach der Endung.\n");
+    text += AfxTr("Help",
+          "  --layout <ANORDNUNG>        Zeichnet jedes folgende --export in der festen\n"
+          "                              Anordnung (fixed, so ist es voreingestellt) oder\n"
+          "                              übersichtlich ohne Überschneidung (tidy).\n");
+    text += AfxTr("Help",
+          "  --zoom <PROZENT>            Zeichnet jedes folgende --export in dieser Größe,\n"
+          "                              10 bis 400; voreingestellt 100.\n");
+    text += AfxTr("Help",
+          "  --crop                      Schneidet jedes folgende --export auf den Baum zu,\n"
+          "                              mit schmalem Rand, statt der ganzen Zeichenfläche.\n");
+    text += AfxTr("Help",
+          "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
+          "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"
+          "                              (inorder).\n");
+    text += AfxTr("Help",
+          "  --find <SCHLÜSSEL>          Zeigt den Weg zum SCHLÜSSEL: je Seite eine Zeile wie\n"
+          "                              „[30 60]“, dann „gefunden auf Ebene L“ oder „nicht\n"
+          "                              vorhanden“.\n");
+    text += AfxTr("Help",
+          "  --explain                   Erklärt jeden Einfüge- und Löschvorgang des ganzen\n"
+          "                              Laufs, wo die Option auch steht, Schritt für\n"
+          "                              Schritt: „Einfügen 47“, dann Zeilen wie\n"
+          "                              „  Teilung: [35 40 45 50] + 47 → [35 40] [47 50], 45\n"
+          "                              steigt auf“.\n");
+    text += AfxTr("Help",
+          "  --script <DATEI>            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum\n"
+          "                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen\n"
+          "                              Kommentar; eine Zeile „n 3“ vor dem ersten Schritt\n"
+          "                              wirkt wie --half-page 3. Eine falsche Zeile ist ein\n"
+          "                              Fehler, und nichts wird ausgeführt.\n");
+    text += AfxTr("Help",
+          "  --random <N[,SEED]>         Fügt N verschiedene zufällige Schlüssel ein (1 bis\n"
+          "                              65536); derselbe SEED gibt auf jedem Rechner dieselben.\n");
+    text += AfxTr("Help",
+          "  --fill <asc,N|desc,N>       Fügt die Schlüssel 1 bis N auf- oder absteigend ein.\n");
+    text += AfxTr("Help",
+          "  --write-script <DATEI>      Schreibt an seiner Stelle alle Einfüge- und\n"
+          "                              Löschvorgänge bis dahin als Schrittdatei nach DATEI,\n"
+          "                              die Schlüssel einer geöffneten Datei zuerst; darf\n"
+          "                              mehrfach stehen.\n");
+    text += AfxTr("Help",
+          "  --export-steps <DATEI>      Schreibt an seiner Stelle alle Einfüge- und\n"
+          "                              Löschvorgänge bis dahin Schritt für Schritt nach\n"
+          "                              DATEI: als PDF eine Folie je Bild (vorher und\n"
+          "                              nachher), als HTML eine Seite mit SVG-Bildern, als\n"
+          "                              Markdown (.md) mit den Bildern als SVG-Dateien daneben.\n");
+    text += AfxTr("Help",
+          "  --steps-after-only          Jedes folgende --export-steps zeigt nur das Bild\n"
+          "                              nach jedem Schritt.\n");
+    text += AfxTr("Help",
+          "  --worksheet <DATEI.pdf>     Schreibt ein Übungsblatt als PDF: Aufgaben auf\n"
+          "                              kleinen Bäumen mit Platz zum Zeichnen, danach die\n"
+          "                              Lösungen mit jedem Schritt.\n");
+    text += AfxTr("Help",
+          "  --tasks <N>                 So viele Aufgaben hat jedes folgende --worksheet,\n"
+          "                              1 bis 50; voreingestellt 6.\n");
+    text += AfxTr("Help",
+          "  --kinds <ART>               Die Aufgaben jedes folgenden --worksheet: Einfügen\n"
+          "                              (insert), Löschen (remove) oder beides (mixed, so\n"
+          "                              ist es voreingestellt).\n");
+    text += AfxTr("Help",
+          "  --keys <K>                  So viele Schlüssel hat jeder Ausgangsbaum jedes\n"
+          "                              folgenden --worksheet, 1 bis 30; voreingestellt 10.\n");
+    text += AfxTr("Help",
+          "  --seed <SEED>               Der Startwert jedes folgenden --worksheet, 0 bis\n"
+          "                              4294967295: derselbe gibt auf jedem Rechner dasselbe\n"
+          "                              Blatt; ohne ihn wird es jedes Mal ein anderes.\n");
+    text += AfxTr("Help",
+          "  --print <DATEI>             Druckt DATEI auf dem Standarddrucker, ohne Fenster.\n");
+    text += AfxTr("Help",
+          "  --print-to <DRUCKER> <DATEI>  Druckt DATEI auf dem DRUCKER, ohne Fenster.\n");
+    text += AfxTr("Help",
+          "\n"
+          "Argumente:\n"
+          "  datei                       Die B-Baum-Datei, die zuerst geöffnet wird.\n"
+          "\n"
+          "Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht geöffnet oder gespeichert\n"
+          "werden konnte oder die Ausgabe fehlschlug, 2 bei einem Fehler im Aufruf.\n");
+    if (!all)
+        return text;
+    text += "\n";
+    text += AfxTr("Help",
+          "Optionen von Qt, für das Fenster:\n");
+    text += AfxTr("Help",
+          "  -platform <NAME>            Die Plattform, etwa xcb, wayland oder offscreen.\n");
+    text += AfxTr("Help",
+          "  -display <ANZEIGE>          Der X-Server, an dem das Fenster erscheint.\n");
+    text += AfxTr("Help",
+          "  -style <STIL>               Der Stil der Bedienelemente, etwa Fusion.\n");
+    text += AfxTr("Help",
+          "  -stylesheet <DATEI>         Ein Qt-Stylesheet für das Fenster.\n");
+    text += AfxTr("Help",
+          "  -geometry <GEOMETRIE>       Größe und Lage des Hauptfensters, etwa 800x600+0+0.\n");
+    text += AfxTr("Help",
+          "  -qwindowgeometry <GEOMETRIE>  Dasselbe.\n");
+    text += AfxTr("Help",
+          "  -reverse                    Ordnet das Fenster von rechts nach links an.\n");
+    text += AfxTr("Help",
+          "  -qwindowtitle <TITEL>       Der Titel des ersten Fensters.\n");
+    text += AfxTr("Help",
+          "  -qwindowicon <DATEI>        Das Symbol des Fensters.\n");
+    text += AfxTr("Help",
+          "  -session <SITZUNG>          Stellt eine Sitzung der Sitzungsverwaltung wieder her.\n");
     return text;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tree/FillKeys.h"
@@ -90,8 +91,22 @@ struct ParsedCommandLine {
     int status = 2;
 };
 
+// The language asked for with --lang de or --lang en (also --lang=en), for
+// the window and the run without one alike; the last one given counts.
+struct LanguageOption {
+    std::optional<std::string> value;  // as given, none without --lang
+    std::optional<std::string> known;  // the last value given that the program speaks
+    bool missingValue = false;         // --lang stood last, without a value
+};
+LanguageOption LanguageOf(const std::vector<std::string>& arguments);
+// Whether `language` is one the program speaks: "de" or "en".
+bool IsLanguageName(std::string_view language);
+// What is wrong with the option, in the language chosen so far, as a line
+// for standard error; empty when nothing is.
+std::string LanguageError(const LanguageOption& option);
+
 // Whether `arguments` (the program's name first) ask for the run without a
-// window.
+// window; --lang alone does not.
 bool IsCommandLineRun(const std::vector<std::string>& arguments);
 
 // Reads `arguments` (the program's name first) of a run without a window;

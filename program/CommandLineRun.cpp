@@ -9,6 +9,8 @@
 #include "app/MirvakDoc.h"
 #include "framework/core/Exception.h"
 #include "framework/core/File.h"
+#include "framework/core/Resources.h"
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 #include "res/Texts.h"
 #include "tree/ContentsListing.h"
@@ -37,19 +39,20 @@ public:
         if (std::fflush(stdout) == EOF && m_outError == 0)
             m_outError = errno != 0 ? errno : EIO;
         if (m_outError != 0)
-            Err("mirvak: Die Ausgabe kann nicht geschrieben werden: " + Reason(m_outError) + '\n');
+            Err("mirvak: " + AfxTr("CommandLine", "Die Ausgabe kann nicht geschrieben werden: %1").arg(Reason(m_outError)) +
+                '\n');
         if (std::fflush(stderr) == EOF && m_errError == 0)
             m_errError = errno != 0 ? errno : EIO;
         return m_outError == 0 && m_errError == 0;
     }
 
 private:
-    // Why writing failed, in German.
+    // Why writing failed.
     static std::string Reason(int error)
     {
         // The start opens a closed standard output for reading only.
         if (error == EBADF)
-            return "Die Standardausgabe ist geschlossen oder nicht zum Schreiben geöffnet.";
+            return AfxTr("CommandLine", "Die Standardausgabe ist geschlossen oder nicht zum Schreiben geöffnet.");
         return CFileException(CFileException::OsErrorToException(error), error).GetErrorMessage();
     }
 
@@ -89,7 +92,7 @@ public:
 
     void Insert(const std::vector<std::uint16_t>& keys)
     {
-        m_document.Fill(keys, "Einfügen");
+        m_document.Fill(keys, AfxTr("CommandLine", "Einfügen"));
         Report();
     }
 
@@ -124,7 +127,7 @@ private:
                 m_output.Out(text);
             }
             if (!steps.empty() && steps.front().kind == TreeStepKind::NotFound)
-                m_output.Err("mirvak: " + std::to_string(op.key) + ": " + kKeyNotPresentText + '\n');
+                m_output.Err("mirvak: " + std::to_string(op.key) + ": " + AfxResourceText(kKeyNotPresentText) + '\n');
         }
     }
 
@@ -144,7 +147,8 @@ std::string PathText(const Mirvak<std::uint16_t, N>& tree, std::uint16_t key)
         const typename Mirvak<std::uint16_t, N>::Page* page = found.pages[static_cast<std::size_t>(i)];
         text += BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + '\n';
     }
-    text += found.found ? "gefunden auf Ebene " + std::to_string(found.length - 1) + '\n' : std::string("nicht vorhanden\n");
+    text += found.found ? AfxTr("CommandLine", "gefunden auf Ebene %1").arg(found.length - 1) + '\n'
+                       : AfxTr("CommandLine", "nicht vorhanden") + '\n';
     return text;
 }
 
@@ -154,18 +158,11 @@ std::string PathText(const Mirvak<std::uint16_t, N>& tree, std::uint16_t key)
 std::string SmallerPng(CSize canvas, int zoom)
 {
     constexpr int kSmallestZoom = 10;  // the smallest --zoom takes
-    std::vector<std::string> ways;
     for (int smaller = zoom - 1; smaller >= kSmallestZoom; --smaller) {
-        if (PngFits(canvas, smaller / 100.0)) {
-            ways.push_back("--zoom " + std::to_string(smaller) + " oder weniger angeben");
-            break;
-        }
+        if (PngFits(canvas, smaller / 100.0))
+            return AfxTr("CommandLine", "; --zoom %1 oder weniger angeben oder als SVG oder PDF exportieren.").arg(smaller);
     }
-    ways.push_back("als SVG oder PDF exportieren");
-    std::string text = "; ";
-    for (std::size_t i = 0; i < ways.size(); ++i)
-        text += (i > 0 ? " oder " : "") + ways[i];
-    return text + '.';
+    return AfxTr("CommandLine", "; als SVG oder PDF exportieren.");
 }
 
 // Carries out the steps; false when one failed, after its message.
@@ -193,14 +190,14 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             removals.reserve(step.keys.size());
             for (const std::uint16_t key : step.keys)
                 removals.push_back(ScriptOperation{TreeOperation::Remove, key});
-            operations.Carry(removals, "Löschen");
+            operations.Carry(removals, AfxTr("CommandLine", "Löschen"));
             break;
         }
         case CommandLineStep::Kind::script:
             // A file for a tree of its half-page size gets one.
             if (step.halfPage)
                 operations.HalfPage(*step.halfPage);
-            operations.Carry(step.operations, "Schritte abgespielt: " + step.path);
+            operations.Carry(step.operations, AfxTr("CommandLine", "Schritte abgespielt: %1").arg(step.path));
             break;
         case CommandLineStep::Kind::halfPage:
             operations.HalfPage(*step.halfPage);
@@ -298,7 +295,7 @@ int RunCommandLine(const CommandLinePlan& plan)
                 status = kExitFailure;
         } catch (const std::bad_alloc&) {
             // Every file is as it was: a save writes beside its target.
-            output.Err(std::string("mirvak: ") + kAfxOutOfMemoryText + '\n');
+            output.Err("mirvak: " + AfxOutOfMemoryText() + '\n');
             status = kExitFailure;
         }
         if (prompts.WriteFailed())

@@ -17,6 +17,8 @@
 
 #include "framework/WinApp.h"
 #include "framework/core/Resources.h"
+#include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 #include "program/CommandLine.h"
 #include "program/CommandLineRun.h"
@@ -83,8 +85,11 @@ int RunWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
 {
     if (!HasScreen()) {
         if (!Prints(arguments)) {
-            std::fputs("mirvak: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). "
-                       "Ohne Fenster arbeitet das Programm mit den Optionen von --help.\n",
+            std::fputs(("mirvak: " +
+                        AfxTr("StartUp", "Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Ohne Fenster "
+                                         "arbeitet das Programm mit den Optionen von --help.") +
+                        '\n')
+                           .c_str(),
                        stderr);
             return kExitFailure;
         }
@@ -100,8 +105,33 @@ int RunWindow(int argc, char* argv[], const std::vector<std::string>& arguments)
     return AfxWinMain(argc, argv, qgetenv("QT_QPA_PLATFORM") == "offscreen" ? &unseen : nullptr);
 }
 
-// Everything of a run: the common set-up, then the window or the command
-// line.
+// Chooses the language: the one --lang names, or for the window the one
+// kept in the profile, or German. False, after saying why, when --lang
+// names none the program speaks.
+bool ChooseLanguage(const std::vector<std::string>& arguments, bool window)
+{
+    const LanguageOption option = LanguageOf(arguments);
+    std::string language = window ? AfxGetProfileLanguage() : std::string();
+    if (!IsLanguageName(language))
+        language = kAfxSourceLanguage;
+    if (option.known)
+        language = *option.known;
+    if (!AfxSetLanguage(language))
+        std::fputs(("mirvak: " +
+                    AfxTr("StartUp", "Die Übersetzung %1 wurde nicht gefunden; das Programm spricht Deutsch.")
+                        .arg(AfxQuoteWhole(QCoreApplication::applicationName().toStdString() + "_" + language + ".qm")) +
+                    '\n')
+                       .c_str(),
+                   stderr);
+    const std::string error = LanguageError(option);
+    if (error.empty())
+        return true;
+    std::fputs(error.c_str(), stderr);
+    return false;
+}
+
+// Everything of a run: the common set-up, the language, then the window or
+// the command line.
 int Run(int argc, char* argv[])
 {
     // A file size limit makes a write fail, which the program reports, rather
@@ -113,7 +143,10 @@ int Run(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
 
     const std::vector<std::string> arguments(argv, argv + argc);
-    if (IsCommandLineRun(arguments))
+    const bool commandLine = IsCommandLineRun(arguments);
+    if (!ChooseLanguage(arguments, !commandLine))
+        return kExitUsageError;
+    if (commandLine)
         return RunWithoutWindow(argc, argv, arguments);
     return RunWindow(argc, argv, arguments);
 }
@@ -128,7 +161,7 @@ int RunProgram(int argc, char* argv[])
     } catch (const std::bad_alloc&) {
         // Outside a command: before the run began or after it ended,
         // nothing was changed.
-        std::fputs((std::string("mirvak: ") + kAfxOutOfMemoryText + '\n').c_str(), stderr);
+        std::fputs(("mirvak: " + AfxOutOfMemoryText() + '\n').c_str(), stderr);
         return kExitFailure;
     }
 }

@@ -55,3 +55,7 @@ inline constexpr unsigned ID_HALF_PAGE = 32803;
 inline constexpr unsigned ID_PRACTICE = 32810;
 inline constexpr unsigned ID_MAKE_WORKSHEET = 32811;
 inline constexpr unsigned ID_EXPORT_STEPS = 32812;
+// The language of the texts, for the next start.
+inline constexpr unsigned ID_LANGUAGE_GERMAN = 32830;
+inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32831;
+inline constexpr unsigned ID_LANGUAGE = 32832;  // the submenu of the two

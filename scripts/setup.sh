@@ -20,7 +20,8 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb-xkb-dev
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+    libxcb-xkb-dev
     libqt6svg6 fonts-dejavu-core)
 # What the tests and benchmarks need besides; poppler-utils reads back the
 # text of the worksheets and slides, the last five check the installed

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/Translation.h"
 #include "tree/Mirvak.h"
 #include "tree/StepsFile.h"
 #include "tree/TreeImage.h"
@@ -351,13 +352,14 @@ namespace practicetasks_detail {
 // "47", "47 und 12", "47, 12 und 90".
 inline std::string KeysInWords(const std::vector<Key>& keys)
 {
-    std::string text;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == keys.size() ? " und " : ", ";
-        text += std::to_string(keys[i]);
-    }
-    return text;
+    if (keys.empty())
+        return {};
+    std::string text = std::to_string(keys.front());
+    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
+        text += ", " + std::to_string(keys[i]);
+    if (keys.size() == 1)
+        return text;
+    return AfxTr("PracticeTasks", "%1 und %2").arg(text).arg(std::to_string(keys.back()));
 }
 
 }  // namespace practicetasks_detail
@@ -373,13 +375,13 @@ inline std::string TaskSentence(const std::vector<ScriptOperation>& operations)
         const TreeOperation kind = operations[i].operation;
         for (; i < operations.size() && operations[i].operation == kind; ++i)
             keys.push_back(operations[i].key);
-        const bool first = text.empty();
-        if (!first)
-            text += ", dann ";
-        if (kind == TreeOperation::Insert)
-            text += std::string(first ? "Füge " : "füge ") + KeysInWords(keys) + " ein";
+        const bool insert = kind == TreeOperation::Insert;
+        if (text.empty())
+            text = (insert ? AfxTr("PracticeTasks", "Füge %1 ein") : AfxTr("PracticeTasks", "Lösche %1")).arg(KeysInWords(keys));
         else
-            text += std::string(first ? "Lösche " : "lösche ") + KeysInWords(keys);
+            text = (insert ? AfxTr("PracticeTasks", "%1, dann füge %2 ein") : AfxTr("PracticeTasks", "%1, dann lösche %2"))
+                       .arg(text)
+                       .arg(KeysInWords(keys));
     }
     return text.empty() ? text : text + '.';
 }

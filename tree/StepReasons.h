@@ -9,13 +9,15 @@
 //   any (the page that splits, the key that rises, the neighbour that lends
 //   or merges), with PickPrompt, the request in words.
 //
-// Standard library only.
+// The texts are sentences in the context "StepReasons", translated through
+// AfxTr (framework/core/Translation.h). Standard library only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 #include "tree/StepTexts.h"
 #include "tree/TreeObserver.h"
@@ -31,42 +33,67 @@ std::string StepReason(const TreeStep<Key>& step)
     const std::string least = std::to_string(step.halfPage);
     switch (step.kind) {
     case TreeStepKind::Present:
-        return key + " steht schon im Baum, und jeder Schlüssel steht nur einmal darin.";
+        return AfxTr("StepReasons", "%1 steht schon im Baum, und jeder Schlüssel steht nur einmal darin.").arg(key);
     case TreeStepKind::NotFound:
-        return key + " steht nicht im Baum: es gibt nichts zu löschen.";
+        return AfxTr("StepReasons", "%1 steht nicht im Baum: es gibt nichts zu löschen.").arg(key);
     case TreeStepKind::Inserted:
         if (step.keys.count == 0)
-            return "Der Baum ist leer: " + key + " kommt in die Wurzel.";
-        return "Das Blatt " + BracketedKeys(step.keys) + " hat erst " + std::to_string(step.keys.count) +
-               " Schlüssel, höchstens " + most + " passen hinein: es hat Platz für " + key + ".";
+            return AfxTr("StepReasons", "Der Baum ist leer: %1 kommt in die Wurzel.").arg(key);
+        return AfxTr("StepReasons", "Das Blatt %1 hat erst %2 Schlüssel, höchstens %3 passen hinein: es hat Platz für %4.")
+            .arg(BracketedKeys(step.keys))
+            .arg(step.keys.count)
+            .arg(most)
+            .arg(key);
     case TreeStepKind::Split: {
         std::vector<Key> before = KeyListOf(step.keys);
         if (step.slot >= 0 && static_cast<std::size_t>(step.slot) < before.size())
             before.erase(before.begin() + step.slot);
-        return "Die Seite " + BracketedKeys(before) + " hat schon " + most + " Schlüssel, und " + other +
-               " kommt dazu: " + std::to_string(2 * step.halfPage + 1) + " sind einer zu viel.";
+        return AfxTr("StepReasons", "Die Seite %1 hat schon %2 Schlüssel, und %3 kommt dazu: %4 sind einer zu viel.")
+            .arg(BracketedKeys(before))
+            .arg(most)
+            .arg(other)
+            .arg(2 * step.halfPage + 1);
     }
     case TreeStepKind::NewRoot:
-        return "Die Seite, die sich geteilt hat, war die Wurzel: über ihr ist keine Seite, die " + key +
-               " aufnehmen könnte, also entsteht eine neue.";
+        return AfxTr("StepReasons", "Die Seite, die sich geteilt hat, war die Wurzel: über ihr ist keine Seite, die %1 "
+                                    "aufnehmen könnte, also entsteht eine neue.")
+            .arg(key);
     case TreeStepKind::Removed:
-        return key + " steht in einem Blatt, im Blatt " + BracketedKeys(step.keys) + ", und wird dort einfach entfernt.";
+        return AfxTr("StepReasons", "%1 steht in einem Blatt, im Blatt %2, und wird dort einfach entfernt.")
+            .arg(key)
+            .arg(BracketedKeys(step.keys));
     case TreeStepKind::Replaced:
-        return key + " steht in einer inneren Seite, wo jeder Schlüssel zwei Teilbäume trennt: sein Vorgänger " +
-               other + " aus dem Blatt " + BracketedKeys(step.secondKeys) + " nimmt seinen Platz ein.";
+        return AfxTr("StepReasons", "%1 steht in einer inneren Seite, wo jeder Schlüssel zwei Teilbäume trennt: sein "
+                                    "Vorgänger %2 aus dem Blatt %3 nimmt seinen Platz ein.")
+            .arg(key)
+            .arg(other)
+            .arg(BracketedKeys(step.secondKeys));
     case TreeStepKind::Borrowed:
-        return BracketedKeys(step.keys) + " hat nur noch " + std::to_string(step.keys.count) +
-               " Schlüssel, weniger als " + least + ", und der Nachbar " + BracketedKeys(step.secondKeys) +
-               " hat mehr als " + least + ": er kann " +
-               steptexts_detail::CountWord(KeysToLend(step.secondKeys.count, step.halfPage)) + " abgeben.";
+        if (const int lent = KeysToLend(step.secondKeys.count, step.halfPage); lent > 1)
+            return AfxTr("StepReasons", "%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat mehr als %3: "
+                                        "er kann %5 abgeben.")
+                .arg(BracketedKeys(step.keys))
+                .arg(step.keys.count)
+                .arg(least)
+                .arg(BracketedKeys(step.secondKeys))
+                .arg(steptexts_detail::CountWord(lent));
+        return AfxTr("StepReasons", "%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat mehr als %3: er "
+                                    "kann einen abgeben.")
+            .arg(BracketedKeys(step.keys))
+            .arg(step.keys.count)
+            .arg(least)
+            .arg(BracketedKeys(step.secondKeys));
     case TreeStepKind::Merged:
-        return BracketedKeys(step.keys) + " hat nur noch " + std::to_string(step.keys.count) +
-               " Schlüssel, weniger als " + least + ", und der Nachbar " + BracketedKeys(step.secondKeys) +
-               " hat genau " + least + ", keinen übrig: zusammen mit " + key +
-               " aus der Elternseite passen beide in eine Seite.";
+        return AfxTr("StepReasons", "%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat genau %3, keinen "
+                                    "übrig: zusammen mit %5 aus der Elternseite passen beide in eine Seite.")
+            .arg(BracketedKeys(step.keys))
+            .arg(step.keys.count)
+            .arg(least)
+            .arg(BracketedKeys(step.secondKeys))
+            .arg(key);
     case TreeStepKind::RootDropped:
-        return "Die Wurzel hat ihren letzten Schlüssel in die Verschmelzung gegeben: eine Wurzel ohne Schlüssel "
-               "hat nur noch ein Kind, und das tritt an ihre Stelle.";
+        return AfxTr("StepReasons", "Die Wurzel hat ihren letzten Schlüssel in die Verschmelzung gegeben: eine Wurzel ohne "
+                                    "Schlüssel hat nur noch ein Kind, und das tritt an ihre Stelle.");
     }
     return {};
 }
@@ -78,9 +105,10 @@ inline std::string FinishedReason(TreeOperation operation, int halfPage = 2)
     const std::string most = std::to_string(2 * halfPage);
     const std::string least = std::to_string(halfPage);
     if (operation == TreeOperation::Insert)
-        return "Keine Seite hält mehr als " + most + " Schlüssel: das Einfügen ist fertig.";
-    return "Jede Seite außer der Wurzel hält wieder mindestens " + least +
-           " Schlüssel, und die Wurzel ist nicht leer: das Löschen ist fertig.";
+        return AfxTr("StepReasons", "Keine Seite hält mehr als %1 Schlüssel: das Einfügen ist fertig.").arg(most);
+    return AfxTr("StepReasons", "Jede Seite außer der Wurzel hält wieder mindestens %1 Schlüssel, und die Wurzel ist nicht "
+                                "leer: das Löschen ist fertig.")
+        .arg(least);
 }
 
 // What a learner is asked to click in a step, in the tree as it stands just
@@ -140,19 +168,20 @@ std::string PickPrompt(const TreeStep<Key>& step)
         return {};
     switch (step.kind) {
     case TreeStepKind::Inserted:
-        return "Klicke das Blatt an, in das " + std::to_string(step.key) + " kommt.";
+        return AfxTr("StepReasons", "Klicke das Blatt an, in das %1 kommt.").arg(std::to_string(step.key));
     case TreeStepKind::Split:
-        return "Klicke die Seite an, die sich teilt.";
+        return AfxTr("StepReasons", "Klicke die Seite an, die sich teilt.");
     case TreeStepKind::Removed:
-        return "Klicke das Blatt an, aus dem " + std::to_string(step.key) + " entfernt wird.";
+        return AfxTr("StepReasons", "Klicke das Blatt an, aus dem %1 entfernt wird.").arg(std::to_string(step.key));
     case TreeStepKind::Replaced:
-        return "Klicke den Schlüssel an, der an die Stelle von " + std::to_string(step.key) + " tritt.";
+        return AfxTr("StepReasons", "Klicke den Schlüssel an, der an die Stelle von %1 tritt.").arg(std::to_string(step.key));
     case TreeStepKind::Borrowed:
         if (const int lent = KeysToLend(step.secondKeys.count, step.halfPage); lent > 1)
-            return "Klicke den Nachbarn an, der " + steptexts_detail::CountWord(lent) + " Schlüssel abgibt.";
-        return "Klicke den Nachbarn an, der einen Schlüssel abgibt.";
+            return AfxTr("StepReasons", "Klicke den Nachbarn an, der %1 Schlüssel abgibt.")
+                .arg(steptexts_detail::CountWord(lent));
+        return AfxTr("StepReasons", "Klicke den Nachbarn an, der einen Schlüssel abgibt.");
     case TreeStepKind::Merged:
-        return "Klicke den Nachbarn an, mit dem verschmolzen wird.";
+        return AfxTr("StepReasons", "Klicke den Nachbarn an, mit dem verschmolzen wird.");
     default:
         return {};
     }

@@ -1,7 +1,7 @@
 // The steps of the tree put into words: every text of a step is made here
 // and nowhere else.
 //
-// - StepName: the German name of a step ("Teilung", "Verschmelzung", ...).
+// - StepName: the name of a step ("Teilung", "Verschmelzung", ...).
 // - OperationHeader: the header of an operation, "Einfügen 47" or
 //   "Löschen 20".
 // - StepSentence: the sentence that explains a step to a learner, as the
@@ -13,7 +13,9 @@
 // carries), never from the tree; where a text depends on the half-page size
 // n, it takes the step's. The texts of n = 2 are the classic ones; for other
 // n the repairs name the bound the page fell below ("hat nur noch 0
-// Schlüssel, weniger als n = 1"). Standard library only.
+// Schlüssel, weniger als n = 1"). Every text is a whole sentence in the
+// context "StepTexts", its keys put in as arguments, translated through
+// AfxTr (framework/core/Translation.h). Standard library only.
 #pragma once
 
 #include <algorithm>
@@ -23,33 +25,34 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/Translation.h"
 #include "tree/KeyList.h"
 #include "tree/TreeObserver.h"
 
-// The German name of a kind of step, as the panel and the command line show it.
-inline std::string_view StepName(TreeStepKind kind)
+// The name of a kind of step, as the panel and the command line show it.
+inline std::string StepName(TreeStepKind kind)
 {
     switch (kind) {
     case TreeStepKind::Present:
-        return "Vorhanden";
+        return AfxTr("StepTexts", "Vorhanden");
     case TreeStepKind::Inserted:
-        return "Eingefügt";
+        return AfxTr("StepTexts", "Eingefügt");
     case TreeStepKind::Split:
-        return "Teilung";
+        return AfxTr("StepTexts", "Teilung");
     case TreeStepKind::NewRoot:
-        return "Neue Wurzel";
+        return AfxTr("StepTexts", "Neue Wurzel");
     case TreeStepKind::NotFound:
-        return "Nicht gefunden";
+        return AfxTr("StepTexts", "Nicht gefunden");
     case TreeStepKind::Removed:
-        return "Entfernt";
+        return AfxTr("StepTexts", "Entfernt");
     case TreeStepKind::Replaced:
-        return "Ersetzt";
+        return AfxTr("StepTexts", "Ersetzt");
     case TreeStepKind::Borrowed:
-        return "Ausgleich";
+        return AfxTr("StepTexts", "Ausgleich");
     case TreeStepKind::Merged:
-        return "Verschmelzung";
+        return AfxTr("StepTexts", "Verschmelzung");
     case TreeStepKind::RootDropped:
-        return "Wurzel entfällt";
+        return AfxTr("StepTexts", "Wurzel entfällt");
     }
     return "?";
 }
@@ -58,7 +61,8 @@ inline std::string_view StepName(TreeStepKind kind)
 template <class Key>
 std::string OperationHeader(TreeOperation operation, const Key& key)
 {
-    return std::string(operation == TreeOperation::Insert ? "Einfügen " : "Löschen ") + std::to_string(key);
+    return (operation == TreeOperation::Insert ? AfxTr("StepTexts", "Einfügen %1") : AfxTr("StepTexts", "Löschen %1"))
+        .arg(std::to_string(key));
 }
 
 namespace steptexts_detail {
@@ -93,26 +97,30 @@ std::vector<Key> Merged(const TreeStep<Key>& step)
     return keys;
 }
 
-// "rechten" or "linken", as in "dem rechten Nachbarn".
-inline const char* Neighbour(TreeSide side)
-{
-    return side == TreeSide::Right ? "rechten" : "linken";
-}
-
-// "rechte" or "linke", as in "der rechte Nachbar".
-inline const char* NeighbourSubject(TreeSide side)
-{
-    return side == TreeSide::Right ? "rechte" : "linke";
-}
-
 // A small count in words, as in "mehr als zwei Schlüssel", "kann einen
 // abgeben" or "hätte sie fünf Schlüssel"; other counts in digits.
 inline std::string CountWord(int count)
 {
-    static constexpr const char* kWords[] = {"einen", "zwei", "drei",   "vier", "fünf",
-                                             "sechs", "sieben", "acht", "neun"};
-    if (count >= 1 && count <= 9)
-        return kWords[count - 1];
+    switch (count) {
+    case 1:
+        return AfxTr("StepTexts", "einen");
+    case 2:
+        return AfxTr("StepTexts", "zwei");
+    case 3:
+        return AfxTr("StepTexts", "drei");
+    case 4:
+        return AfxTr("StepTexts", "vier");
+    case 5:
+        return AfxTr("StepTexts", "fünf");
+    case 6:
+        return AfxTr("StepTexts", "sechs");
+    case 7:
+        return AfxTr("StepTexts", "sieben");
+    case 8:
+        return AfxTr("StepTexts", "acht");
+    case 9:
+        return AfxTr("StepTexts", "neun");
+    }
     return std::to_string(count);
 }
 
@@ -122,9 +130,8 @@ template <class Key>
 std::string TooFew(const TreeStep<Key>& step)
 {
     if (step.halfPage == 2)
-        return "hat zu wenig Schlüssel";
-    return "hat nur noch " + std::to_string(step.keys.count) + " Schlüssel, weniger als n = " +
-           std::to_string(step.halfPage);
+        return AfxTr("StepTexts", "hat zu wenig Schlüssel");
+    return AfxTr("StepTexts", "hat nur noch %1 Schlüssel, weniger als n = %2").arg(step.keys.count).arg(step.halfPage);
 }
 
 // The keys of a borrow's neighbour that follow the key coming down into the
@@ -171,13 +178,14 @@ std::pair<std::vector<Key>, std::vector<Key>> AfterBorrow(const TreeStep<Key>& s
 template <class Key>
 std::string KeysInWords(const std::vector<Key>& keys)
 {
-    std::string out;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == keys.size() ? " und " : ", ";
-        out += std::to_string(keys[i]);
-    }
-    return out;
+    if (keys.empty())
+        return {};
+    std::string out = std::to_string(keys.front());
+    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
+        out += ", " + std::to_string(keys[i]);
+    if (keys.size() == 1)
+        return out;
+    return AfxTr("StepTexts", "%1 und %2").arg(out).arg(std::to_string(keys.back()));
 }
 
 }  // namespace steptexts_detail
@@ -192,15 +200,19 @@ std::string StepSentence(const TreeStep<Key>& step)
     using namespace steptexts_detail;
     const std::string key = std::to_string(step.key);
     const std::string other = std::to_string(step.other);
+    const bool right = step.side == TreeSide::Right;
     switch (step.kind) {
     case TreeStepKind::Present:
-        return "Der Schlüssel " + key + " steht schon in der Seite " + BracketedKeys(step.keys) +
-               "; nichts ändert sich.";
+        return AfxTr("StepTexts", "Der Schlüssel %1 steht schon in der Seite %2; nichts ändert sich.")
+            .arg(key)
+            .arg(BracketedKeys(step.keys));
     case TreeStepKind::Inserted:
         if (step.keys.count == 0)
-            return "Der Baum ist leer: " + key + " wird der erste Schlüssel der Wurzel.";
-        return "Das Blatt " + BracketedKeys(step.keys) + " hat noch Platz: " + key + " wird eingefügt, es entsteht " +
-               BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key)) + ".";
+            return AfxTr("StepTexts", "Der Baum ist leer: %1 wird der erste Schlüssel der Wurzel.").arg(key);
+        return AfxTr("StepTexts", "Das Blatt %1 hat noch Platz: %2 wird eingefügt, es entsteht %3.")
+            .arg(BracketedKeys(step.keys))
+            .arg(key)
+            .arg(BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key)));
     case TreeStepKind::Split: {
         const std::vector<Key> all = KeyListOf(step.keys);
         const auto half = static_cast<std::size_t>(step.halfPage);
@@ -208,45 +220,91 @@ std::string StepSentence(const TreeStep<Key>& step)
         before.erase(before.begin() + step.slot);
         // The root has no parent yet: the step after says what becomes of
         // the middle key.
-        const char* rises = step.page.level == 0 ? " steigt auf." : " steigt in die Elternseite auf.";
-        return "Die Seite " + BracketedKeys(before) + " ist voll: mit " + other + " hätte sie " +
-               CountWord(static_cast<int>(all.size())) + " Schlüssel. Sie wird in " +
-               BracketedKeys(all.data(), half) + " und " + BracketedKeys(all.data() + half + 1, half) +
-               " geteilt, der mittlere Schlüssel " + key + rises;
+        return (step.page.level == 0 ? AfxTr("StepTexts", "Die Seite %1 ist voll: mit %2 hätte sie %3 Schlüssel. Sie wird "
+                                                          "in %4 und %5 geteilt, der mittlere Schlüssel %6 steigt auf.")
+                                     : AfxTr("StepTexts", "Die Seite %1 ist voll: mit %2 hätte sie %3 Schlüssel. Sie wird "
+                                                          "in %4 und %5 geteilt, der mittlere Schlüssel %6 steigt in die "
+                                                          "Elternseite auf."))
+            .arg(BracketedKeys(before))
+            .arg(other)
+            .arg(CountWord(static_cast<int>(all.size())))
+            .arg(BracketedKeys(all.data(), half))
+            .arg(BracketedKeys(all.data() + half + 1, half))
+            .arg(key);
     }
     case TreeStepKind::NewRoot:
-        return "Die geteilte Seite war die Wurzel und hat keine Elternseite: " + key +
-               " wird die neue Wurzel, der Baum wächst an der Wurzel um eine Ebene.";
+        return AfxTr("StepTexts", "Die geteilte Seite war die Wurzel und hat keine Elternseite: %1 wird die neue Wurzel, der "
+                                  "Baum wächst an der Wurzel um eine Ebene.")
+            .arg(key);
     case TreeStepKind::NotFound:
-        return "Der Schlüssel " + key + " ist nicht vorhanden; nichts ändert sich.";
+        return AfxTr("StepTexts", "Der Schlüssel %1 ist nicht vorhanden; nichts ändert sich.").arg(key);
     case TreeStepKind::Removed:
-        return key + " wird aus dem Blatt " + BracketedKeys(step.keys) + " entfernt, es bleibt " +
-               BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1))) + ".";
+        return AfxTr("StepTexts", "%1 wird aus dem Blatt %2 entfernt, es bleibt %3.")
+            .arg(key)
+            .arg(BracketedKeys(step.keys))
+            .arg(BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1))));
     case TreeStepKind::Replaced:
-        return key + " steht in einer inneren Seite und wird durch seinen Vorgänger " + other +
-               " ersetzt, den größten Schlüssel seines linken Teilbaums; " + other + " verlässt dafür das Blatt " +
-               BracketedKeys(step.secondKeys) + ".";
+        return AfxTr("StepTexts", "%1 steht in einer inneren Seite und wird durch seinen Vorgänger %2 ersetzt, den größten "
+                                  "Schlüssel seines linken Teilbaums; %2 verlässt dafür das Blatt %3.")
+            .arg(key)
+            .arg(other)
+            .arg(BracketedKeys(step.secondKeys));
     case TreeStepKind::Borrowed: {
+        // %1 the page, %2 how it falls short, %3 the neighbour, %4 the
+        // half-page size and %5 the keys it lends, in words, %6 the key
+        // coming down; then the keys that follow it (when any), the key
+        // rising and the two pages it leaves.
         const std::vector<Key> following = Following(step);
-        const std::string follow =
-            following.empty() ? std::string()
-                              : KeysInWords(following) + (following.size() == 1 ? " rückt" : " rücken") + " vom " +
-                                    Neighbour(step.side) + " Nachbarn nach, ";
-        const auto [left, right] = AfterBorrow(step);
-        return BracketedKeys(step.keys) + " " + TooFew(step) + ", aber der " + NeighbourSubject(step.side) +
-               " Nachbar " + BracketedKeys(step.secondKeys) + " hat mehr als " + CountWord(step.halfPage) +
-               " Schlüssel und kann " + CountWord(KeysToLend(step.secondKeys.count, step.halfPage)) + " abgeben: " + key +
-               " kommt aus der Elternseite herunter, " + follow + other + " steigt vom " + Neighbour(step.side) +
-               " Nachbarn in die Elternseite auf. Es entstehen " + BracketedKeys(left) + " und " +
-               BracketedKeys(right) + ".";
+        AfxText text =
+            following.empty()
+                ? (right ? AfxTr("StepTexts", "%1 %2, aber der rechte Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 steigt vom rechten "
+                                              "Nachbarn in die Elternseite auf. Es entstehen %8 und %9.")
+                         : AfxTr("StepTexts", "%1 %2, aber der linke Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 steigt vom linken "
+                                              "Nachbarn in die Elternseite auf. Es entstehen %8 und %9."))
+            : following.size() == 1
+                ? (right ? AfxTr("StepTexts", "%1 %2, aber der rechte Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rückt vom rechten "
+                                              "Nachbarn nach, %8 steigt vom rechten Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10.")
+                         : AfxTr("StepTexts", "%1 %2, aber der linke Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rückt vom linken "
+                                              "Nachbarn nach, %8 steigt vom linken Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10."))
+                : (right ? AfxTr("StepTexts", "%1 %2, aber der rechte Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rücken vom rechten "
+                                              "Nachbarn nach, %8 steigt vom rechten Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10.")
+                         : AfxTr("StepTexts", "%1 %2, aber der linke Nachbar %3 hat mehr als %4 Schlüssel und kann %5 "
+                                              "abgeben: %6 kommt aus der Elternseite herunter, %7 rücken vom linken "
+                                              "Nachbarn nach, %8 steigt vom linken Nachbarn in die Elternseite auf. Es "
+                                              "entstehen %9 und %10."));
+        text.arg(BracketedKeys(step.keys))
+            .arg(TooFew(step))
+            .arg(BracketedKeys(step.secondKeys))
+            .arg(CountWord(step.halfPage))
+            .arg(CountWord(KeysToLend(step.secondKeys.count, step.halfPage)))
+            .arg(key);
+        if (!following.empty())
+            text.arg(KeysInWords(following));
+        const auto [left, rightPage] = AfterBorrow(step);
+        return text.arg(other).arg(BracketedKeys(left)).arg(BracketedKeys(rightPage));
     }
     case TreeStepKind::Merged:
-        return BracketedKeys(step.keys) + " " + TooFew(step) + ", und der " + NeighbourSubject(step.side) + " Nachbar " +
-               BracketedKeys(step.secondKeys) + " hat keinen übrig: beide werden mit " + key +
-               " aus der Elternseite zu " + BracketedKeys(Merged(step)) + " verschmolzen.";
+        return (right ? AfxTr("StepTexts", "%1 %2, und der rechte Nachbar %3 hat keinen übrig: beide werden mit %4 aus der "
+                                           "Elternseite zu %5 verschmolzen.")
+                      : AfxTr("StepTexts", "%1 %2, und der linke Nachbar %3 hat keinen übrig: beide werden mit %4 aus der "
+                                           "Elternseite zu %5 verschmolzen."))
+            .arg(BracketedKeys(step.keys))
+            .arg(TooFew(step))
+            .arg(BracketedKeys(step.secondKeys))
+            .arg(key)
+            .arg(BracketedKeys(Merged(step)));
     case TreeStepKind::RootDropped:
-        return "Die Wurzel hat keinen Schlüssel mehr: ihr einziges Kind " + BracketedKeys(step.secondKeys) +
-               " wird die neue Wurzel, der Baum verliert eine Ebene.";
+        return AfxTr("StepTexts", "Die Wurzel hat keinen Schlüssel mehr: ihr einziges Kind %1 wird die neue Wurzel, der "
+                                  "Baum verliert eine Ebene.")
+            .arg(BracketedKeys(step.secondKeys));
     }
     return {};
 }
@@ -258,12 +316,13 @@ template <class Key>
 std::string StepLine(const TreeStep<Key>& step)
 {
     using namespace steptexts_detail;
-    std::string line = "  " + std::string(StepName(step.kind)) + ": ";
+    const std::string line = "  " + StepName(step.kind) + ": ";
     const std::string key = std::to_string(step.key);
     const std::string other = std::to_string(step.other);
+    const bool right = step.side == TreeSide::Right;
     switch (step.kind) {
     case TreeStepKind::Present:
-        return line + key + " steht schon in " + BracketedKeys(step.keys);
+        return line + AfxTr("StepTexts", "%1 steht schon in %2").arg(key).arg(BracketedKeys(step.keys));
     case TreeStepKind::Inserted:
         return line + key + " → " + BracketedKeys(With(step.keys, static_cast<std::size_t>(step.slot - 1), step.key));
     case TreeStepKind::Split: {
@@ -271,33 +330,55 @@ std::string StepLine(const TreeStep<Key>& step)
         const auto half = static_cast<std::size_t>(step.halfPage);
         std::vector<Key> before = all;
         before.erase(before.begin() + step.slot);
-        return line + BracketedKeys(before) + " + " + other + " → " + BracketedKeys(all.data(), half) + " " +
-               BracketedKeys(all.data() + half + 1, half) + ", " + key + " steigt auf";
+        return line + AfxTr("StepTexts", "%1 + %2 → %3 %4, %5 steigt auf")
+                          .arg(BracketedKeys(before))
+                          .arg(other)
+                          .arg(BracketedKeys(all.data(), half))
+                          .arg(BracketedKeys(all.data() + half + 1, half))
+                          .arg(key);
     }
     case TreeStepKind::NewRoot:
-        return line + "[" + key + "], eine Ebene mehr";
+        return line + AfxTr("StepTexts", "[%1], eine Ebene mehr").arg(key);
     case TreeStepKind::NotFound:
         return line + key;
     case TreeStepKind::Removed:
-        return line + key + " aus " + BracketedKeys(step.keys) + " → " +
-               BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1)));
+        return line + AfxTr("StepTexts", "%1 aus %2 → %3")
+                          .arg(key)
+                          .arg(BracketedKeys(step.keys))
+                          .arg(BracketedKeys(Without(step.keys, static_cast<std::size_t>(step.slot - 1))));
     case TreeStepKind::Replaced:
-        return line + key + " durch den Vorgänger " + other + " aus " + BracketedKeys(step.secondKeys) + " → " +
-               BracketedKeys(Without(step.secondKeys, static_cast<std::size_t>(step.secondKeys.count - 1)));
+        return line + AfxTr("StepTexts", "%1 durch den Vorgänger %2 aus %3 → %4")
+                          .arg(key)
+                          .arg(other)
+                          .arg(BracketedKeys(step.secondKeys))
+                          .arg(BracketedKeys(Without(step.secondKeys, static_cast<std::size_t>(step.secondKeys.count - 1))));
     case TreeStepKind::Borrowed: {
+        // The page, the neighbour, the key coming down, the keys that follow
+        // it (when any), the key rising.
         const std::vector<Key> following = Following(step);
-        const std::string follow = following.empty() ? std::string()
-                                                     : KeysInWords(following) +
-                                                           (following.size() == 1 ? " rückt" : " rücken") + " nach, ";
-        return line + BracketedKeys(step.keys) + " mit dem " + Neighbour(step.side) + " Nachbarn " +
-               BracketedKeys(step.secondKeys) + ": " + key + " kommt herunter, " + follow + other + " steigt auf";
+        AfxText text =
+            following.empty()
+                ? (right ? AfxTr("StepTexts", "%1 mit dem rechten Nachbarn %2: %3 kommt herunter, %4 steigt auf")
+                         : AfxTr("StepTexts", "%1 mit dem linken Nachbarn %2: %3 kommt herunter, %4 steigt auf"))
+            : following.size() == 1
+                ? (right ? AfxTr("StepTexts", "%1 mit dem rechten Nachbarn %2: %3 kommt herunter, %4 rückt nach, %5 steigt auf")
+                         : AfxTr("StepTexts", "%1 mit dem linken Nachbarn %2: %3 kommt herunter, %4 rückt nach, %5 steigt auf"))
+                : (right ? AfxTr("StepTexts", "%1 mit dem rechten Nachbarn %2: %3 kommt herunter, %4 rücken nach, %5 steigt auf")
+                         : AfxTr("StepTexts", "%1 mit dem linken Nachbarn %2: %3 kommt herunter, %4 rücken nach, %5 steigt auf"));
+        text.arg(BracketedKeys(step.keys)).arg(BracketedKeys(step.secondKeys)).arg(key);
+        if (!following.empty())
+            text.arg(KeysInWords(following));
+        return line + text.arg(other);
     }
     case TreeStepKind::Merged:
-        return line + BracketedKeys(step.keys) + " mit dem " + Neighbour(step.side) + " Nachbarn " +
-               BracketedKeys(step.secondKeys) + ", " + key + " kommt herunter → " + BracketedKeys(Merged(step));
+        return line + (right ? AfxTr("StepTexts", "%1 mit dem rechten Nachbarn %2, %3 kommt herunter → %4")
+                             : AfxTr("StepTexts", "%1 mit dem linken Nachbarn %2, %3 kommt herunter → %4"))
+                          .arg(BracketedKeys(step.keys))
+                          .arg(BracketedKeys(step.secondKeys))
+                          .arg(key)
+                          .arg(BracketedKeys(Merged(step)));
     case TreeStepKind::RootDropped:
-        return line + BracketedKeys(step.secondKeys) + " wird die Wurzel, eine Ebene weniger";
+        return line + AfxTr("StepTexts", "%1 wird die Wurzel, eine Ebene weniger").arg(BracketedKeys(step.secondKeys));
     }
     return line;
 }
-

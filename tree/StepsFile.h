@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "tree/TreeObserver.h"
 
 struct ScriptOperation {
@@ -43,7 +44,7 @@ struct ScriptOperation {
 
 struct ScriptError {
     int line = 0;         // 1-based
-    std::string message;  // German, beginning with "Zeile N: "
+    std::string message;  // in the language chosen, beginning with "Zeile N: "
 };
 
 // A comment of a steps file ("# ..."), with what follows the "#", standing
@@ -116,7 +117,7 @@ public:
         if (!m_started)
             Begin();
         if (!m_error && m_pending != 0)
-            Fail("kein gültiger UTF-8-Text.");
+            Fail(AfxTr("StepsFile", "kein gültiger UTF-8-Text."));
         if (!m_error && m_lineBegun)
             EndLine();
         if (m_error) {
@@ -162,14 +163,14 @@ private:
         }
         if (c == '\n') {
             if (m_pending != 0)
-                return Fail("kein gültiger UTF-8-Text.");
+                return Fail(AfxTr("StepsFile", "kein gültiger UTF-8-Text."));
             EndLine();
             return;
         }
         if (!Utf8(static_cast<unsigned char>(c)))
-            return Fail("kein gültiger UTF-8-Text.");
+            return Fail(AfxTr("StepsFile", "kein gültiger UTF-8-Text."));
         if (c == '\0')
-            return Fail("enthält ein Nullzeichen.");
+            return Fail(AfxTr("StepsFile", "enthält ein Nullzeichen."));
         // What a message quotes: the line from its first character on.
         if (!m_shown.empty() || !stepsfile_detail::IsBlank(c)) {
             if (m_shown.size() < kShown)
@@ -225,7 +226,7 @@ private:
 
     void Fail(const std::string& why)
     {
-        m_error = ScriptError{m_number, "Zeile " + std::to_string(m_number) + ": " + why};
+        m_error = ScriptError{m_number, AfxTr("StepsFile", "Zeile %1: %2").arg(m_number).arg(why)};
         m_operations.clear();
     }
 
@@ -264,8 +265,9 @@ private:
                             (line[1] >= '0' && line[1] <= '9')))
             return HalfPageLine(Trim(line.substr(1)));
         if (sign != '+' && sign != '-') {
-            return Fail((shownCut ? AfxQuote(shown) : AfxQuote(Trim(shown))) +
-                        " ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen.");
+            return Fail(AfxTr("StepsFile",
+                              "%1 ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen.")
+                            .arg(shownCut ? AfxQuote(shown) : AfxQuote(Trim(shown))));
         }
         const std::string_view keyText = Trim(line.substr(1));
         const DecimalNumber key = AfxParseDecimal(keyText, 0, 65535);
@@ -273,12 +275,12 @@ private:
         case DecimalNumber::Fault::none:
             break;
         case DecimalNumber::Fault::empty:
-            return Fail("nach „" + std::string(1, sign) + "“ fehlt der Schlüssel.");
+            return Fail(AfxTr("StepsFile", "nach „%1“ fehlt der Schlüssel.").arg(std::string(1, sign)));
         case DecimalNumber::Fault::notDigits:
-            return Fail(AfxQuote(keyText) + " ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, "
-                                            "nur aus Ziffern.");
+            return Fail(AfxTr("StepsFile", "%1 ist kein Schlüssel: erwartet wird eine ganze Zahl von 0 bis 65535, nur aus Ziffern.")
+                            .arg(AfxQuote(keyText)));
         case DecimalNumber::Fault::outOfRange:
-            return Fail(AfxQuote(keyText) + " ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.");
+            return Fail(AfxTr("StepsFile", "%1 ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.").arg(AfxQuote(keyText)));
         }
         m_operations.push_back(ScriptOperation{sign == '+' ? TreeOperation::Insert : TreeOperation::Remove,
                                                static_cast<std::uint16_t>(key.value)});
@@ -288,22 +290,24 @@ private:
     void HalfPageLine(std::string_view value)
     {
         if (m_halfPage)
-            return Fail("die halbe Seitengröße steht schon in Zeile " + std::to_string(m_halfPageLine) +
-                        ": eine Schrittdatei hat höchstens eine Zeile „n …“.");
+            return Fail(AfxTr("StepsFile", "die halbe Seitengröße steht schon in Zeile %1: eine Schrittdatei hat "
+                                           "höchstens eine Zeile „n …“.")
+                            .arg(m_halfPageLine));
         if (!m_operations.empty())
-            return Fail("„n“ steht nach dem ersten Schritt: die halbe Seitengröße gilt für die ganze Datei und "
-                        "steht vor ihrem ersten Schritt.");
+            return Fail(AfxTr("StepsFile", "„n“ steht nach dem ersten Schritt: die halbe Seitengröße gilt für die ganze "
+                                           "Datei und steht vor ihrem ersten Schritt."));
         const DecimalNumber n = AfxParseDecimal(value, kScriptLeastHalfPage, kScriptMostHalfPage);
         switch (n.fault) {
         case DecimalNumber::Fault::none:
             break;
         case DecimalNumber::Fault::empty:
-            return Fail("nach „n“ fehlt die halbe Seitengröße: erwartet wird „n 1“ bis „n 4“.");
+            return Fail(AfxTr("StepsFile", "nach „n“ fehlt die halbe Seitengröße: erwartet wird „n 1“ bis „n 4“."));
         case DecimalNumber::Fault::notDigits:
-            return Fail(AfxQuote(value) + " ist keine halbe Seitengröße: erwartet wird eine ganze Zahl von 1 bis 4, "
-                                          "nur aus Ziffern.");
+            return Fail(AfxTr("StepsFile", "%1 ist keine halbe Seitengröße: erwartet wird eine ganze Zahl von 1 bis 4, "
+                                           "nur aus Ziffern.")
+                            .arg(AfxQuote(value)));
         case DecimalNumber::Fault::outOfRange:
-            return Fail(AfxQuote(value) + " ist keine halbe Seitengröße: erlaubt sind 1 bis 4.");
+            return Fail(AfxTr("StepsFile", "%1 ist keine halbe Seitengröße: erlaubt sind 1 bis 4.").arg(AfxQuote(value)));
         }
         m_halfPage = static_cast<int>(n.value);
         m_halfPageLine = m_number;

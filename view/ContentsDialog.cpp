@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/Translation.h"
 #include "res/Resource.h"
 #include "tree/ContentsListing.h"
 
@@ -30,6 +31,7 @@ bool CContentsDialog::OnInitDialog()
         m_pAnyTree->Visit([&](const auto& tree) { ForEachContentsLine(tree, m_levelOrder != 0, add); });
 
     if (CWnd* order = GetDlgItem(static_cast<int>(IDC_CONTENTS_ORDER)))
-        order->SetWindowText(m_levelOrder != 0 ? "BFS: Levelorder" : "DFS: Inorder");
+        order->SetWindowText(m_levelOrder != 0 ? AfxTr("ContentsDialog", "BFS: Levelorder")
+                                               : AfxTr("ContentsDialog", "DFS: Inorder"));
     return true;
 }

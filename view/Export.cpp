@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -16,8 +17,9 @@
 #include "framework/BoundsDC.h"
 #include "framework/DC.h"
 #include "framework/SvgDC.h"
-#include "framework/core/TextInput.h"
 #include "framework/core/File.h"
+#include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(QIODe
     file.open(QIODevice::WriteOnly);
     if (!write(file)) {
         if (reason.isEmpty())
-            reason = QStringLiteral("Die Zeichnung konnte nicht erzeugt werden.");
+            reason = QCoreApplication::translate("Export", "Die Zeichnung konnte nicht erzeugt werden.");
         return false;
     }
     return AfxWriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
@@ -129,12 +131,14 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
                    std::string* note)
 {
     auto fail = [&](const QString& reason) {
-        error = "Die Datei " + AfxQuoteWhole(path) + " kann nicht geschrieben werden: " + reason.toStdString();
+        error = AfxTr("Export", "Die Datei %1 kann nicht geschrieben werden: %2")
+                    .arg(AfxQuoteWhole(path))
+                    .arg(reason.toStdString());
         return false;
     };
     const ExportFormat format = ExportFormatOf(path);
     if (format == ExportFormat::unknown)
-        return fail(QStringLiteral("Erlaubt sind die Endungen .png, .svg und .pdf."));
+        return fail(QCoreApplication::translate("Export", "Erlaubt sind die Endungen .png, .svg und .pdf."));
 
     CMirvakView view;
     view.SetDocument(&document);
@@ -169,8 +173,8 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     QSize size = ScaledSize(canvas, scale);
     if (format == ExportFormat::png && !PngFits(canvas, scale)) {
         const QString help = options.pngTooLarge ? QString::fromStdString(options.pngTooLarge(canvas))
-                                                 : QStringLiteral("; SVG oder PDF oder eine kleinere Auflösung wählen.");
-        return fail(QStringLiteral("Die Zeichnung wäre mit %1 × %2 Bildpunkten zu groß für ein PNG-Bild")
+                                                 : QCoreApplication::translate("Export", "; SVG oder PDF oder eine kleinere Auflösung wählen.");
+        return fail(QCoreApplication::translate("Export", "Die Zeichnung wäre mit %1 × %2 Bildpunkten zu groß für ein PNG-Bild")
                         .arg(size.width())
                         .arg(size.height()) +
                     help);
@@ -183,12 +187,14 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
             scale = std::min({scale, (mostUnits - 0.5) / canvas.cx, (mostUnits - 0.5) / canvas.cy});
             size = ScaledSize(canvas, scale).boundedTo(QSize(mostUnits, mostUnits));
             if (note != nullptr)
-                *note = "Die Zeichnung wäre mit " + std::to_string(Points(asked.width())) + " × " +
-                        std::to_string(Points(asked.height())) +
-                        " Punkt größer, als PDF-Programme eine Seite öffnen (höchstens " + std::to_string(kMostPdfSide) +
-                        " Punkt je Seite); in " + AfxQuoteWhole(path) + " ist sie auf " +
-                        std::to_string(PageSide(size.width())) + " × " + std::to_string(PageSide(size.height())) +
-                        " Punkt verkleinert.";
+                *note = AfxTr("Export", "Die Zeichnung wäre mit %1 × %2 Punkt größer, als PDF-Programme eine Seite "
+                                        "öffnen (höchstens %3 Punkt je Seite); in %4 ist sie auf %5 × %6 Punkt verkleinert.")
+                            .arg(Points(asked.width()))
+                            .arg(Points(asked.height()))
+                            .arg(kMostPdfSide)
+                            .arg(AfxQuoteWhole(path))
+                            .arg(PageSide(size.width()))
+                            .arg(PageSide(size.height()));
         }
     }
 
@@ -198,7 +204,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         case ExportFormat::png: {
             QImage image(size, QImage::Format_RGB32);
             if (image.isNull()) {
-                reason = QStringLiteral("Für das Bild ist nicht genug Speicher frei.");
+                reason = QCoreApplication::translate("Export", "Für das Bild ist nicht genug Speicher frei.");
                 return false;
             }
             QPainter painter(&image);
@@ -215,7 +221,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
             const CPoint origin = Origin(shift, scale);
             dc.SetViewportOrg(origin.x, origin.y);
             view.OnDraw(&dc);
-            const std::string svg = dc.Document("B-Baum");
+            const std::string svg = dc.Document(AfxTr("Export", "B-Baum").str());
             return file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
         }
         case ExportFormat::pdf: {
@@ -226,7 +232,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
             pdf.setPageSize(QPageSize(QSize(PageSide(size.width()), PageSide(size.height())), QPageSize::Point,
                                       QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf.setTitle(QStringLiteral("B-Baum"));
+            pdf.setTitle(QCoreApplication::translate("Export", "B-Baum"));
             QPainter painter(&pdf);
             Draw(view, painter, QSize(std::max(size.width(), pdf.width()), std::max(size.height(), pdf.height())),
                  scale, shift);

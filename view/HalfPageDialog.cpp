@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/Translation.h"
 #include "res/Resource.h"
 
 BEGIN_MESSAGE_MAP(CHalfPageDialog, CDialog)
@@ -30,11 +31,13 @@ void CHalfPageDialog::OnHalfPageChanged()
     if (index < 0)
         return;
     const int n = static_cast<int>(index) + kFirstHalfPage;
-    const std::string least = std::to_string(n);
-    const std::string most = std::to_string(2 * n);
-    const std::string pages = "n = " + least + ": Seiten mit " + least + " bis " + most +
-                              " Schlüsseln, die Wurzel 1 bis " + most +
-                              (n == 1 ? " (ein 2-3-Baum)" : n == 2 ? " (die Vorgabe)" : "");
+    std::string pages;
+    if (n == 1)
+        pages = AfxTr("HalfPageDialog", "n = 1: Seiten mit 1 bis 2 Schlüsseln, die Wurzel 1 bis 2 (ein 2-3-Baum)");
+    else if (n == 2)
+        pages = AfxTr("HalfPageDialog", "n = 2: Seiten mit 2 bis 4 Schlüsseln, die Wurzel 1 bis 4 (die Vorgabe)");
+    else
+        pages = AfxTr("HalfPageDialog", "n = %1: Seiten mit %1 bis %2 Schlüsseln, die Wurzel 1 bis %2").arg(n).arg(2 * n);
     if (CWnd* text = GetDlgItem(static_cast<int>(IDC_HALF_PAGE_PAGES)))
         text->SetWindowText(pages);
 }

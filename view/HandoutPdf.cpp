@@ -1,5 +1,6 @@
 #include "view/HandoutPdf.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageSize>
 
@@ -132,7 +133,7 @@ QRect CHandoutPdf::Picture(const TreePicture& picture, const QRect& area, double
     }
     m_painter.restore();
     if (drawn.isNull())
-        Text(QStringLiteral("(der leere Baum)"), area.left(), area.top() + (middle ? area.height() / 2 : 0),
+        Text(QCoreApplication::translate("HandoutPdf", "(der leere Baum)"), area.left(), area.top() + (middle ? area.height() / 2 : 0),
              area.width(), 10, false, Qt::AlignHCenter, QColor(110, 110, 110));
     return drawn;
 }

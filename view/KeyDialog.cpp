@@ -1,5 +1,6 @@
 #include "view/KeyDialog.h"
 
+#include "framework/core/Translation.h"
 #include "res/Resource.h"
 
 CKeyDialog::CKeyDialog(int insertMode, CWnd* parent) : CDialog(IDD_KEY, parent), m_key(0), m_insertMode(insertMode) {}
@@ -15,6 +16,6 @@ bool CKeyDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (m_insertMode == 0)
-        SetWindowText("Löschen aus B-Baum");
+        SetWindowText(AfxTr("KeyDialog", "Löschen aus B-Baum"));
     return true;
 }

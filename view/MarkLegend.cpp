@@ -1,7 +1,8 @@
 #include "view/MarkLegend.h"
 
-#include <QPainter>
+#include <QCoreApplication>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <vector>
 
@@ -22,16 +23,16 @@ constexpr std::uint16_t kSample = 47;
 const std::vector<Entry>& Entries()
 {
     static const std::vector<Entry> entries = {
-        {"betroffen", PageMark{{}, {}, PageRole::Concerned}},
-        {"zu voll / zu leer", PageMark{{}, {}, PageRole::Overfull}},
-        {"Nachbar", PageMark{{}, {}, PageRole::Neighbour}},
-        {"Elternseite", PageMark{{}, {}, PageRole::Parent}},
-        {"danach", PageMark{{}, {}, PageRole::Result}},
-        {"eingefügt", PageMark{{}, {{kSample, KeyRole::Inserted}}, PageRole::Concerned}},
-        {"gefunden", PageMark{{}, {{kSample, KeyRole::Found}}, PageRole::Concerned}},
-        {"entfernt", PageMark{{}, {{kSample, KeyRole::Removed}}, PageRole::Concerned}},
-        {"steigt auf", PageMark{{}, {{kSample, KeyRole::Rising}}, PageRole::Concerned}},
-        {"kommt herab", PageMark{{}, {{kSample, KeyRole::Descending}}, PageRole::Concerned}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "betroffen"), PageMark{{}, {}, PageRole::Concerned}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "zu voll / zu leer"), PageMark{{}, {}, PageRole::Overfull}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "Nachbar"), PageMark{{}, {}, PageRole::Neighbour}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "Elternseite"), PageMark{{}, {}, PageRole::Parent}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "danach"), PageMark{{}, {}, PageRole::Result}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "eingefügt"), PageMark{{}, {{kSample, KeyRole::Inserted}}, PageRole::Concerned}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "gefunden"), PageMark{{}, {{kSample, KeyRole::Found}}, PageRole::Concerned}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "entfernt"), PageMark{{}, {{kSample, KeyRole::Removed}}, PageRole::Concerned}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "steigt auf"), PageMark{{}, {{kSample, KeyRole::Rising}}, PageRole::Concerned}},
+        {QT_TRANSLATE_NOOP("MarkLegend", "kommt herab"), PageMark{{}, {{kSample, KeyRole::Descending}}, PageRole::Concerned}},
     };
     return entries;
 }
@@ -41,15 +42,15 @@ const std::vector<Entry>& Entries()
 CMarkLegend::CMarkLegend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("markLegend"));
-    setToolTip(QStringLiteral("Was die Markierungen in der Zeichnung bedeuten: links die der Seiten, rechts die "
-                              "der Schlüssel"));
+    setToolTip(QCoreApplication::translate("MarkLegend", "Was die Markierungen in der Zeichnung bedeuten: links die der "
+                                                         "Seiten, rechts die der Schlüssel"));
 }
 
 QStringList CMarkLegend::Meanings()
 {
     QStringList meanings;
     for (const Entry& e : Entries())
-        meanings << QString::fromUtf8(e.meaning);
+        meanings << QCoreApplication::translate("MarkLegend", e.meaning);
     return meanings;
 }
 
@@ -93,7 +94,7 @@ void CMarkLegend::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::Text));
         const QRect room(left + slot + 8, top - 3, columnWidth - slot - 14, text.cy + 6);
         painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(QString::fromUtf8(entries[i].meaning), Qt::ElideRight,
+                         painter.fontMetrics().elidedText(QCoreApplication::translate("MarkLegend", entries[i].meaning), Qt::ElideRight,
                                                           room.width()));
         painter.setPen(QPen(Qt::black, 0));
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
@@ -17,10 +18,12 @@
 #include <QWidget>
 
 #include "app/MirvakDoc.h"
-#include "framework/core/AfxRes.h"
 #include "framework/DC.h"
-#include "framework/core/UserPrompts.h"
 #include "framework/WinApp.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/Resources.h"
+#include "framework/core/Translation.h"
+#include "framework/core/UserPrompts.h"
 #include "res/Resource.h"
 #include "res/Texts.h"
 #include "view/ContentsDialog.h"
@@ -244,7 +247,7 @@ void CMirvakView::ShowZoom()
     QWidget* widget = GetSafeHwnd();
     auto* window = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
     if (window != nullptr && window->statusBar() != nullptr)
-        window->statusBar()->showMessage(QStringLiteral("Zoom: %1 %").arg(m_zoom), 2000);
+        window->statusBar()->showMessage(QCoreApplication::translate("MirvakView", "Zoom: %1 %").arg(m_zoom), 2000);
 }
 
 bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
@@ -462,7 +465,7 @@ void CMirvakView::OnDeleteKey()
     if (dialog.DoModal() != IDOK)
         return;
     if (!GetDocument()->RemoveKey(static_cast<std::uint16_t>(dialog.m_key)))
-        AfxMessageBox(kKeyNotPresentText, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxResourceText(kKeyNotPresentText), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI) { pCmdUI->Enable(!GetDocument()->Tree().IsEmpty()); }
@@ -535,24 +538,24 @@ void CMirvakView::OnExportDrawing()
         int scale;  // for PNG: device pixels per unit
     };
     static constexpr Choice choices[] = {
-        {"PNG-Bild, doppelte Auflösung (*.png)", 2},
-        {"PNG-Bild, einfache Auflösung (*.png)", 1},
-        {"PNG-Bild, vierfache Auflösung (*.png)", 4},
-        {"SVG-Grafik (*.svg)", 1},
-        {"PDF-Dokument (*.pdf)", 1},
+        {AFX_TEXT("MirvakView", "PNG-Bild, doppelte Auflösung (*.png)"), 2},
+        {AFX_TEXT("MirvakView", "PNG-Bild, einfache Auflösung (*.png)"), 1},
+        {AFX_TEXT("MirvakView", "PNG-Bild, vierfache Auflösung (*.png)"), 4},
+        {AFX_TEXT("MirvakView", "SVG-Grafik (*.svg)"), 1},
+        {AFX_TEXT("MirvakView", "PDF-Dokument (*.pdf)"), 1},
     };
     CFilePrompt prompt;
     prompt.open = false;
-    prompt.caption = "Exportieren";
+    prompt.caption = AfxTr("MirvakView", "Exportieren");
     for (const Choice& choice : choices)
-        prompt.filters.emplace_back(choice.filter);
+        prompt.filters.push_back(AfxTr("MirvakView", choice.filter));
     prompt.allFiles = false;
     // Cut to the tree unless the user last chose the whole canvas.
     const bool crop = AfxGetApp() == nullptr || AfxGetApp()->Profile()->value(kCropExportSetting, true).toBool();
-    prompt.checks.push_back(CPromptCheck{"Auf den Baum &zuschneiden", crop});
+    prompt.checks.push_back(CPromptCheck{AfxTr("MirvakView", "Auf den Baum &zuschneiden"), crop});
     // The document's name without its extension; the chosen kind's follows.
     const QString title = QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName();
-    std::string path = title.isEmpty() ? std::string("B-Baum") : title.toStdString();
+    std::string path = title.isEmpty() ? AfxTr("MirvakView", "B-Baum").str() : title.toStdString();
     if (!AfxGetUserPrompts().PromptFileName(path, prompt))
         return;
 

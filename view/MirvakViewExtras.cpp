@@ -1,6 +1,7 @@
 // The view's Extras menu: the step panel, searching a key, filling the tree
 // at random, steps files, and the tree's half-page size.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProgressDialog>
@@ -17,6 +18,7 @@
 #include "framework/core/AfxRes.h"
 #include "framework/core/File.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 #include "tree/FillKeys.h"
 #include "tree/StepsFile.h"
@@ -37,12 +39,12 @@ public:
     bool OnInitDialog() override
     {
         CKeyDialog::OnInitDialog();
-        SetWindowText("Suchen im B-Baum");
+        SetWindowText(AfxTr("MirvakView", "Suchen im B-Baum"));
         return true;
     }
 };
 
-const char* const kStepsFilter = "Schrittdateien (*.txt)";
+const char* const kStepsFilter = AFX_TEXT("MirvakView", "Schrittdateien (*.txt)");
 const char* const kStepsExtension = ".txt";
 
 // The name of the file as the user knows it.
@@ -118,8 +120,11 @@ void CMirvakView::OnSearchKey()
         return;
     const auto key = static_cast<std::uint16_t>(dialog.m_key);
     const CMirvakDoc::SearchResult result = GetDocument()->SearchKey(key);
-    SetStatusText(result.found ? "Schlüssel " + std::to_string(key) + " gefunden auf Ebene " + std::to_string(result.level)
-                               : "Schlüssel " + std::to_string(key) + " ist nicht vorhanden");
+    SetStatusText(result.found ? AfxTr("MirvakView", "Schlüssel %1 gefunden auf Ebene %2")
+                                     .arg(std::to_string(key))
+                                     .arg(result.level)
+                                     .str()
+                               : AfxTr("MirvakView", "Schlüssel %1 ist nicht vorhanden").arg(std::to_string(key)).str());
     // The page where the search ended in sight, with the panel or without.
     if (const TreePicture* picture = GetDocument()->Picture(); picture != nullptr && !picture->marks.empty())
         BringIntoSight({picture->marks.back().path});
@@ -134,21 +139,21 @@ void CMirvakView::OnRandomFill()
     const RandomFillChoice& choice = m_randomFill;
 
     std::vector<std::uint16_t> keys;
-    std::string title = "Zufällig füllen: " + std::to_string(choice.count) + " Schlüssel";
+    std::string title;
     switch (choice.order) {
     case RandomFillChoice::Order::Random: {
         const std::uint32_t seed = choice.seed ? *choice.seed : std::random_device{}();
         keys = RandomKeys(choice.count, seed);
-        title += ", zufällig (Startwert " + std::to_string(seed) + ")";
+        title = AfxTr("MirvakView", "Zufällig füllen: %1 Schlüssel, zufällig (Startwert %2)").arg(choice.count).arg(seed);
         break;
     }
     case RandomFillChoice::Order::Ascending:
         keys = FillKeys(FillOrder::Ascending, choice.count);
-        title += ", aufsteigend";
+        title = AfxTr("MirvakView", "Zufällig füllen: %1 Schlüssel, aufsteigend").arg(choice.count);
         break;
     case RandomFillChoice::Order::Descending:
         keys = FillKeys(FillOrder::Descending, choice.count);
-        title += ", absteigend";
+        title = AfxTr("MirvakView", "Zufällig füllen: %1 Schlüssel, absteigend").arg(choice.count);
         break;
     }
 
@@ -161,10 +166,11 @@ void CMirvakView::OnRandomFill()
         if (clock.elapsed() <= 300)
             return;
         if (progress == nullptr) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Schlüssel werden eingefügt ..."), QString(), 0,
+            progress = std::make_unique<QProgressDialog>(QCoreApplication::translate("MirvakView", "Schlüssel werden eingefügt ..."),
+                                                         QString(), 0,
                                                          static_cast<int>(keys.size()),
                                                          GetSafeHwnd() != nullptr ? GetSafeHwnd()->window() : nullptr);
-            progress->setWindowTitle(QStringLiteral("Zufällig füllen"));
+            progress->setWindowTitle(QCoreApplication::translate("MirvakView", "Zufällig füllen"));
             progress->setWindowModality(Qt::NonModal);
             progress->setMinimumDuration(0);
             progress->show();
@@ -177,7 +183,7 @@ void CMirvakView::OnRandomFill()
 void CMirvakView::OnPlaySteps()
 {
     std::string path;
-    if (!AfxGetUserPrompts().PromptFileName(path, true, kStepsFilter, kStepsExtension))
+    if (!AfxGetUserPrompts().PromptFileName(path, true, AfxTr("MirvakView", kStepsFilter), kStepsExtension))
         return;
     const std::string name = AfxQuoteWhole(ShownName(path));
     // Read a part at a time: a bad line ends the reading.
@@ -185,12 +191,15 @@ void CMirvakView::OnPlaySteps()
     std::string error;
     if (AfxReadFileInParts(path, [&reader](std::string_view part) { return reader.Read(part); }, error) !=
         WholeFileRead::done) {
-        AfxMessageBox("Die Schrittdatei " + name + " kann nicht gelesen werden: " + error, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxTr("MirvakView", "Die Schrittdatei %1 kann nicht gelesen werden: %2").arg(name).arg(error),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!reader.End()) {
-        AfxMessageBox("Die Schrittdatei " + name + " wird nicht abgespielt, kein Schritt daraus wird "
-                      "ausgeführt.\n" + reader.Error()->message,
+        AfxMessageBox(AfxTr("MirvakView", "Die Schrittdatei %1 wird nicht abgespielt, kein Schritt daraus wird "
+                                          "ausgeführt.\n%2")
+                          .arg(name)
+                          .arg(reader.Error()->message),
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -199,12 +208,15 @@ void CMirvakView::OnPlaySteps()
     const bool rebuilt = reader.HalfPage() && GetDocument()->SetHalfPage(*reader.HalfPage());
     if (operations.empty()) {
         if (!rebuilt)
-            AfxMessageBox("Die Schrittdatei " + name + " enthält keinen Schritt.", MB_OK | MB_ICONINFORMATION);
+            AfxMessageBox(AfxTr("MirvakView", "Die Schrittdatei %1 enthält keinen Schritt.").arg(name),
+                          MB_OK | MB_ICONINFORMATION);
         return;
     }
     GetDocument()->Play(operations,
-                        "Schritte abgespielt: " + ShownName(path) + ", " + std::to_string(operations.size()) +
-                            (operations.size() == 1 ? " Operation" : " Operationen"),
+                        (operations.size() == 1 ? AfxTr("MirvakView", "Schritte abgespielt: %1, %2 Operation")
+                                                : AfxTr("MirvakView", "Schritte abgespielt: %1, %2 Operationen"))
+                            .arg(ShownName(path))
+                            .arg(operations.size()),
                         reader.Notes());
     // The panel stands at the file's first step, so that Abspielen plays it
     // from the start.
@@ -219,12 +231,12 @@ void CMirvakView::OnSaveSteps()
 {
     const std::vector<ScriptOperation> operations = GetDocument()->RecordedOperations();
     if (operations.empty()) {
-        AfxMessageBox("Das Protokoll enthält noch keine Operation, die gespeichert werden könnte.",
+        AfxMessageBox(AfxTr("MirvakView", "Das Protokoll enthält noch keine Operation, die gespeichert werden könnte."),
                       MB_OK | MB_ICONINFORMATION);
         return;
     }
-    std::string path = "Schritte.txt";
-    if (!AfxGetUserPrompts().PromptFileName(path, false, kStepsFilter, kStepsExtension))
+    std::string path = AfxTr("MirvakView", "Schritte.txt");
+    if (!AfxGetUserPrompts().PromptFileName(path, false, AfxTr("MirvakView", kStepsFilter), kStepsExtension))
         return;
     // The half-page size and the keys of a tree rebuilt from its keys first,
     // so that the file rebuilds the tree.

@@ -10,6 +10,7 @@
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 #include "view/MirvakView.h"
 #include "view/PracticeDialog.h"
@@ -52,11 +53,11 @@ void CMirvakView::OnMakeWorksheet()
     m_worksheet = dialog.m_choice;
     CFilePrompt prompt;
     prompt.open = false;
-    prompt.caption = "Übungsblatt speichern unter";
-    prompt.filters.emplace_back("PDF-Dokument (*.pdf)");
+    prompt.caption = AfxTr("MirvakView", "Übungsblatt speichern unter");
+    prompt.filters.push_back(AfxTr("MirvakView", "PDF-Dokument (*.pdf)"));
     prompt.allFiles = false;
     prompt.defaultExt = ".pdf";
-    std::string path = "Übungsblatt.pdf";
+    std::string path = AfxTr("MirvakView", "Übungsblatt.pdf");
     if (!AfxGetUserPrompts().PromptFileName(path, prompt))
         return;
     WorksheetChoice sheet = m_worksheet.sheet;
@@ -67,8 +68,8 @@ void CMirvakView::OnMakeWorksheet()
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    SetStatusText("Übungsblatt " + AfxQuoteWhole(ShownName(path)) + " geschrieben, Startwert " +
-                  std::to_string(sheet.seed));
+    SetStatusText(
+        AfxTr("MirvakView", "Übungsblatt %1 geschrieben, Startwert %2").arg(AfxQuoteWhole(ShownName(path))).arg(sheet.seed));
 }
 
 void CMirvakView::OnExportSteps()
@@ -78,18 +79,19 @@ void CMirvakView::OnExportSteps()
     for (std::size_t op = 0; op < document->OperationCount() && !anyStep; ++op)
         anyStep = !document->StepsOf(op).empty();
     if (!anyStep) {
-        AfxMessageBox("Das Protokoll enthält noch keinen Schritt, der exportiert werden könnte.",
+        AfxMessageBox(AfxTr("MirvakView", "Das Protokoll enthält noch keinen Schritt, der exportiert werden könnte."),
                       MB_OK | MB_ICONINFORMATION);
         return;
     }
     CFilePrompt prompt;
     prompt.open = false;
-    prompt.caption = "Protokoll exportieren";
-    prompt.filters = {"PDF-Folien, ein Bild je Seite (*.pdf)", "HTML-Seite mit Bildern (*.html)",
-                      "Markdown mit SVG-Bildern daneben (*.md)"};
+    prompt.caption = AfxTr("MirvakView", "Protokoll exportieren");
+    prompt.filters = {AfxTr("MirvakView", "PDF-Folien, ein Bild je Seite (*.pdf)"),
+                      AfxTr("MirvakView", "HTML-Seite mit Bildern (*.html)"),
+                      AfxTr("MirvakView", "Markdown mit SVG-Bildern daneben (*.md)")};
     prompt.allFiles = false;
-    prompt.checks.push_back(CPromptCheck{"&Nur die Bilder nach jedem Schritt", false});
-    std::string path = "Protokoll";
+    prompt.checks.push_back(CPromptCheck{AfxTr("MirvakView", "&Nur die Bilder nach jedem Schritt"), false});
+    std::string path = AfxTr("MirvakView", "Protokoll");
     if (!AfxGetUserPrompts().PromptFileName(path, prompt))
         return;
     StepReportOptions options;
@@ -98,5 +100,5 @@ void CMirvakView::OnExportSteps()
     if (!WriteStepReport(*document, path, error, options))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
     else
-        SetStatusText("Protokoll " + AfxQuoteWhole(ShownName(path)) + " geschrieben");
+        SetStatusText(AfxTr("MirvakView", "Protokoll %1 geschrieben").arg(AfxQuoteWhole(ShownName(path))));
 }

@@ -2,6 +2,7 @@
 // sight, the caption of a picture ("vorher", "nachher"), and the options of
 // the Extras menu that govern it.
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QImage>
 #include <QLabel>
@@ -251,7 +252,7 @@ void CMirvakView::ShowCaption()
         font.setBold(true);
         m_caption->setFont(font);
     }
-    m_caption->setText(shown->after ? QStringLiteral("nachher") : QStringLiteral("vorher"));
+    m_caption->setText(shown->after ? QCoreApplication::translate("MirvakView", "nachher") : QCoreApplication::translate("MirvakView", "vorher"));
     m_caption->adjustSize();
     m_caption->move(area->viewport()->geometry().topLeft() + QPoint(6, 6));
     m_caption->show();

@@ -1,5 +1,6 @@
 #include "view/PictureCanvas.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -143,7 +144,7 @@ void CPictureCanvas::paintEvent(QPaintEvent*)
         return;
     if (m_drawing->Empty()) {
         painter.setPen(QColor(110, 110, 110));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("(der leere Baum)"));
+        painter.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("PictureCanvas", "(der leere Baum)"));
         return;
     }
     {

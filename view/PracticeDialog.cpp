@@ -1,6 +1,7 @@
 #include "view/PracticeDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "framework/core/UserPrompts.h"
 #include "view/PictureCanvas.h"
 
@@ -46,32 +48,32 @@ CPracticeDialog::CPracticeDialog(const AnyTree* current, std::uint32_t seed, QWi
     : QDialog(parent), m_current(current)
 {
     setObjectName(QStringLiteral("practiceDialog"));
-    setWindowTitle(QStringLiteral("Üben"));
+    setWindowTitle(QCoreApplication::translate("PracticeDialog", "Üben"));
     auto* layout = new QVBoxLayout(this);
 
     // What the tasks are set on.
     auto* settings = new QHBoxLayout;
     m_source = new QComboBox(this);
-    m_source->addItems({QStringLiteral("ein neuer Baum je Aufgabe"), QStringLiteral("der aktuelle Baum")});
+    m_source->addItems({QCoreApplication::translate("PracticeDialog", "ein neuer Baum je Aufgabe"), QCoreApplication::translate("PracticeDialog", "der aktuelle Baum")});
     m_keys = new QSpinBox(this);
     m_keys->setRange(1, static_cast<int>(kTaskMostStartingKeys));
     m_keys->setValue(10);
     m_kinds = new QComboBox(this);
-    m_kinds->addItems({QStringLiteral("Einfügen"), QStringLiteral("Löschen"), QStringLiteral("gemischt")});
+    m_kinds->addItems({QCoreApplication::translate("PracticeDialog", "Einfügen"), QCoreApplication::translate("PracticeDialog", "Löschen"), QCoreApplication::translate("PracticeDialog", "gemischt")});
     m_kinds->setCurrentIndex(2);
     m_seed = new QLineEdit(QString::number(seed), this);
     m_seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_seed));
     m_seed->setMaxLength(10);
-    m_seed->setToolTip(QStringLiteral("Derselbe Startwert gibt auf jedem Rechner dieselben Aufgaben"));
-    m_restart = new QPushButton(QStringLiteral("Neu be&ginnen"), this);
+    m_seed->setToolTip(QCoreApplication::translate("PracticeDialog", "Derselbe Startwert gibt auf jedem Rechner dieselben Aufgaben"));
+    m_restart = new QPushButton(QCoreApplication::translate("PracticeDialog", "Neu be&ginnen"), this);
     m_restart->setAutoDefault(false);
-    settings->addWidget(LabelFor(QStringLiteral("&Baum:"), m_source, this));
+    settings->addWidget(LabelFor(QCoreApplication::translate("PracticeDialog", "&Baum:"), m_source, this));
     settings->addWidget(m_source);
-    settings->addWidget(LabelFor(QStringLiteral("&Schlüssel:"), m_keys, this));
+    settings->addWidget(LabelFor(QCoreApplication::translate("PracticeDialog", "&Schlüssel:"), m_keys, this));
     settings->addWidget(m_keys);
-    settings->addWidget(LabelFor(QStringLiteral("&Aufgaben:"), m_kinds, this));
+    settings->addWidget(LabelFor(QCoreApplication::translate("PracticeDialog", "&Aufgaben:"), m_kinds, this));
     settings->addWidget(m_kinds);
-    settings->addWidget(LabelFor(QStringLiteral("S&tartwert:"), m_seed, this));
+    settings->addWidget(LabelFor(QCoreApplication::translate("PracticeDialog", "S&tartwert:"), m_seed, this));
     settings->addWidget(m_seed, 1);
     settings->addWidget(m_restart);
     layout->addLayout(settings);
@@ -131,7 +133,7 @@ CPracticeDialog::CPracticeDialog(const AnyTree* current, std::uint32_t seed, QWi
                                        m_answerRow);
         button->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         button->setAutoDefault(false);
-        button->setToolTip(QStringLiteral("Taste %1").arg(i + 1));
+        button->setToolTip(QCoreApplication::translate("PracticeDialog", "Taste %1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, answer] { Answer(answer); });
         answers->addWidget(button, static_cast<int>(i / 5), static_cast<int>(i % 5));
         m_answers.push_back(button);
@@ -151,9 +153,9 @@ CPracticeDialog::CPracticeDialog(const AnyTree* current, std::uint32_t seed, QWi
     layout->addWidget(m_stepText);
 
     auto* buttons = new QHBoxLayout;
-    m_continue = new QPushButton(QStringLiteral("&Weiter"), this);
-    m_next = new QPushButton(QStringLiteral("&Nächste Aufgabe"), this);
-    m_close = new QPushButton(QStringLiteral("S&chließen"), this);
+    m_continue = new QPushButton(QCoreApplication::translate("PracticeDialog", "&Weiter"), this);
+    m_next = new QPushButton(QCoreApplication::translate("PracticeDialog", "&Nächste Aufgabe"), this);
+    m_close = new QPushButton(QCoreApplication::translate("PracticeDialog", "S&chließen"), this);
     for (QPushButton* b : {m_continue, m_next, m_close})
         b->setAutoDefault(false);
     buttons->addStretch(1);
@@ -209,8 +211,8 @@ bool CPracticeDialog::Restart()
 {
     const std::optional<PracticeSettings> settings = SettingsShown();
     if (!settings) {
-        AfxMessageBox("Der Startwert " + AfxQuote(m_seed->text().toStdString()) +
-                          " geht nicht: er muss eine ganze Zahl von 0 bis 4294967295 sein.",
+        AfxMessageBox(AfxTr("PracticeDialog", "Der Startwert %1 geht nicht: er muss eine ganze Zahl von 0 bis 4294967295 sein.")
+                          .arg(AfxQuote(m_seed->text().toStdString())),
                       MB_OK | MB_ICONEXCLAMATION);
         m_seed->setFocus();
         m_seed->selectAll();
@@ -258,16 +260,16 @@ void CPracticeDialog::Refresh()
     if (shown) {
         m_before->SetPicture(session.Before());
         m_after->SetPicture(session.After());
-        m_caption->setText(QStringLiteral("Schritt %1 von %2: %3")
+        m_caption->setText(QCoreApplication::translate("PracticeDialog", "Schritt %1 von %2: %3")
                                .arg(session.StepIndex() + 1)
                                .arg(session.StepCount())
                                .arg(Q(session.StepName())));
     } else {
         m_now->SetPicture(session.Now());
-        m_caption->setText(phase == Phase::Done ? QStringLiteral("Der Baum nach der Operation")
+        m_caption->setText(phase == Phase::Done ? QCoreApplication::translate("PracticeDialog", "Der Baum nach der Operation")
                            : phase == Phase::NoTask ? QString()
-                           : session.StepIndex() == 0 ? QStringLiteral("Der Baum vor der Operation")
-                                                      : QStringLiteral("Der Baum nach Schritt %1").arg(session.StepIndex()));
+                           : session.StepIndex() == 0 ? QCoreApplication::translate("PracticeDialog", "Der Baum vor der Operation")
+                                                      : QCoreApplication::translate("PracticeDialog", "Der Baum nach Schritt %1").arg(session.StepIndex()));
     }
 
     m_prompt->setText(Q(session.Prompt()));

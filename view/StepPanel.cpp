@@ -1,13 +1,14 @@
 #include "view/StepPanel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QToolButton>
 #include <QShortcut>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/Resources.h"
+#include "framework/core/Translation.h"
 #include "tree/StepTexts.h"
 #include "view/HistoryModel.h"
 #include "view/MarkLegend.h"
@@ -24,9 +26,10 @@
 
 namespace {
 
-// What the panel says while the history is empty; the sentence on pages
-// is that of the tree's half-page size.
-const char* const kIntroduction =
+// What the panel says while the history is empty; for a tree of another
+// half-page size than 2 the sentence on pages names its bounds.
+const char* const kIntroduction = QT_TRANSLATE_NOOP(
+    "StepPanel",
     "<p>Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.</p>"
     "<p>Eine Seite hält 2 bis 4 Schlüssel, die Wurzel 1 bis 4. Läuft eine Seite über, wird sie geteilt; "
     "hat sie zu wenig Schlüssel, gleicht sie mit einem Nachbarn aus oder wird mit ihm verschmolzen.</p>"
@@ -34,22 +37,26 @@ const char* const kIntroduction =
     "<b>F9</b> zeigt oder verbirgt dieses Protokoll.</p>"
     "<p>Jeder Schritt hat zwei Bilder, vorher und nachher: <b>Zurück</b> und <b>Weiter</b> (← und →) "
     "gehen sie durch, <b>Abspielen</b> (Leertaste) zeigt eins nach dem anderen, <b>Anfang</b> (Pos1) "
-    "springt zum ersten, <b>Aktuell</b> (Ende) zurück zum Baum, wie er jetzt ist.</p>";
+    "springt zum ersten, <b>Aktuell</b> (Ende) zurück zum Baum, wie er jetzt ist.</p>");
+const char* const kIntroductionOfSize = QT_TRANSLATE_NOOP(
+    "StepPanel",
+    "<p>Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.</p>"
+    "<p>Bei der halben Seitengröße n = %1 hält eine Seite %1 bis %2 Schlüssel, die Wurzel 1 bis %2. Läuft eine "
+    "Seite über, wird sie geteilt; hat sie zu wenig Schlüssel, gleicht sie mit einem Nachbarn aus oder wird mit "
+    "ihm verschmolzen.</p>"
+    "<p><b>F3</b> fügt einen Schlüssel ein, <b>F4</b> löscht einen, <b>F5</b> sucht einen, "
+    "<b>F9</b> zeigt oder verbirgt dieses Protokoll.</p>"
+    "<p>Jeder Schritt hat zwei Bilder, vorher und nachher: <b>Zurück</b> und <b>Weiter</b> (← und →) "
+    "gehen sie durch, <b>Abspielen</b> (Leertaste) zeigt eins nach dem anderen, <b>Anfang</b> (Pos1) "
+    "springt zum ersten, <b>Aktuell</b> (Ende) zurück zum Baum, wie er jetzt ist.</p>");
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
 QString Introduction(int halfPage)
 {
-    QString text = QString::fromUtf8(kIntroduction);
-    if (halfPage != 2) {
-        const QString least = QString::number(halfPage);
-        const QString most = QString::number(2 * halfPage);
-        text.replace(QStringLiteral("Eine Seite hält 2 bis 4 Schlüssel, die Wurzel 1 bis 4."),
-                     QStringLiteral("Bei der halben Seitengröße n = %1 hält eine Seite %1 bis %2 Schlüssel, die "
-                                    "Wurzel 1 bis %2%3.")
-                         .arg(least, most, halfPage == 1 ? QStringLiteral(": ein 2-3-Baum") : QString()));
-    }
-    return text;
+    if (halfPage == 2)
+        return QCoreApplication::translate("StepPanel", kIntroduction);
+    return QCoreApplication::translate("StepPanel", kIntroductionOfSize).arg(halfPage).arg(2 * halfPage);
 }
 
 // The tempo slider runs from slow on the left to fast on the right.
@@ -58,7 +65,7 @@ int SliderOf(int milliseconds) { return CStepPanel::kSlowest + CStepPanel::kFast
 }  // namespace
 
 CStepPanel::CStepPanel(CMirvakView* view, QWidget* parent)
-    : QDockWidget(QStringLiteral("Protokoll"), parent), m_view(view), m_model(new CHistoryModel(this))
+    : QDockWidget(QCoreApplication::translate("StepPanel", "Protokoll"), parent), m_view(view), m_model(new CHistoryModel(this))
 {
     setObjectName(QString::fromLatin1(kObjectName));
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -106,9 +113,11 @@ CStepPanel::CStepPanel(CMirvakView* view, QWidget* parent)
     m_live = new QToolButton(body);
     m_play = new QToolButton(body);
     const std::pair<QToolButton*, const char*> named[] = {
-        {m_start, "Anfang"}, {m_back, "Zurück"}, {m_forward, "Weiter"}, {m_live, "Aktuell"}, {m_play, "Abspielen"}};
+        {m_start, QT_TRANSLATE_NOOP("StepPanel", "Anfang")},   {m_back, QT_TRANSLATE_NOOP("StepPanel", "Zurück")},
+        {m_forward, QT_TRANSLATE_NOOP("StepPanel", "Weiter")}, {m_live, QT_TRANSLATE_NOOP("StepPanel", "Aktuell")},
+        {m_play, QT_TRANSLATE_NOOP("StepPanel", "Abspielen")}};
     for (const auto& [b, text] : named) {
-        b->setText(QString::fromUtf8(text));
+        b->setText(QCoreApplication::translate("StepPanel", text));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setFocusPolicy(Qt::TabFocus);
@@ -117,12 +126,12 @@ CStepPanel::CStepPanel(CMirvakView* view, QWidget* parent)
     layout->addLayout(moves);
 
     auto* tempo = playing;
-    auto* tempoLabel = new QLabel(QStringLiteral("&Tempo:"), body);
+    auto* tempoLabel = new QLabel(QCoreApplication::translate("StepPanel", "&Tempo:"), body);
     m_tempo = new QSlider(Qt::Horizontal, body);
     m_tempo->setObjectName(QStringLiteral("tempo"));
     m_tempo->setRange(kFastest, kSlowest);
     m_tempo->setValue(SliderOf(1000));
-    m_tempo->setToolTip(QStringLiteral("Wie lange ein Bild beim Abspielen stehen bleibt"));
+    m_tempo->setToolTip(QCoreApplication::translate("StepPanel", "Wie lange ein Bild beim Abspielen stehen bleibt"));
     tempoLabel->setBuddy(m_tempo);
     tempo->addWidget(tempoLabel);
     tempo->addWidget(m_tempo, 1);
@@ -252,15 +261,18 @@ std::string CStepPanel::PositionText(StepPosition position)
 {
     const TreeHistory::Operation op = m_document->OperationAt(position.operation);
     const auto steps = m_document->StepsOf(position.operation);
-    return OperationHeader(op.operation, op.key) + " – Schritt " + std::to_string(position.step + 1) + " von " +
-           std::to_string(steps.size()) + ": " + std::string(StepName(steps[position.step].kind)) +
-           (position.after ? " (nachher)" : " (vorher)");
+    return (position.after ? AfxTr("StepPanel", "%1 – Schritt %2 von %3: %4 (nachher)")
+                           : AfxTr("StepPanel", "%1 – Schritt %2 von %3: %4 (vorher)"))
+        .arg(OperationHeader(op.operation, op.key))
+        .arg(position.step + 1)
+        .arg(steps.size())
+        .arg(StepName(steps[position.step].kind));
 }
 
 void CStepPanel::ShowText()
 {
     if (m_document->Entries().empty()) {
-        m_heading->setText(QStringLiteral("Noch keine Operation"));
+        m_heading->setText(QCoreApplication::translate("StepPanel", "Noch keine Operation"));
         m_text->setHtml(Introduction(m_document->HalfPage()));
         return;
     }
@@ -431,7 +443,7 @@ void CStepPanel::EnableButtons()
     m_forward->setEnabled(current.has_value());
     m_live->setEnabled(current.has_value() || m_document->Picture() != nullptr);
     m_play->setEnabled(any);
-    m_play->setText(m_player.isActive() ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen"));
+    m_play->setText(m_player.isActive() ? QCoreApplication::translate("StepPanel", "Anhalten") : QCoreApplication::translate("StepPanel", "Abspielen"));
 }
 
 void CStepPanel::ShowStatus()

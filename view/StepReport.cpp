@@ -1,6 +1,7 @@
 #include "view/StepReport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -13,8 +14,10 @@
 
 #include "app/MirvakDoc.h"
 #include "framework/SvgDC.h"
+#include "framework/Translation.h"
 #include "framework/core/File.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "tree/StepTexts.h"
 #include "view/HandoutPdf.h"
 #include "view/PictureDrawing.h"
@@ -30,8 +33,13 @@ struct Shot {
     std::string name;       // of the step: "Teilung"
     std::string sentence;
 
-    std::string StepText() const { return "Schritt " + std::to_string(step) + " von " + std::to_string(steps); }
-    std::string Moment() const { return position.after ? "nachher" : "vorher"; }
+    std::string StepText() const { return AfxTr("StepReport", "Schritt %1 von %2").arg(step).arg(steps); }
+    std::string Moment() const
+    {
+        return position.after ? AfxTr("StepReport", "nachher") : AfxTr("StepReport", "vorher");
+    }
+    // In the names of picture files, the same in every language.
+    std::string FileMoment() const { return position.after ? "nachher" : "vorher"; }
 };
 
 // The pictures of the history in order; false with `reason` set when there
@@ -42,12 +50,14 @@ bool ShotsOf(CMirvakDoc& document, const StepReportOptions& options, std::vector
     for (std::size_t op = 0; op < document.OperationCount(); ++op)
         count += document.StepsOf(op).size() * (options.afterOnly ? 1 : 2);
     if (count == 0) {
-        reason = "Das Protokoll enthält noch keinen Schritt; zuerst Schlüssel einfügen oder löschen.";
+        reason = AfxTr("StepReport", "Das Protokoll enthält noch keinen Schritt; zuerst Schlüssel einfügen oder löschen.");
         return false;
     }
     if (count > kMostReportPictures) {
-        reason = "Das Protokoll hätte " + std::to_string(count) + " Bilder, mehr als die " +
-                 std::to_string(kMostReportPictures) + ", die ein Protokoll fasst; weniger Operationen exportieren.";
+        reason = AfxTr("StepReport", "Das Protokoll hätte %1 Bilder, mehr als die %2, die ein Protokoll fasst; weniger "
+                                     "Operationen exportieren.")
+                     .arg(count)
+                     .arg(kMostReportPictures);
         return false;
     }
     shots.reserve(count);
@@ -81,7 +91,8 @@ std::string SvgOf(const TreePicture& picture, std::string_view title)
     const CPictureDrawing drawing(picture, &probe);
     if (drawing.Empty()) {
         CSvgDC dc(CSize{140, 30}, &measure);
-        dc.TextOut(8, 6, "(der leere Baum)", 16);
+        const std::string empty = AfxTr("StepReport", "(der leere Baum)");
+        dc.TextOut(8, 6, empty.data(), static_cast<int>(empty.size()));
         return dc.Document(title);
     }
     CSvgDC dc(drawing.Size(), &measure);
@@ -112,7 +123,7 @@ std::string Markdown(const std::string& text)
 
 bool WritePdf(CMirvakDoc& document, const std::vector<Shot>& shots, QByteArray& bytes)
 {
-    CHandoutPdf pdf(QPageLayout::Landscape, QStringLiteral("Protokoll"));
+    CHandoutPdf pdf(QPageLayout::Landscape, QCoreApplication::translate("StepReport", "Protokoll"));
     const QRect area = pdf.Area();
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const Shot& shot = shots[i];
@@ -151,7 +162,9 @@ bool WritePdf(CMirvakDoc& document, const std::vector<Shot>& shots, QByteArray& 
 std::string HtmlOf(CMirvakDoc& document, const std::vector<Shot>& shots)
 {
     std::string html =
-        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>Protokoll</title>\n"
+        "<!DOCTYPE html>\n<html lang=\"" + AfxGetLanguage() + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+        Html(AfxTr("StepReport", "Protokoll")) +
+        "</title>\n"
         "<style>\n"
         "body { font-family: sans-serif; max-width: 60em; margin: 2em auto; padding: 0 1em; color: #222; }\n"
         "h2 { border-bottom: 1px solid #aaa; margin-top: 2em; }\n"
@@ -160,7 +173,8 @@ std::string HtmlOf(CMirvakDoc& document, const std::vector<Shot>& shots)
         "figure svg { max-width: 100%; height: auto; }\n"
         "figcaption { color: #555; font-size: 90%; }\n"
         ".outcome { color: #555; }\n"
-        "</style>\n</head>\n<body>\n<h1>Protokoll</h1>\n";
+        "</style>\n</head>\n<body>\n<h1>" +
+        Html(AfxTr("StepReport", "Protokoll")) + "</h1>\n";
     std::optional<std::size_t> operation;
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const Shot& shot = shots[i];
@@ -200,7 +214,7 @@ bool WriteMarkdown(CMirvakDoc& document, const std::vector<Shot>& shots, const s
 {
     const std::filesystem::path file(path);
     const std::string stem = file.stem().string();
-    std::string text = "# Protokoll\n";
+    std::string text = "# " + Markdown(AfxTr("StepReport", "Protokoll")) + "\n";
     std::optional<std::size_t> operation;
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const Shot& shot = shots[i];
@@ -213,7 +227,7 @@ bool WriteMarkdown(CMirvakDoc& document, const std::vector<Shot>& shots, const s
         if (first)
             text += "\n### " + Markdown(shot.StepText() + ": " + shot.name) + "\n\n" + Markdown(shot.sentence) + "\n\n";
         const std::string name = stem + "-" + std::to_string(shot.position.operation + 1) + "-" +
-                                 std::to_string(shot.step) + "-" + shot.Moment() + ".svg";
+                                 std::to_string(shot.step) + "-" + shot.FileMoment() + ".svg";
         const std::string svg =
             SvgOf(document.PictureAt(shot.position), shot.operation + ", " + shot.StepText() + ", " + shot.Moment());
         if (!AfxWriteWholeFile((file.parent_path() / name).string(), svg.data(), svg.size(), error))
@@ -255,12 +269,12 @@ bool WriteStepReport(CMirvakDoc& document, const std::string& path, std::string&
                      const StepReportOptions& options)
 {
     auto fail = [&](const std::string& reason) {
-        error = "Die Datei " + AfxQuoteWhole(path) + " kann nicht geschrieben werden: " + reason;
+        error = AfxTr("StepReport", "Die Datei %1 kann nicht geschrieben werden: %2").arg(AfxQuoteWhole(path)).arg(reason);
         return false;
     };
     const StepReportFormat format = StepReportFormatOf(path);
     if (format == StepReportFormat::unknown)
-        return fail("Erlaubt sind die Endungen .pdf, .html und .md.");
+        return fail(AfxTr("StepReport", "Erlaubt sind die Endungen .pdf, .html und .md."));
     std::vector<Shot> shots;
     std::string reason;
     if (!ShotsOf(document, options, shots, reason))
@@ -269,7 +283,7 @@ bool WriteStepReport(CMirvakDoc& document, const std::string& path, std::string&
     case StepReportFormat::pdf: {
         QByteArray bytes;
         if (!WritePdf(document, shots, bytes))
-            return fail("Das PDF-Dokument konnte nicht erzeugt werden.");
+            return fail(AfxTr("StepReport", "Das PDF-Dokument konnte nicht erzeugt werden."));
         return AfxWriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
     }
     case StepReportFormat::html: {

@@ -1,6 +1,7 @@
 #include "view/Worksheet.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "app/MirvakDoc.h"
 #include "framework/core/File.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 #include "tree/StepTexts.h"
 #include "view/HandoutPdf.h"
 
@@ -65,40 +67,53 @@ private:
 };
 
 // What a B-tree of half-page size `n` is, and what the sheet asks.
-std::string RulesText(int n)
+QString RulesText(int n)
 {
-    const std::string ask = "Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die "
-                            "Lösungen mit jedem Schritt folgen nach den Aufgaben.";
     if (n == 2)
-        return "Jede Seite eines B-Baums hält 2 bis 4 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite "
-               "über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich "
-               "einen vom Nachbarn oder wird mit ihm verschmolzen. " +
-               ask;
-    const std::string least = std::to_string(n);
-    const std::string most = std::to_string(2 * n);
-    const std::string pages = n == 1 ? "Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel. "
-                                     : "Jede Seite eines B-Baums der halben Seitengröße n = " + least + " hält " +
-                                           least + " bis " + most + " Schlüssel, nur die Wurzel darf weniger haben. ";
-    return pages + "Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu "
-                   "wenige, leiht sie sich Schlüssel vom Nachbarn oder wird mit ihm verschmolzen. " +
-           ask;
+        return QCoreApplication::translate(
+            "Worksheet",
+            "Jede Seite eines B-Baums hält 2 bis 4 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite über, "
+            "wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich einen vom "
+            "Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne "
+            "den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.");
+    if (n == 1)
+        return Q(AfxTr("Worksheet",
+                       "Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel. Läuft eine Seite "
+                       "über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie keinen mehr, leiht sie "
+                       "sich einen vom Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der "
+                       "Reihe nach aus und zeichne den Baum danach. Die Lösungen mit jedem Schritt folgen nach den "
+                       "Aufgaben.")
+                     .str());
+    return Q(AfxTr("Worksheet",
+                   "Jede Seite eines B-Baums der halben Seitengröße n = %1 hält %1 bis %2 Schlüssel, nur die Wurzel "
+                   "darf weniger haben. Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt "
+                   "auf; hat sie zu wenige, leiht sie sich Schlüssel vom Nachbarn oder wird mit ihm verschmolzen. "
+                   "Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die Lösungen "
+                   "mit jedem Schritt folgen nach den Aufgaben.")
+                 .arg(n)
+                 .arg(2 * n)
+                 .str());
 }
 
 void Title(CHandoutPdf& pdf, Flow& flow, const WorksheetChoice& choice)
 {
     const QRect area = pdf.Area();
-    flow.Down(pdf.Text(QStringLiteral("Übungsblatt: B-Bäume"), area.left(), flow.Y(), area.width(), 20, true));
-    std::string made = "Startwert " + std::to_string(choice.seed) + " · " + std::to_string(choice.tasks) +
-                       (choice.tasks == 1 ? " Aufgabe" : " Aufgaben") + " · " + KindsName(choice.kinds) + " · " +
-                       std::to_string(choice.keys) + " Schlüssel je Ausgangsbaum";
+    flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Übungsblatt: B-Bäume"), area.left(), flow.Y(), area.width(), 20, true));
+    std::string made =
+        (choice.tasks == 1 ? AfxTr("Worksheet", "Startwert %1 · %2 Aufgabe · %3 · %4 Schlüssel je Ausgangsbaum")
+                           : AfxTr("Worksheet", "Startwert %1 · %2 Aufgaben · %3 · %4 Schlüssel je Ausgangsbaum"))
+            .arg(choice.seed)
+            .arg(choice.tasks)
+            .arg(KindsName(choice.kinds))
+            .arg(choice.keys);
     if (choice.halfPage != 2)
-        made += " · n = " + std::to_string(choice.halfPage);
+        made = AfxTr("Worksheet", "%1 · n = %2").arg(made).arg(choice.halfPage);
     flow.Down(pdf.Text(Q(made), area.left(), flow.Y(), area.width(), 9, false, Qt::AlignLeft, QColor(90, 90, 90)));
     flow.Down(10);
-    const QString rules = Q(RulesText(choice.halfPage));
+    const QString rules = RulesText(choice.halfPage);
     flow.Down(pdf.Text(rules, area.left(), flow.Y(), area.width(), 10));
     flow.Down(14);
-    flow.Down(pdf.Text(QStringLiteral("Name: ______________________________"), area.left(), flow.Y(), area.width(), 11));
+    flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Name: ______________________________"), area.left(), flow.Y(), area.width(), 11));
     flow.Down(16);
     pdf.Rule(area.left(), area.right(), flow.Y());
     flow.Down(12);
@@ -107,7 +122,7 @@ void Title(CHandoutPdf& pdf, Flow& flow, const WorksheetChoice& choice)
 void Task(CHandoutPdf& pdf, Flow& flow, std::size_t number, const SolvedTask& solved)
 {
     const QRect area = pdf.Area();
-    const QString heading = Q("Aufgabe " + std::to_string(number) + ": " + TaskSentence(solved.task.operations));
+    const QString heading = Q(AfxTr("Worksheet", "Aufgabe %1: %2").arg(number).arg(TaskSentence(solved.task.operations)));
     const TreePicture& before = solved.start;
     const QSize tree = pdf.PictureSize(before, QSize(area.width(), 220), 1.6);
     const int height = pdf.TextHeight(heading, area.width(), 13, true) + 8 + std::max(tree.height(), 20) + 10 +
@@ -117,7 +132,7 @@ void Task(CHandoutPdf& pdf, Flow& flow, std::size_t number, const SolvedTask& so
     flow.Down(8);
     const QRect drawn = pdf.Picture(before, QRect(area.left(), flow.Y(), area.width(), 220), 1.6);
     flow.Down(std::max(drawn.height(), 20) + 10);
-    pdf.Frame(QRect(area.left(), flow.Y(), area.width(), kDrawingRoom), QStringLiteral("Platz für deine Zeichnung"));
+    pdf.Frame(QRect(area.left(), flow.Y(), area.width(), kDrawingRoom), QCoreApplication::translate("Worksheet", "Platz für deine Zeichnung"));
     flow.Down(kDrawingRoom + 22);
 }
 
@@ -125,7 +140,7 @@ void Solution(CHandoutPdf& pdf, Flow& flow, std::size_t number, SolvedTask& solv
 {
     const QRect area = pdf.Area();
     CMirvakDoc& document = solved.document;
-    const QString heading = Q("Lösung zu Aufgabe " + std::to_string(number));
+    const QString heading = Q(AfxTr("Worksheet", "Lösung zu Aufgabe %1").arg(number));
     flow.Room(120);
     flow.Down(pdf.Text(heading, area.left(), flow.Y(), area.width(), 13, true));
     flow.Down(pdf.Text(Q(TaskSentence(solved.task.operations)), area.left(), flow.Y(), area.width(), 10, false,
@@ -138,13 +153,13 @@ void Solution(CHandoutPdf& pdf, Flow& flow, std::size_t number, SolvedTask& solv
         const std::vector<CMirvakDoc::Step> steps(recorded.begin(), recorded.end());
         const QString header = Q(OperationHeader(operation.operation, operation.key));
         if (flow.Room(pdf.TextHeight(header, area.width(), 11, true) + 40))
-            flow.Down(pdf.Text(heading + QStringLiteral(" (Fortsetzung)"), area.left(), flow.Y(), area.width(), 10,
+            flow.Down(pdf.Text(heading + QCoreApplication::translate("Worksheet", " (Fortsetzung)"), area.left(), flow.Y(), area.width(), 10,
                                true, Qt::AlignLeft, QColor(90, 90, 90)) + 6);
         flow.Down(pdf.Text(header, area.left(), flow.Y(), area.width(), 11, true));
         flow.Down(4);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const QString sentence =
-                Q(std::to_string(i + 1) + ". " + std::string(StepName(steps[i].kind)) + ": " + StepSentence(steps[i]));
+                Q(AfxTr("Worksheet", "%1. %2: %3").arg(i + 1).arg(StepName(steps[i].kind)).arg(StepSentence(steps[i])));
             const int textHeight = pdf.TextHeight(sentence, area.width() - 16, 10);
             const TreePicture before = document.PictureAt(StepPosition{op, i, false});
             const TreePicture after = document.PictureAt(StepPosition{op, i, true});
@@ -155,7 +170,7 @@ void Solution(CHandoutPdf& pdf, Flow& flow, std::size_t number, SolvedTask& solv
             const bool pictures = std::min(beforeScale, afterScale) >= kLeastStepScale;
             const int picturesHeight = pictures ? std::max(beforeSize.height(), afterSize.height()) + 20 : 0;
             if (flow.Room(textHeight + picturesHeight + 8))
-                flow.Down(pdf.Text(heading + QStringLiteral(" (Fortsetzung)"), area.left(), flow.Y(), area.width(),
+                flow.Down(pdf.Text(heading + QCoreApplication::translate("Worksheet", " (Fortsetzung)"), area.left(), flow.Y(), area.width(),
                                    10, true, Qt::AlignLeft, QColor(90, 90, 90)) + 6);
             flow.Down(pdf.Text(sentence, area.left() + 16, flow.Y(), area.width() - 16, 10));
             if (pictures) {
@@ -176,7 +191,7 @@ void Solution(CHandoutPdf& pdf, Flow& flow, std::size_t number, SolvedTask& solv
     const TreePicture end{document.Tree().Sketch(), {}, document.HalfPage()};
     const QSize size = pdf.PictureSize(end, QSize(area.width(), 220), 1.4);
     flow.Room(size.height() + 40);
-    flow.Down(pdf.Text(QStringLiteral("Ergebnis:"), area.left(), flow.Y(), area.width(), 10, true));
+    flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Ergebnis:"), area.left(), flow.Y(), area.width(), 10, true));
     flow.Down(6);
     const QRect drawn = pdf.Picture(end, QRect(area.left(), flow.Y(), area.width(), 220), 1.4);
     flow.Down(std::max(drawn.height(), 20) + 24);
@@ -188,11 +203,11 @@ std::string KindsName(TaskKinds kinds)
 {
     switch (kinds) {
     case TaskKinds::Insert:
-        return "Einfügen";
+        return AfxTr("Worksheet", "Einfügen");
     case TaskKinds::Remove:
-        return "Löschen";
+        return AfxTr("Worksheet", "Löschen");
     case TaskKinds::Mixed:
-        return "gemischt";
+        return AfxTr("Worksheet", "gemischt");
     }
     return {};
 }
@@ -204,7 +219,7 @@ bool WriteWorksheet(const WorksheetChoice& choice, const std::string& path, std:
     for (SheetTask& task : MakeTasks(choice.seed, choice.tasks, choice.kinds, choice.keys, choice.halfPage)) {
         auto s = std::make_unique<SolvedTask>();
         s->document.BeginAtHalfPage(choice.halfPage);
-        s->document.Fill(task.start, "Ausgangsbaum");
+        s->document.Fill(task.start, AfxTr("Worksheet", "Ausgangsbaum"));
         s->firstOperation = s->document.OperationCount();
         s->start.sketch = s->document.Tree().Sketch();
         s->start.halfPage = choice.halfPage;
@@ -218,22 +233,22 @@ bool WriteWorksheet(const WorksheetChoice& choice, const std::string& path, std:
         solved.push_back(std::move(s));
     }
 
-    CHandoutPdf pdf(QPageLayout::Portrait, QStringLiteral("Übungsblatt: B-Bäume"));
+    CHandoutPdf pdf(QPageLayout::Portrait, QCoreApplication::translate("Worksheet", "Übungsblatt: B-Bäume"));
     Flow flow(pdf);
     Title(pdf, flow, choice);
     for (std::size_t i = 0; i < solved.size(); ++i)
         Task(pdf, flow, i + 1, *solved[i]);
     flow.Page();
     const QRect area = pdf.Area();
-    flow.Down(pdf.Text(QStringLiteral("Lösungen"), area.left(), flow.Y(), area.width(), 18, true));
+    flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Lösungen"), area.left(), flow.Y(), area.width(), 18, true));
     flow.Down(12);
     for (std::size_t i = 0; i < solved.size(); ++i)
         Solution(pdf, flow, i + 1, *solved[i]);
 
     QByteArray bytes;
     if (!pdf.Finish(bytes)) {
-        error = "Die Datei " + AfxQuoteWhole(path) +
-                " kann nicht geschrieben werden: Das PDF-Dokument konnte nicht erzeugt werden.";
+        error = AfxTr("Worksheet", "Die Datei %1 kann nicht geschrieben werden: Das PDF-Dokument konnte nicht erzeugt werden.")
+                    .arg(AfxQuoteWhole(path));
         return false;
     }
     return AfxWriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);

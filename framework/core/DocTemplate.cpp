@@ -4,6 +4,7 @@
 
 #include "framework/core/Document.h"
 #include "framework/core/Resources.h"
+#include "framework/core/Translation.h"
 
 CDocTemplate::CDocTemplate(unsigned idResource, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
                            const CRuntimeClass* viewClass)
@@ -49,7 +50,7 @@ void CDocTemplate::SetDefaultTitle(CDocument* document)
 {
     std::string title;
     if (!GetDocString(title, docName))
-        title = "Unbenannt";
+        title = AfxTr("Framework", "Unbenannt");
     document->SetTitle(title);
 }
 

@@ -10,8 +10,9 @@
 #include "framework/core/Archive.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/File.h"
-#include "framework/core/UserPrompts.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
+#include "framework/core/UserPrompts.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -183,7 +184,8 @@ bool CDocument::SaveModified()
     if (!IsModified())
         return true;
     const std::string name = m_strPathName.empty() ? m_strTitle : FileNameOf(m_strPathName);
-    switch (AfxMessageBox("Änderungen an " + AfxQuoteWhole(name) + " speichern?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (AfxMessageBox(AfxTr("Framework", "Änderungen an %1 speichern?").arg(AfxQuoteWhole(name)),
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES:
         return DoFileSave();
     case IDNO:
@@ -239,13 +241,14 @@ void CDocument::ReleaseFile(CFile* file, bool abort)
 
 void CDocument::ReportSaveLoadException(const std::string& pathName, const CException& e, bool saving)
 {
-    std::string text = "Die Datei " + AfxQuoteWhole(pathName) +
-                       (saving ? " kann nicht gespeichert werden." : " kann nicht geöffnet werden.");
+    std::string text = (saving ? AfxTr("Framework", "Die Datei %1 kann nicht gespeichert werden.")
+                               : AfxTr("Framework", "Die Datei %1 kann nicht geöffnet werden."))
+                           .arg(AfxQuoteWhole(pathName));
     text += "\n" + AfxFileErrorReason(e);
     // Whatever is there under that name, a file, a link or a device, stays.
     std::error_code ec;
     const std::filesystem::file_status there = std::filesystem::symlink_status(pathName, ec);
     if (saving && std::filesystem::exists(there) && !std::filesystem::is_directory(pathName, ec))
-        text += "\nDie vorhandene Datei bleibt unverändert.";
+        text += "\n" + AfxTr("Framework", "Die vorhandene Datei bleibt unverändert.");
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
+#include "framework/core/Translation.h"
+
 class CException : public std::exception {
 public:
-    // The reason, as a German sentence for the user.
+    // The reason, as a sentence for the user in the language chosen.
     virtual std::string GetErrorMessage() const = 0;
 
     const char* what() const noexcept override
@@ -31,12 +34,24 @@ private:
 
 // What the user is told when memory ran out and a command or a file was
 // given up.
-inline constexpr char kAfxOutOfMemoryText[] = "Nicht genug Arbeitsspeicher, um den Vorgang auszuführen.";
+// kAfxOutOfMemoryText is the text as written, AfxOutOfMemoryText() the text
+// in the language chosen, or as written when even that takes more memory
+// than there is.
+inline constexpr char kAfxOutOfMemoryText[] =
+    AFX_TEXT("Framework", "Nicht genug Arbeitsspeicher, um den Vorgang auszuführen.");
+inline std::string AfxOutOfMemoryText()
+{
+    try {
+        return AfxTr("Framework", kAfxOutOfMemoryText);
+    } catch (const std::bad_alloc&) {
+        return kAfxOutOfMemoryText;
+    }
+}
 
 // Memory ran out (std::bad_alloc), as the framework reports it.
 class CMemoryException : public CException {
 public:
-    std::string GetErrorMessage() const override { return kAfxOutOfMemoryText; }
+    std::string GetErrorMessage() const override { return AfxOutOfMemoryText(); }
 };
 
 // A file could not be opened, read, written or closed.
@@ -97,33 +112,33 @@ public:
     {
         switch (m_lOsError) {
         case EISDIR:
-            return "Das ist ein Ordner, keine Datei.";
+            return AfxTr("Framework", "Das ist ein Ordner, keine Datei.");
         case EROFS:
-            return "Das Dateisystem ist schreibgeschützt.";
+            return AfxTr("Framework", "Das Dateisystem ist schreibgeschützt.");
         case EFBIG:
-            return "Die Datei würde größer, als das System erlaubt.";
+            return AfxTr("Framework", "Die Datei würde größer, als das System erlaubt.");
         default:
             break;
         }
         switch (m_cause) {
         case fileNotFound:
-            return "Die Datei oder ihr Ordner wurde nicht gefunden.";
+            return AfxTr("Framework", "Die Datei oder ihr Ordner wurde nicht gefunden.");
         case badPath:
-            return "Der Pfad ist ungültig.";
+            return AfxTr("Framework", "Der Pfad ist ungültig.");
         case tooManyOpenFiles:
-            return "Es sind zu viele Dateien geöffnet.";
+            return AfxTr("Framework", "Es sind zu viele Dateien geöffnet.");
         case accessDenied:
-            return "Der Zugriff wurde verweigert.";
+            return AfxTr("Framework", "Der Zugriff wurde verweigert.");
         case diskFull:
-            return "Auf dem Datenträger ist nicht genug Platz.";
+            return AfxTr("Framework", "Auf dem Datenträger ist nicht genug Platz.");
         case hardIO:
-            return "Beim Lesen oder Schreiben ist ein Ein-/Ausgabefehler aufgetreten.";
+            return AfxTr("Framework", "Beim Lesen oder Schreiben ist ein Ein-/Ausgabefehler aufgetreten.");
         case endOfFile:
-            return "Die Datei endet unerwartet.";
+            return AfxTr("Framework", "Die Datei endet unerwartet.");
         default:
             if (m_lOsError != 0)
-                return "Unerwarteter Fehler (" + std::string(std::strerror(m_lOsError)) + ").";
-            return "Unerwarteter Fehler.";
+                return AfxTr("Framework", "Unerwarteter Fehler (%1).").arg(std::strerror(m_lOsError));
+            return AfxTr("Framework", "Unerwarteter Fehler.");
         }
     }
 
@@ -155,13 +170,13 @@ public:
     {
         switch (m_cause) {
         case endOfFile:
-            return "Die Datei endet mitten in den Daten: Sie ist unvollständig oder keine Datei dieses Programms.";
+            return AfxTr("Framework", "Die Datei endet mitten in den Daten: Sie ist unvollständig oder keine Datei dieses Programms.");
         case readOnly:
-            return "In ein Archiv zum Lesen kann nicht geschrieben werden.";
+            return AfxTr("Framework", "In ein Archiv zum Lesen kann nicht geschrieben werden.");
         case writeOnly:
-            return "Aus einem Archiv zum Schreiben kann nicht gelesen werden.";
+            return AfxTr("Framework", "Aus einem Archiv zum Schreiben kann nicht gelesen werden.");
         default:
-            return "Die Daten der Datei sind ungültig.";
+            return AfxTr("Framework", "Die Daten der Datei sind ungültig.");
         }
     }
 

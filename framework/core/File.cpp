@@ -14,6 +14,7 @@
 #include "framework/core/FileTarget.h"
 #include "framework/core/SaveTemporaries.h"
 #include "framework/core/TextInput.h"
+#include "framework/core/Translation.h"
 
 using namespace filetarget;
 using namespace savetemporaries;
@@ -24,21 +25,21 @@ std::string AfxFileErrorReason(const CException& e)
     if (fe == nullptr)
         return e.GetErrorMessage();
     if (fe->m_lOsError == ELOOP)
-        return "Die symbolischen Verknüpfungen führen im Kreis oder über zu viele Stufen.";
+        return AfxTr("Framework", "Die symbolischen Verknüpfungen führen im Kreis oder über zu viele Stufen.");
     if (fe->m_lOsError == ENAMETOOLONG)
-        return "Der Name der Datei oder eines Ordners ist länger, als das System erlaubt.";
+        return AfxTr("Framework", "Der Name der Datei oder eines Ordners ist länger, als das System erlaubt.");
     if (fe->m_cause == CFileException::invalidFile) {
         switch (fe->m_lOsError) {
         case refusedDevice:
-            return "Das ist ein Gerät, keine gewöhnliche Datei.";
+            return AfxTr("Framework", "Das ist ein Gerät, keine gewöhnliche Datei.");
         case refusedFifo:
-            return "Das ist eine Pipe (FIFO), keine gewöhnliche Datei.";
+            return AfxTr("Framework", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei.");
         case refusedSocket:
-            return "Das ist ein Socket, keine gewöhnliche Datei.";
+            return AfxTr("Framework", "Das ist ein Socket, keine gewöhnliche Datei.");
         case refusedDanglingLink:
-            return "Die symbolische Verknüpfung zeigt in einen Ordner, den es nicht gibt.";
+            return AfxTr("Framework", "Die symbolische Verknüpfung zeigt in einen Ordner, den es nicht gibt.");
         default:
-            return "Das ist keine gewöhnliche Datei.";
+            return AfxTr("Framework", "Das ist keine gewöhnliche Datei.");
         }
     }
     return e.GetErrorMessage();
@@ -86,7 +87,9 @@ WholeFileRead AfxReadWholeFile(const std::string& path, std::string& contents, s
 bool AfxWriteWholeFile(const std::string& path, const void* bytes, std::size_t count, std::string& error)
 {
     auto fail = [&](const CException& e) {
-        error = "Die Datei " + AfxQuoteWhole(path) + " kann nicht geschrieben werden: " + AfxFileErrorReason(e);
+        error = AfxTr("Framework", "Die Datei %1 kann nicht geschrieben werden: %2")
+                    .arg(AfxQuoteWhole(path))
+                    .arg(AfxFileErrorReason(e));
         return false;
     };
     CFile file;

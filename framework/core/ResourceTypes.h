@@ -11,7 +11,7 @@ using StringResource = std::pair<unsigned, const char*>;  // an id and its UTF-8
 
 // Menus: a flat list in which a popup's items follow it up to its end.
 enum class MenuKind {
-    popup,      // opens a drop-down menu with the text
+    popup,      // opens a drop-down menu with the text; a submenu's id, if any, names its prompt
     item,       // a command with the text; "\t" separates the shortcut shown
     separator,  // a line
     end,        // closes the innermost open popup

@@ -1,5 +1,7 @@
 #include "framework/core/Resources.h"
 
+#include "framework/core/Translation.h"
+
 namespace {
 
 AfxResources g_resources;
@@ -26,9 +28,16 @@ std::string AfxLoadString(unsigned id)
 {
     for (const StringResource& entry : g_resources.strings) {
         if (entry.first == id)
-            return entry.second;
+            return AfxResourceText(entry.second);
     }
     return {};
+}
+
+std::string AfxResourceText(const char* text)
+{
+    if (text == nullptr || *text == '\0')
+        return {};
+    return AfxTr("Resources", text);
 }
 
 const MenuResource* AfxFindMenu(unsigned id) { return FindById(g_resources.menus, id); }

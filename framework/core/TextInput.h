@@ -10,7 +10,7 @@
 // - The outcome says which of the three faults the text has, so that every
 //   caller words its own message; a caller says what the range is whenever
 //   it refuses a number as out of range.
-// - AfxQuote shows a piece of text in German quotation marks, cut to at most
+// - AfxQuote shows a piece of text in quotation marks, cut to at most
 //   40 bytes at the start of a UTF-8 character, with "…" where it was cut;
 //   AfxQuoteWhole shows all of it (a file's or an option's name). Both show
 //   every byte that a terminal or a message box could take for something
@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "framework/core/Translation.h"
 
 struct DecimalNumber {
     enum class Fault : std::uint8_t {
@@ -118,12 +120,13 @@ inline int AfxUtf8Length(std::string_view text)
 
 namespace textinput_detail {
 
-// `text` in German quotation marks, escaped, cut after at most `most` bytes
-// at the start of a character.
+// `text` in quotation marks ("„text“" in German, translated as the
+// language has them), escaped, cut after at most `most` bytes at the start of
+// a character.
 inline std::string Quote(std::string_view text, std::size_t most)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "„";
+    std::string out;
     std::size_t at = 0;
     while (at < text.size()) {
         const int length = AfxUtf8Length(text.substr(at));
@@ -149,7 +152,7 @@ inline std::string Quote(std::string_view text, std::size_t most)
     }
     if (at < text.size())
         out += "…";
-    return out + "“";
+    return AfxTr("Framework", "„%1“").arg(out);
 }
 
 }  // namespace textinput_detail

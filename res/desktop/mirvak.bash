@@ -8,7 +8,7 @@
 # finds it the first time mirvak is completed.
 
 # The options, as --help lists them.
-_mirvak_options='-h --help --help-all -v --version
+_mirvak_options='-h --help --help-all -v --version --lang
 --insert --remove --half-page --save --export --layout --zoom --crop --list --find --explain
 --script --random --fill --write-script --export-steps --steps-after-only
 --worksheet --tasks --kinds --keys --seed --print --print-to'
@@ -54,6 +54,7 @@ _mirvak()
     --export-steps) _mirvak_files pdf html md ;;
     --kinds) COMPREPLY=($(compgen -W $'insert\nremove\nmixed' -- "$cur")) ;;
     --layout) COMPREPLY=($(compgen -W $'fixed\ntidy' -- "$cur")) ;;
+    --lang) COMPREPLY=($(compgen -W $'de\nen' -- "$cur")) ;;
     --list) COMPREPLY=($(compgen -W $'levelorder\ninorder' -- "$cur")) ;;
     --fill)
         COMPREPLY=($(compgen -W $'asc,\ndesc,' -- "$cur"))

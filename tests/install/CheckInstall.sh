@@ -41,6 +41,8 @@ check_files() {
         "share/metainfo/$APP_ID.metainfo.xml"
         "share/mime/packages/$APP_ID.xml"
         share/man/man1/mirvak.1
+        share/man/en/man1/mirvak.1
+        share/mirvak/translations/mirvak_en.qm
         share/bash-completion/completions/mirvak
         "share/icons/hicolor/scalable/apps/$APP_ID.svg"
         "share/icons/hicolor/scalable/mimetypes/$MIME_ICON.svg"
@@ -99,6 +101,14 @@ check_run() {
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --insert 3,1,2 --list inorder) ||
         fail "the installed program failed"
     [ "$out" = $'1: 1 (0)\n2: 2 (0)\n3: 3 (0)' ] || fail "the installed program printed: $out"
+    # It finds its English texts where they are installed, and speaks German
+    # without being asked, whatever the locale.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --lang en --help 2>&1) ||
+        fail "mirvak --lang en --help failed: $out"
+    [[ $out == "Usage: mirvak "* ]] || fail "the installed program speaks no English: $out"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$prefix/bin/mirvak" --help) ||
+        fail "mirvak --help failed"
+    [[ $out == "Aufruf: mirvak "* ]] || fail "the installed program does not speak German by default: $out"
 
     local version release
     version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --version) ||
@@ -107,8 +117,11 @@ check_run() {
     release=$(grep -oE '<release version="[^"]*"' "$prefix/share/metainfo/$APP_ID.metainfo.xml" | head -n 1)
     [ "$release" = "<release version=\"$version\"" ] ||
         fail "the newest AppStream release is '$release', the program's version $version"
-    grep -qE "^\.TH MIRVAK 1 [0-9-]+ \"Mirvak $version\"" "$prefix/share/man/man1/mirvak.1" ||
-        fail "the manual page's .TH does not name version $version"
+    local page
+    for page in "$prefix/share/man/man1/mirvak.1" "$prefix/share/man/en/man1/mirvak.1"; do
+        grep -qE "^\.TH MIRVAK 1 [0-9-]+ \"Mirvak $version\"" "$page" ||
+            fail "the manual page ${page#"$prefix"/}'s .TH does not name version $version"
+    done
 }
 
 check_desktop() {
@@ -142,27 +155,40 @@ options_of() {
     grep -oE '^  -[-a-zA-Z]+(, +--?[-a-zA-Z]+)*' | grep -oE -- '--?[a-zA-Z][-a-zA-Z]*' || true
 }
 
-# The page renders without a warning and describes every option that --help
-# lists, the two print options, which act only in the window's run, and every
-# option that --help-all adds once it prints on standard output (Qt's own,
-# which Qt accepts with one dash or two).
+# The pages, German and English, render without a warning and describe every
+# option that --help lists, the two print options, which act only in the
+# window's run, and every option that --help-all adds once it prints on
+# standard output (Qt's own, which Qt accepts with one dash or two).
 check_manual() {
+    check_manual_page "$1" share/man/man1/mirvak.1 de OPTIONEN ÜBERSICHT \
+        'ÜBERSICHT' 'BESCHREIBUNG' 'OPTIONEN' 'DATEIFORMAT' 'EXIT\-STATUS' 'BEISPIELE'
+    check_manual_page "$1" share/man/en/man1/mirvak.1 en OPTIONS SYNOPSIS \
+        'SYNOPSIS' 'DESCRIPTION' 'OPTIONS' '"FILE FORMAT"' '"EXIT STATUS"' 'EXAMPLES'
+}
+
+# check_manual_page PREFIX PAGE LANGUAGE OPTIONS SYNOPSIS HEADING...: the
+# page in LANGUAGE, with its sections of the options and the synopsis so
+# named, and the headings it must have.
+check_manual_page() {
     need groff groff-base
-    local page=$1/share/man/man1/mirvak.1 warnings
+    local prefix=$1 page=$1/$2 language=$3 options=$4 synopsis_heading=$5 warnings
+    local name=$2
+    shift 5
     warnings=$(groff -k -man -ww -z "$page" 2>&1) || fail "groff: $warnings"
-    [ -z "$warnings" ] || fail "groff warns: $warnings"
+    [ -z "$warnings" ] || fail "groff warns on $page: $warnings"
 
     local help own qt=
-    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --help) || fail "mirvak --help failed"
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --lang "$language" --help) ||
+        fail "mirvak --help failed"
     own=$(options_of <<<"$help")
     [ -n "$own" ] || fail "mirvak --help lists no options"
-    if help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mirvak" --help-all 2>/dev/null); then
+    if help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirvak" --lang "$language" --help-all 2>/dev/null); then
         qt=$(options_of <<<"$help" | grep -vxF -f <(echo "$own") || true)
     fi
 
     # The tags of the paragraphs under OPTIONEN: the lines that follow .TP or .TQ.
     local tags
-    tags=$(awk '/^\.SH OPTIONEN/ { inside = 1; next } /^\.SH / { inside = 0 }
+    tags=$(awk -v heading=".SH $options" '$0 == heading { inside = 1; next } /^\.SH / { inside = 0 }
                 inside && (previous == ".TP" || previous == ".TQ") { print } { previous = $0 }' "$page")
     # As groff source every - is escaped; the name must not be the start of a
     # longer one.
@@ -175,21 +201,21 @@ check_manual() {
         name=$(sed 's/^-*//; s/-/\\\\-/g' <<<"$option")
         grep -qE "(^|[^-a-zA-Z\\])(\\\\-){1,2}${name}([^-a-zA-Z\\]|\$)" <<<"$tags" || missing+=("$option")
     done
-    [ ${#missing[@]} -eq 0 ] || fail "the manual page's OPTIONEN do not describe: ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] || fail "the manual page $name's $options do not describe: ${missing[*]}"
 
     # The synopsis shows every option of the program's own, each in its place.
     local synopsis
-    synopsis=$(awk '/^\.SH ÜBERSICHT/ { inside = 1; next } /^\.SH / { inside = 0 } inside' "$page")
+    synopsis=$(awk -v heading=".SH $synopsis_heading" '$0 == heading { inside = 1; next } /^\.SH / { inside = 0 } inside' "$page")
     missing=()
     for option in $own --print --print-to; do
         pattern=$(sed 's/-/\\\\-/g' <<<"$option")
         grep -qE "${pattern}([^-a-zA-Z\\]|\\\\[^-]|\$)" <<<"$synopsis" || missing+=("$option")
     done
-    [ ${#missing[@]} -eq 0 ] || fail "the manual page's ÜBERSICHT does not show: ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] || fail "the manual page $name's $synopsis_heading does not show: ${missing[*]}"
 
     local heading
-    for heading in 'ÜBERSICHT' 'BESCHREIBUNG' 'OPTIONEN' 'DATEIFORMAT' 'EXIT\-STATUS' 'BEISPIELE'; do
-        grep -qxF ".SH $heading" "$page" || fail "the manual page has no section $heading"
+    for heading in "$@"; do
+        grep -qxF ".SH $heading" "$page" || fail "the manual page $name has no section $heading"
     done
 }
 
@@ -273,6 +299,8 @@ check_completion() {
         'bild.SVG|bild.pdf|bild.png|ordner' '--export|'
         'bild.SVG|bild.pdf|bild.png' '--export|=|bild.'
         'fixed|tidy' '--layout|'
+        'de|en' '--lang|'
+        'en' '--lang|=|e'
         'inorder' '--list|i'
         '' '--insert|'
         '' '--zoom|'

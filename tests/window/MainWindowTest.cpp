@@ -152,6 +152,8 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              {"&Originalgröße\tStrg+0", ID_VIEW_ZOOM_RESET, true, {}},
              {"Ganzer Bau&m", ID_VIEW_ZOOM_FIT, true, {}},
              {"&Exportieren...", ID_FILE_EXPORT_DRAWING, true, {}},
+             {kSeparator, 0, true, {}},
+             {"Sprac&he / Language", ID_LANGUAGE, true, {}},  // Deutsch and English
          }},
         {"&?",
          {
