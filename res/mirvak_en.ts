@@ -171,6 +171,10 @@
         <source>Schritte abgespielt: %1</source>
         <translation>Steps played: %1</translation>
     </message>
+    <message>
+        <source>Ungültige halbe Seitengröße %1 für --half-page: erlaubt ist eine ganze Zahl von 1 bis 4 (Seiten mit n bis 2n Schlüsseln).</source>
+        <translation>Invalid half-page size %1 for --half-page: a whole number from 1 to 4 is allowed (pages of n to 2n keys).</translation>
+    </message>
 </context>
 <context>
     <name>ContentsDialog</name>
@@ -390,6 +394,21 @@
     </message>
 </context>
 <context>
+    <name>HalfPageDialog</name>
+    <message>
+        <source>n = 1: Seiten mit 1 bis 2 Schlüsseln, die Wurzel 1 bis 2 (ein 2-3-Baum)</source>
+        <translation>n = 1: pages of 1 to 2 keys, the root 1 to 2 (a 2-3 tree)</translation>
+    </message>
+    <message>
+        <source>n = 2: Seiten mit 2 bis 4 Schlüsseln, die Wurzel 1 bis 4 (die Vorgabe)</source>
+        <translation>n = 2: pages of 2 to 4 keys, the root 1 to 4 (the default)</translation>
+    </message>
+    <message>
+        <source>n = %1: Seiten mit %1 bis %2 Schlüsseln, die Wurzel 1 bis %2</source>
+        <translation>n = %1: pages of %1 to %2 keys, the root 1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>HandoutPdf</name>
     <message>
         <source>(der leere Baum)</source>
@@ -535,18 +554,6 @@ Options:
                               “Insert 47”, then lines such as
                               “  Split: [35 40 45 50] + 47 → [35 40] [47 50], 45
                               rises”.
-</translation>
-    </message>
-    <message>
-        <source>  --script &lt;DATEI&gt;            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum
-                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen
-                              Kommentar. Eine falsche Zeile ist ein Fehler, und
-                              nichts wird ausgeführt.
-</source>
-        <translation>  --script &lt;FILE&gt;             Carries out the steps file FILE: one line each, “+
-                              47” to insert or “- 20” to delete, “#” starts a
-                              comment. A wrong line is an error, and nothing is
-                              carried out.
 </translation>
     </message>
     <message>
@@ -738,6 +745,32 @@ output failed, 2 for an error in the command line.
         <translation>  -session &lt;SESSION&gt;          Restores a session of the session manager.
 </translation>
     </message>
+    <message>
+        <source>  --half-page &lt;N&gt;             Baut den Baum mit seinen Schlüsseln aufsteigend neu
+                              auf, mit der halben Seitengröße N, 1 bis 4: Seiten
+                              mit N bis 2N Schlüsseln, N = 1 ergibt einen
+                              2-3-Baum; voreingestellt 2. Gilt für alles danach.
+</source>
+        <translation>  --half-page &lt;N&gt;             Rebuilds the tree from its keys in ascending order
+                              with the half-page size N, 1 to 4: pages of N to 2N
+                              keys, N = 1 gives a 2-3 tree; 2 by default. Holds
+                              for everything after it.
+</translation>
+    </message>
+    <message>
+        <source>  --script &lt;DATEI&gt;            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum
+                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen
+                              Kommentar; eine Zeile „n 3“ vor dem ersten Schritt
+                              wirkt wie --half-page 3. Eine falsche Zeile ist ein
+                              Fehler, und nichts wird ausgeführt.
+</source>
+        <translation>  --script &lt;FILE&gt;             Carries out the steps file FILE: one line each, “+
+                              47” to insert or “- 20” to delete, “#” starts a
+                              comment; a line “n 3” before the first step works
+                              as --half-page 3. A wrong line is an error, and
+                              nothing is carried out.
+</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -780,6 +813,10 @@ output failed, 2 for an error in the command line.
     <message>
         <source>%1, nicht vorhanden.</source>
         <translation>%1, not present.</translation>
+    </message>
+    <message>
+        <source>Seitengröße n = %1: %2 Schlüssel neu eingefügt</source>
+        <translation>Page size n = %1: %2 keys inserted anew</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1908,28 @@ mixed</translation>
         <source>Wählt die Sprache der Texte für den nächsten Start: Deutsch oder Englisch</source>
         <translation>Chooses the language of the texts for the next start: German or English</translation>
     </message>
+    <message>
+        <source>Wählt die halbe Seitengröße n des B-Baums: Seiten mit n bis 2n Schlüsseln
+Seitengröße</source>
+        <translation>Chooses the half-page size n of the B-tree: pages of n to 2n keys
+Page Size</translation>
+    </message>
+    <message>
+        <source>Se&amp;itengröße...</source>
+        <translation>Page Si&amp;ze...</translation>
+    </message>
+    <message>
+        <source>&amp;Halbe Seitengröße n:</source>
+        <translation>&amp;Half-page size n:</translation>
+    </message>
+    <message>
+        <source>Seiten mit n bis 2n Schlüsseln; n = 1 ergibt einen 2-3-Baum</source>
+        <translation>Pages of n to 2n keys; n = 1 gives a 2-3 tree</translation>
+    </message>
+    <message>
+        <source>Seitengröße</source>
+        <translation>Page Size</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -1960,6 +2019,10 @@ mixed</translation>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.&lt;/p&gt;&lt;p&gt;Bei der halben Seitengröße n = %1 hält eine Seite %1 bis %2 Schlüssel, die Wurzel 1 bis %2. Läuft eine Seite über, wird sie geteilt; hat sie zu wenig Schlüssel, gleicht sie mit einem Nachbarn aus oder wird mit ihm verschmolzen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;F3&lt;/b&gt; fügt einen Schlüssel ein, &lt;b&gt;F4&lt;/b&gt; löscht einen, &lt;b&gt;F5&lt;/b&gt; sucht einen, &lt;b&gt;F9&lt;/b&gt; zeigt oder verbirgt dieses Protokoll.&lt;/p&gt;&lt;p&gt;Jeder Schritt hat zwei Bilder, vorher und nachher: &lt;b&gt;Zurück&lt;/b&gt; und &lt;b&gt;Weiter&lt;/b&gt; (← und →) gehen sie durch, &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) zeigt eins nach dem anderen, &lt;b&gt;Anfang&lt;/b&gt; (Pos1) springt zum ersten, &lt;b&gt;Aktuell&lt;/b&gt; (Ende) zurück zum Baum, wie er jetzt ist.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Every operation appears here with its steps, each explained in words.&lt;/p&gt;&lt;p&gt;At the half-page size n = %1 a page holds %1 to %2 keys, the root 1 to %2. When a page overflows, it is split; when it has too few keys, it borrows from a neighbour or is merged with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;F3&lt;/b&gt; inserts a key, &lt;b&gt;F4&lt;/b&gt; deletes one, &lt;b&gt;F5&lt;/b&gt; searches for one, &lt;b&gt;F9&lt;/b&gt; shows or hides this history.&lt;/p&gt;&lt;p&gt;Every step has two pictures, before and after: &lt;b&gt;Back&lt;/b&gt; and &lt;b&gt;Forward&lt;/b&gt; (← and →) go through them, &lt;b&gt;Play&lt;/b&gt; (Space) shows one after the other, &lt;b&gt;Start&lt;/b&gt; (Home) jumps to the first, &lt;b&gt;Current&lt;/b&gt; (End) back to the tree as it is now.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>StepReasons</name>
@@ -2038,6 +2101,14 @@ mixed</translation>
     <message>
         <source>Klicke den Nachbarn an, mit dem verschmolzen wird.</source>
         <translation>Click the neighbour that is merged with.</translation>
+    </message>
+    <message>
+        <source>%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat mehr als %3: er kann %5 abgeben.</source>
+        <translation>%1 has only %2 keys left, fewer than %3, and the neighbour %4 has more than %3: it can give %5 away.</translation>
+    </message>
+    <message>
+        <source>Klicke den Nachbarn an, der %1 Schlüssel abgibt.</source>
+        <translation>Click the neighbour that gives away %1 keys.</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2411,26 @@ mixed</translation>
         <source>%1 ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.</source>
         <translation>%1 is too large for a key: 0 to 65535 are allowed.</translation>
     </message>
+    <message>
+        <source>die halbe Seitengröße steht schon in Zeile %1: eine Schrittdatei hat höchstens eine Zeile „n …“.</source>
+        <translation>the half-page size is given in line %1 already: a steps file has at most one line “n …”.</translation>
+    </message>
+    <message>
+        <source>„n“ steht nach dem ersten Schritt: die halbe Seitengröße gilt für die ganze Datei und steht vor ihrem ersten Schritt.</source>
+        <translation>“n” comes after the first step: the half-page size holds for the whole file and comes before its first step.</translation>
+    </message>
+    <message>
+        <source>nach „n“ fehlt die halbe Seitengröße: erwartet wird „n 1“ bis „n 4“.</source>
+        <translation>the half-page size after “n” is missing: expected is “n 1” to “n 4”.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine halbe Seitengröße: erwartet wird eine ganze Zahl von 1 bis 4, nur aus Ziffern.</source>
+        <translation>%1 is no half-page size: expected is a whole number from 1 to 4, of digits only.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine halbe Seitengröße: erlaubt sind 1 bis 4.</source>
+        <translation>%1 is no half-page size: 1 to 4 are allowed.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2410,6 +2501,18 @@ mixed</translation>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: Das PDF-Dokument konnte nicht erzeugt werden.</source>
         <translation>The file %1 cannot be written: The PDF document could not be made.</translation>
+    </message>
+    <message>
+        <source>Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel. Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie keinen mehr, leiht sie sich einen vom Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.</source>
+        <translation>Every page of a 2-3 tree (half-page size n = 1) holds 1 or 2 keys. When a page overflows, it is split, and its middle key rises; when it has none left, it borrows one from its neighbour or is merged with it. Carry out the operations of each task in order and draw the tree afterwards. The solutions with every step follow after the tasks.</translation>
+    </message>
+    <message>
+        <source>Jede Seite eines B-Baums der halben Seitengröße n = %1 hält %1 bis %2 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich Schlüssel vom Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.</source>
+        <translation>Every page of a B-tree of half-page size n = %1 holds %1 to %2 keys; only the root may have fewer. When a page overflows, it is split, and its middle key rises; when it has too few, it borrows keys from its neighbour or is merged with it. Carry out the operations of each task in order and draw the tree afterwards. The solutions with every step follow after the tasks.</translation>
+    </message>
+    <message>
+        <source>%1 · n = %2</source>
+        <translation>%1 · n = %2</translation>
     </message>
 </context>
 <context>

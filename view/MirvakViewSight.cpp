@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
@@ -141,9 +142,12 @@ std::optional<CRect> CMirvakView::PageBoxOnCanvas(const std::vector<std::int8_t>
             return TidyBoxAt<SketchPages>(GetPictureLayout(&dc, *picture), from);
         return FixedBoxAt<SketchPages>(&dc, top, from);
     }
-    if (m_layout == TreeLayout::tidy)
-        return TidyBoxAt<LivePages>(GetTidyLayout(&dc), path);
-    return FixedBoxAt<LivePages>(&dc, static_cast<const Page*>(document->m_tree.root), path);
+    return document->Tree().Visit([&](const auto& tree) {
+        constexpr int n = std::remove_cvref_t<decltype(tree)>::kHalfPage;
+        if (m_layout == TreeLayout::tidy)
+            return TidyBoxAt<LivePagesOf<n>>(GetTidyLayoutOf<n>(&dc), path);
+        return FixedBoxAt<LivePagesOf<n>>(&dc, static_cast<const PageOf<n>*>(tree.root), path);
+    });
 }
 
 CRect CMirvakView::CanvasToWindow(const CRect& canvas)
