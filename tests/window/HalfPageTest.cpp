@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -312,6 +313,59 @@ TEST_F(HalfPage, ALessonWithA23TreeAndWithPagesOfEightKeys)
         program.Document()->SetModifiedFlag(false);
         ASSERT_TRUE(program.Window()->close());
     }
+}
+
+// A step whose pages do not fit the window together, a merge under a wide
+// parent of pages of eight keys: following brings the page it happens in
+// wholly into sight, rather than the middle of all of them.
+TEST_F(HalfPage, FollowingAStepWiderThanTheWindowShowsThePageItHappensIn)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Activate());
+    program.Window()->resize(900, 700);
+    ASSERT_TRUE(program.Choose(kExtras, "Übersichtliche &Anordnung"));
+    program.Press(QKeySequence(Qt::Key_F9));
+    Choose(program, 4);
+    Keys keys;
+    for (unsigned k = 1; k <= 40; ++k)
+        keys.push_back(k);
+    program.Edit(keys);
+    auto* view = dynamic_cast<CMirvakView*>(program.Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->ScrollToPosition(CPoint{0, 0});
+    ProgramUnderTest::Idle();
+
+    ModalScript script;
+    script.Then("Löschen aus B-Baum", TypeKey(3));
+    program.Press(QKeySequence(Qt::Key_F4));
+    ExpectAllAnswered(script);
+    CMirvakDoc* doc = program.Document();
+    ASSERT_EQ(doc->StepsOf(doc->OperationCount() - 1).back().kind, TreeStepKind::Merged);
+
+    const QRect client = program.Canvas()->rect();
+    const auto boxOf = [&](const PageMark& mark) {
+        const std::optional<CRect> box = view->PageBoxInWindow(mark.path);
+        return box ? QRect(box->left, box->top, box->Width(), box->Height()) : QRect();
+    };
+    QRect all;
+    std::size_t deepest = 0;
+    for (const PageMark& mark : doc->LiveMarks()) {
+        all |= boxOf(mark);
+        deepest = std::max(deepest, mark.path.size());
+    }
+    ASSERT_GT(all.width(), client.width());  // the case at hand
+    const auto deepestInSight = [&] {
+        for (const PageMark& mark : doc->LiveMarks()) {
+            if (mark.path.size() == deepest && !client.contains(boxOf(mark)))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(deepestInSight, 3000));
+    QTest::qWait(400);  // the scroll ends where it was going
+    EXPECT_TRUE(deepestInSight());
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace
