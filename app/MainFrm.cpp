@@ -1,5 +1,8 @@
 #include "app/MainFrm.h"
 
+#include <string>
+
+#include "app/MirvakDoc.h"
 #include "framework/core/AfxRes.h"
 #include "res/Resource.h"
 
@@ -38,4 +41,19 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_toolBar);
     return 0;
+}
+
+void CMainFrame::OnUpdateFrameTitle(bool addToTitle)
+{
+    const auto* document = dynamic_cast<const CMirvakDoc*>(GetActiveDocument());
+    if (document == nullptr || document->HalfPage() == 2) {
+        CFrameWnd::OnUpdateFrameTitle(addToTitle);
+        return;
+    }
+    const std::string size = " (n = " + std::to_string(document->HalfPage()) + ")";
+    const std::string title = addToTitle && (m_dwStyle & FWS_ADDTOTITLE) != 0
+                                  ? document->GetTitle() + size + " - " + m_strTitle
+                                  : m_strTitle + size;
+    if (GetWindowText() != title)
+        SetWindowText(title);
 }

@@ -1,4 +1,5 @@
-// The main window: the frame with its tool bar and status bar.
+// The main window: the frame with its tool bar and status bar, its caption
+// naming the document and, when it is not 2, the tree's half-page size.
 #pragma once
 
 #include "framework/FrameWnd.h"
@@ -13,6 +14,10 @@ public:
 
     bool PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT* cs);
+    // The caption: the document's title and the application's, and between
+    // them, for a tree of another half-page size than 2, that size:
+    // "Unbenannt (n = 1) - BBaum-Testprogramm".
+    void OnUpdateFrameTitle(bool addToTitle) override;
 
 protected:
     CStatusBar m_statusBar;  // the message pane and the lock-key indicators

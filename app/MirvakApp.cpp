@@ -1,9 +1,12 @@
 #include "app/MirvakApp.h"
 
+#include <QSettings>
+
 #include "app/AboutDialog.h"
 #include "app/MainFrm.h"
 #include "app/MirvakDoc.h"
 #include "framework/core/AfxRes.h"
+#include "framework/FrameWnd.h"
 #include "framework/SingleDocTemplate.h"
 #include "framework/Translation.h"
 #include "framework/core/Translation.h"
@@ -29,7 +32,34 @@ bool CMirvakApp::InitInstance()
                                           m_pViewClass));
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
-    return ProcessShellCommand(commandLine);
+    if (!ProcessShellCommand(commandLine))
+        return false;
+    // The tree as the user chose it last, a file opened at the start built
+    // at that size as well.
+    const auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    if (auto* document = frame != nullptr ? dynamic_cast<CMirvakDoc*>(frame->GetActiveDocument()) : nullptr)
+        document->BeginAtHalfPage(SavedHalfPage());
+    return true;
+}
+
+namespace {
+
+const char* const kHalfPageSetting = "Baum/HalbeSeitengroesse";
+
+}  // namespace
+
+int CMirvakApp::SavedHalfPage()
+{
+    if (AfxGetApp() == nullptr)
+        return 2;
+    const int n = AfxGetApp()->Profile()->value(QString::fromLatin1(kHalfPageSetting), 2).toInt();
+    return n >= AnyTree::kLeastHalfPage && n <= AnyTree::kMostHalfPage ? n : 2;
+}
+
+void CMirvakApp::SaveHalfPage(int n)
+{
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->Profile()->setValue(QString::fromLatin1(kHalfPageSetting), n);
 }
 
 void CMirvakApp::OnAbout()

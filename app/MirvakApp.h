@@ -14,7 +14,15 @@ public:
     explicit CMirvakApp(const CRuntimeClass* viewClass) : m_pViewClass(viewClass) {}
     ~CMirvakApp() override = default;
 
+    // Starts the window; its document's tree begins at the half-page size
+    // chosen last (SavedHalfPage).
     bool InitInstance() override;
+
+    // The half-page size last chosen in the window's dialog, kept in the
+    // profile for the next start; 2 when none was (or the profile holds no
+    // size of 1 to 4).
+    static int SavedHalfPage();
+    static void SaveHalfPage(int n);
 
     // Shows the about box.
     void OnAbout();

@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CMirvakDoc, CDocument)
 
-CMirvakDoc::CMirvakDoc() { m_history.Begin(m_tree); }
+CMirvakDoc::CMirvakDoc() { m_history.Begin(m_anyTree); }
 
 bool CMirvakDoc::OnNewDocument()
 {
@@ -27,7 +27,7 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
     m_opened = true;
     HistoryEntry opened;
     opened.kind = HistoryEntry::Kind::Opened;
-    opened.title = AfxTr("History", "Datei geöffnet: %1 Schlüssel").arg(m_tree.CountKeys(m_tree.root));
+    opened.title = AfxTr("History", "Datei geöffnet: %1 Schlüssel").arg(m_anyTree.CountKeys());
     opened.firstOperation = m_history.Size();
     m_entries.push_back(std::move(opened));
     Changed();
@@ -36,7 +36,7 @@ bool CMirvakDoc::OnOpenDocument(const std::string& pathName)
 
 void CMirvakDoc::DeleteContents()
 {
-    m_tree.Clear();
+    m_anyTree.Clear();
     ResetHistory();
     Changed();
     CDocument::DeleteContents();
@@ -48,7 +48,7 @@ void CMirvakDoc::Serialize(CArchive& ar)
     // has ended, one way or the other.
     if (ar.IsLoading())
         ++m_changes;
-    m_tree.Serialize(ar);
+    m_anyTree.Serialize(ar);
 }
 
 void CMirvakDoc::TreeChanged()
@@ -59,11 +59,12 @@ void CMirvakDoc::TreeChanged()
 
 void CMirvakDoc::ResetHistory()
 {
-    m_history.Begin(m_tree);
+    m_history.Begin(m_anyTree);
     m_newest.Clear();
     m_entries.clear();
     m_entries.shrink_to_fit();
     m_opened = false;
+    m_rebuilt = false;
     m_batch.reset();
     m_shown.reset();
     ReplacePicture(std::nullopt);
@@ -127,13 +128,13 @@ bool CMirvakDoc::Carry(TreeOperation operation, Key key)
     m_newest.Clear();
     bool changed = false;
     if (operation == TreeOperation::Insert) {
-        m_tree.Insert(key, m_newest);
+        m_anyTree.Insert(key, m_newest);
         changed = m_newest.steps.empty() || m_newest.steps.front().kind != TreeStepKind::Present;
     } else {
-        changed = m_tree.Remove(key, m_newest);
+        changed = m_anyTree.Remove(key, m_newest);
     }
     // Nothing below allocates: the history and the entry have their room.
-    m_history.Add(operation, key, m_newest.steps, m_tree);
+    m_history.Add(operation, key, m_newest.steps, m_anyTree);
     Record(std::move(entry));
     if (changed)
         ++m_changes;
@@ -163,6 +164,65 @@ bool CMirvakDoc::RemoveKey(Key key)
         UpdateAllViews(nullptr, shown ? kUpdateAll : kUpdateHistory);
     }
     return removed;
+}
+
+std::string CMirvakDoc::RebuiltTitle(int n, std::int32_t keys)
+{
+    return AfxTr("History", "Seitengröße n = %1: %2 Schlüssel neu eingefügt").arg(n).arg(keys);
+}
+
+bool CMirvakDoc::SetHalfPage(int n)
+{
+    if (n == HalfPage())
+        return false;
+    BackToLive();
+    // Everything that needs memory first, the live tree and the history
+    // untouched: the tree rebuilt aside, its image, the history's room.
+    AnyTree rebuilt;
+    rebuilt.Build(n, m_anyTree.Keys());
+    TreeImage<Key> image = rebuilt.Image();
+    HistoryEntry entry;
+    entry.kind = HistoryEntry::Kind::Rebuilt;
+    entry.title = RebuiltTitle(n, rebuilt.CountKeys());
+    entry.firstOperation = m_history.Size();
+    m_history.Reserve();
+    if (m_entries.size() == m_entries.capacity())
+        m_entries.reserve(std::max<std::size_t>(16, 2 * m_entries.capacity()));
+
+    m_anyTree.Swap(rebuilt);
+    m_history.Rebuilt(std::move(image), n);
+    m_entries.push_back(std::move(entry));
+    m_rebuilt = true;
+    m_liveMarks.clear();
+    Changed();
+    return true;
+}
+
+void CMirvakDoc::BeginAtHalfPage(int n)
+{
+    if (n == HalfPage())
+        return;
+    if (m_history.Size() > 0) {
+        SetHalfPage(n);
+        return;
+    }
+    BackToLive();
+    AnyTree rebuilt;
+    rebuilt.Build(n, m_anyTree.Keys());
+    m_anyTree.Swap(rebuilt);
+    // The history as though it had begun at n: an opened file's entry, which
+    // has no operation, stays.
+    try {
+        m_history.Begin(m_anyTree);
+    } catch (...) {
+        m_anyTree.Swap(rebuilt);
+        throw;
+    }
+    m_newest.Clear();
+    m_cache.reset();
+    m_liveMarks.clear();
+    m_historyBegan = ++m_changes;
+    Changed();
 }
 
 void CMirvakDoc::BeginBatch(const std::string& title)
@@ -265,8 +325,9 @@ std::size_t CMirvakDoc::EntryOfOperation(std::size_t operation) const
 std::vector<ScriptOperation> CMirvakDoc::RecordedOperations() const
 {
     std::vector<ScriptOperation> operations;
-    operations.reserve(m_history.Size());
-    for (std::size_t i = 0; i < m_history.Size(); ++i) {
+    const std::size_t from = m_history.StretchBegin();
+    operations.reserve(m_history.Size() - from);
+    for (std::size_t i = from; i < m_history.Size(); ++i) {
         const TreeHistory::Operation op = m_history.At(i);
         operations.push_back(ScriptOperation{op.operation, op.key});
     }
@@ -381,10 +442,7 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
             onLevel[static_cast<std::size_t>(level)].push_back({slot, compared});
         }
     } comparisons;
-    const Mirvak<Key>::FindResult found = m_tree.Find(key, comparisons);
     SearchResult result;
-    result.found = found.found;
-    result.level = found.length > 0 ? found.length - 1 : 0;
 
     HistoryEntry entry;
     entry.kind = HistoryEntry::Kind::Search;
@@ -392,87 +450,95 @@ CMirvakDoc::SearchResult CMirvakDoc::SearchKey(Key key)
     entry.firstOperation = m_history.Size();
 
     TreePicture picture;
-    picture.sketch = SketchOf(m_tree);
-    std::vector<std::int8_t> path;
-    for (std::int16_t i = 0; i < found.length; ++i) {
-        const auto* page = found.pages[static_cast<std::size_t>(i)];
-        PageMark mark{path, {}, PageRole::Concerned};
-        const std::string shown = BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count));
-        if (page->count == 0) {
-            entry.lines.push_back(AfxTr("History", "Ebene %1, Seite %2: leer, kein Vergleich.").arg(i).arg(shown));
+    picture.halfPage = HalfPage();
+    m_anyTree.Visit([&](const auto& tree) {
+        const auto found = tree.Find(key, comparisons);
+        result.found = found.found;
+        result.level = found.length > 0 ? found.length - 1 : 0;
+        picture.sketch = SketchOf(tree);
+        std::vector<std::int8_t> path;
+        for (std::int16_t i = 0; i < found.length; ++i) {
+            const auto* page = found.pages[static_cast<std::size_t>(i)];
+            PageMark mark{path, {}, PageRole::Concerned};
+            const std::string shown = BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count));
+            if (page->count == 0) {
+                entry.lines.push_back(AfxTr("History", "Ebene %1, Seite %2: leer, kein Vergleich.").arg(i).arg(shown));
+                picture.marks.push_back(std::move(mark));
+                break;
+            }
+            const std::vector<Comparison>& compared = comparisons.onLevel[static_cast<std::size_t>(i)];
+            std::string keys;
+            for (const Comparison& c : compared)
+                keys += (keys.empty() ? "" : ", ") + std::to_string(c.key);
+            // The gap after the last key compared when it is smaller, else before it.
+            const Comparison& last = compared.back();
+            const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
+            // The level, the page, the comparisons and the keys compared; then
+            // where the search ends or goes on.
+            const std::string head = (compared.size() == 1 ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4)")
+                                                           : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4)"))
+                                         .arg(i)
+                                         .arg(shown)
+                                         .arg(compared.size())
+                                         .arg(keys);
+            std::string line;
+            if (found.found && i + 1 == found.length) {
+                line = AfxTr("History", "%1, gefunden.").arg(head);
+                mark.keys.push_back(KeyMark{key, KeyRole::Found});
+            } else if (i + 1 < found.length) {
+                // Children are counted from 1, as people count them.
+                const std::string searched = std::to_string(key);
+                const std::string child = std::to_string(r + 1);
+                if (r == 0)
+                    line = AfxTr("History", "%1, %2 ist kleiner als %3 → %4. Kind.")
+                               .arg(head)
+                               .arg(searched)
+                               .arg(std::to_string(page->keys[1]))
+                               .arg(child);
+                else if (r == page->count)
+                    line = AfxTr("History", "%1, %2 ist größer als %3 → %4. Kind.")
+                               .arg(head)
+                               .arg(searched)
+                               .arg(std::to_string(page->keys[r]))
+                               .arg(child);
+                else
+                    line = AfxTr("History", "%1, %2 liegt zwischen %3 und %4 → %5. Kind.")
+                               .arg(head)
+                               .arg(searched)
+                               .arg(std::to_string(page->keys[r]))
+                               .arg(std::to_string(page->keys[r + 1]))
+                               .arg(child);
+            } else {
+                line = AfxTr("History", "%1, nicht vorhanden.").arg(head);
+            }
+            entry.lines.push_back(std::move(line));
             picture.marks.push_back(std::move(mark));
-            break;
+            path.push_back(static_cast<std::int8_t>(r));
         }
-        const std::vector<Comparison>& compared = comparisons.onLevel[static_cast<std::size_t>(i)];
-        std::string keys;
-        for (const Comparison& c : compared)
-            keys += (keys.empty() ? "" : ", ") + std::to_string(c.key);
-        // The gap after the last key compared when it is smaller, else before it.
-        const Comparison& last = compared.back();
-        const auto r = static_cast<std::int16_t>(last.key < key ? last.slot : last.slot - 1);
-        // The level, the page, the comparisons and the keys compared; then
-        // where the search ends or goes on.
-        const std::string head = (compared.size() == 1 ? AfxTr("History", "Ebene %1, Seite %2: %3 Vergleich (mit %4)")
-                                                       : AfxTr("History", "Ebene %1, Seite %2: %3 Vergleiche (mit %4)"))
-                                     .arg(i)
-                                     .arg(shown)
-                                     .arg(compared.size())
-                                     .arg(keys);
-        std::string line;
-        if (found.found && i + 1 == found.length) {
-            line = AfxTr("History", "%1, gefunden.").arg(head);
-            mark.keys.push_back(KeyMark{key, KeyRole::Found});
-        } else if (i + 1 < found.length) {
-            // Children are counted from 1, as people count them.
-            const std::string searched = std::to_string(key);
-            const std::string child = std::to_string(r + 1);
-            if (r == 0)
-                line = AfxTr("History", "%1, %2 ist kleiner als %3 → %4. Kind.")
-                           .arg(head)
-                           .arg(searched)
-                           .arg(std::to_string(page->keys[1]))
-                           .arg(child);
-            else if (r == page->count)
-                line = AfxTr("History", "%1, %2 ist größer als %3 → %4. Kind.")
-                           .arg(head)
-                           .arg(searched)
-                           .arg(std::to_string(page->keys[r]))
-                           .arg(child);
-            else
-                line = AfxTr("History", "%1, %2 liegt zwischen %3 und %4 → %5. Kind.")
-                           .arg(head)
-                           .arg(searched)
-                           .arg(std::to_string(page->keys[r]))
-                           .arg(std::to_string(page->keys[r + 1]))
-                           .arg(child);
-        } else {
-            line = AfxTr("History", "%1, nicht vorhanden.").arg(head);
-        }
-        entry.lines.push_back(std::move(line));
-        picture.marks.push_back(std::move(mark));
-        path.push_back(static_cast<std::int8_t>(r));
-    }
+    });
     m_entries.push_back(std::move(entry));
     ReplacePicture(std::move(picture));
     ShownChanged();
     return result;
 }
 
-std::vector<CMirvakDoc::Key> CMirvakDoc::OpenedKeys()
+ScriptStart CMirvakDoc::RecordedStart()
 {
-    std::vector<Key> keys;
-    if (!m_opened)
-        return keys;
-    const TreeSketch<Key> opened = m_history.SketchBefore(0);
+    ScriptStart start;
+    start.halfPage = HalfPage();
+    if (!m_opened && !m_rebuilt)
+        return start;
+    start.origin = m_rebuilt ? ScriptStart::Origin::HalfPageChosen : ScriptStart::Origin::OpenedFile;
+    const TreeSketch<Key> rebuilt = m_history.SketchBefore(m_history.StretchBegin());
     const std::function<void(const TreeSketch<Key>&)> walk = [&](const TreeSketch<Key>& page) {
         for (std::size_t i = 0; i < page.keys.size(); ++i) {
             if (!page.children.empty())
                 walk(page.children[i]);
-            keys.push_back(page.keys[i]);
+            start.keys.push_back(page.keys[i]);
         }
         if (!page.children.empty())
             walk(page.children.back());
     };
-    walk(opened);
-    return keys;
+    walk(rebuilt);
+    return start;
 }

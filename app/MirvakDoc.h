@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnyTree.h"
 #include "app/TreeHistory.h"
 #include "app/TreePicture.h"
 #include "framework/core/Document.h"
@@ -27,6 +28,7 @@ struct HistoryEntry {
         Opened,  // a file opened: no steps of its own
         Search,  // a key searched for: comparisons, no steps
         Batch,   // many operations at once (a random fill, a steps file)
+        Rebuilt, // the tree rebuilt at another half-page size: no steps of its own
     };
 
     // A comment of a steps file, standing before operation `before` of the
@@ -56,7 +58,8 @@ struct StepPosition {
 
 // The document. Whatever changes its tree goes through it: the key dialog's
 // insertions and deletions (InsertKey, RemoveKey), a fill and a steps file
-// (Fill, Play), New and Open (DeleteContents, Serialize), the command line.
+// (Fill, Play), New and Open (DeleteContents, Serialize), a new half-page
+// size (SetHalfPage), the command line.
 // Each change is counted (ChangeCount) and told to the views through
 // UpdateAllViews, so that whatever they made of the tree (a layout, marks,
 // a position in the history) is made again or checked against the count
@@ -105,6 +108,23 @@ public:
     // views are told.
     void TreeChanged();
 
+    // The half-page size n of the tree, 1 to 4; 2, the classic size, unless
+    // chosen otherwise. New and Open keep it.
+    int HalfPage() const { return m_anyTree.HalfPage(); }
+    // The tree rebuilt at half-page size `n` from its keys in ascending
+    // order, as opening a file builds it: one entry of the history
+    // ("Seitengröße n = 1: 17 Schlüssel neu eingefügt"), a change the views
+    // are told of. The document is not marked modified: its file holds the
+    // keys alone. False, with nothing done, when the tree has that size
+    // already. All or nothing when memory runs out.
+    bool SetHalfPage(int n);
+    // The same as the document begins, without an entry: the history
+    // begins afresh at `n` (an opened file's entry stays). For a history
+    // without an operation yet; otherwise as SetHalfPage.
+    void BeginAtHalfPage(int n);
+    // The entry's title for a tree of `keys` keys rebuilt at `n`.
+    static std::string RebuiltTitle(int n, std::int32_t keys);
+
     // How many times the tree has changed since the document was made.
     std::uint64_t ChangeCount() const { return m_changes; }
 
@@ -129,11 +149,15 @@ public:
     std::uint64_t HistoryBegan() const { return m_historyBegan; }
     // The entry that operation `operation` belongs to.
     std::size_t EntryOfOperation(std::size_t operation) const;
-    // The operations of the history, as a steps file writes them.
+    // The operations of the history as a steps file writes them: those
+    // since the tree was last rebuilt at a new half-page size, all of them
+    // when it never was.
     std::vector<ScriptOperation> RecordedOperations() const;
-    // The keys of the file the history began with, ascending, which is how
-    // opening inserted them; none when it began otherwise.
-    std::vector<Key> OpenedKeys();
+    // What such a steps file begins with: the tree's half-page size, and the
+    // keys the operations were carried out on, ascending, when the tree had
+    // been rebuilt from its keys (an opened file, a half-page size chosen),
+    // which is how the rebuild inserted them.
+    ScriptStart RecordedStart();
 
     // The pictures of the history, in order: the first step of the first
     // operation that has one, before it; after it; its next step, before
@@ -166,7 +190,14 @@ public:
     void SetLiveMarks(std::vector<PageMark> marks);
     const std::vector<PageMark>& LiveMarks() const;
 
-    Mirvak<Key> m_tree;  // the document's keys, for its whole life
+    // The tree of the document for its whole life while its half-page size
+    // is 2, the classic one; while another is chosen it stays empty, and the
+    // tree is Tree()'s.
+    Mirvak<Key> m_tree;
+    // The tree of whatever half-page size (AnyTree.h): m_tree while it is 2.
+    // A tree built in a given shape through it is followed by TreeChanged.
+    const AnyTree& Tree() const { return m_anyTree; }
+    AnyTree& Tree() { return m_anyTree; }
 
 private:
     void ResetHistory();
@@ -193,10 +224,12 @@ private:
     // The sketch of the tree at `position` (before or after its step).
     TreeSketch<Key> SketchAt(StepPosition position);
 
+    AnyTree m_anyTree{m_tree};           // the tree, of the half-page size chosen
     TreeHistory m_history;               // every operation since the history began
     StepRecorder<Key> m_newest;          // the steps of the operation being carried out
     std::vector<HistoryEntry> m_entries;
     bool m_opened = false;               // the history began with an opened file
+    bool m_rebuilt = false;              // the tree was rebuilt at a new half-page size since
     std::optional<std::size_t> m_batch;  // the entry that collects operations, while a batch runs
     std::uint64_t m_changes = 0;
     std::uint64_t m_historyBegan = 0;

@@ -77,10 +77,17 @@ std::string AnswerName(PracticeAnswer answer)
 CPracticeSession::CPracticeSession(const PracticeSettings& settings, const Mirvak<Key>* current)
     : m_settings(settings), m_draw(settings.seed)
 {
-    if (m_settings.source == PracticeSettings::Source::Current && current != nullptr) {
+    Begin(current != nullptr ? std::optional<TreeImage<Key>>(ImageOf(*current)) : std::nullopt, 2);
+}
+
+void CPracticeSession::Begin(const std::optional<TreeImage<Key>>& current, int halfPage)
+{
+    if (m_settings.source == PracticeSettings::Source::Current && current) {
         // The tasks go on, one after the other, on a copy in its shape.
-        Restore(m_document.m_tree, ImageOf(*current));
+        m_document.Tree().Restore(*current, halfPage);
         m_document.TreeChanged();
+    } else {
+        m_document.BeginAtHalfPage(m_settings.halfPage);
     }
     NextTask();
 }
@@ -94,16 +101,17 @@ void CPracticeSession::NextTask()
         m_document.DeleteContents();
         m_document.Fill(StartingKeys(m_draw, m_settings.keys), AfxTr("Practice", "Ausgangsbaum"));
     }
-    m_operation = ChooseOperation(m_document.m_tree, m_settings.kinds, m_draw, m_recent);
+    m_operation = m_document.Tree().Visit(
+        [&](const auto& tree) { return ChooseOperation(tree, m_settings.kinds, m_draw, m_recent); });
     m_steps.clear();
     if (!m_operation) {
         m_phase = Phase::NoTask;
-        m_now = TreePicture{SketchOf(m_document.m_tree), {}};
+        m_now = TreePicture{m_document.Tree().Sketch(), {}, m_document.HalfPage()};
         return;
     }
     // Carried out at once: the document knows the steps; the questions walk
     // through its pictures.
-    m_start = SketchOf(m_document.m_tree);
+    m_start = m_document.Tree().Sketch();
     m_operationIndex = m_document.OperationCount();
     if (m_operation->operation == TreeOperation::Insert)
         m_document.InsertKey(m_operation->key);
@@ -127,7 +135,7 @@ std::string CPracticeSession::TaskText() const
 TreePicture CPracticeSession::TreeBefore(std::size_t step)
 {
     if (step == 0)
-        return TreePicture{m_start, {}};
+        return TreePicture{m_start, {}, m_document.HalfPage()};
     TreePicture picture = m_document.PictureAt(StepPosition{m_operationIndex, step - 1, true});
     picture.marks.clear();
     return picture;
@@ -181,7 +189,7 @@ bool CPracticeSession::Answer(PracticeAnswer answer)
         Score(right);
         m_reply = (right ? AfxTr("Practice", "Richtig: fertig. %1")
                          : AfxTr("Practice", "Nicht ganz: die Operation ist fertig, es kommt kein Schritt mehr. %1"))
-                      .arg(FinishedReason(operation));
+                      .arg(FinishedReason(operation, m_document.HalfPage()));
         m_phase = Phase::Done;
         return right;
     }

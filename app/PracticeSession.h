@@ -31,6 +31,7 @@
 #include "tree/PracticeTasks.h"
 #include "tree/StepReasons.h"
 #include "tree/StepsFile.h"
+#include "tree/TreeImage.h"
 
 // The answers to "Was passiert jetzt?", in the order offered: the kinds of
 // step of an insertion and a deletion, and that nothing more comes.
@@ -59,6 +60,7 @@ struct PracticeSettings {
 
     Source source = Source::Generated;
     std::uint32_t keys = 10;  // 1..kTaskMostStartingKeys
+    int halfPage = 2;         // of the trees generated, 1 to 4; a copied tree keeps its own
     TaskKinds kinds = TaskKinds::Mixed;
     std::uint32_t seed = 0;
 };
@@ -71,9 +73,15 @@ public:
     enum class Phase { Question, Pick, Shown, Done, NoTask };
 
     // A practice with `settings`; `current` is the tree the tasks are set
-    // on when the settings say so (copied now), and may be null otherwise.
-    // The first task is set at once.
+    // on when the settings say so (copied now, of its half-page size), and
+    // may be null otherwise. The first task is set at once.
     CPracticeSession(const PracticeSettings& settings, const Mirvak<Key>* current);
+    template <int N>
+    CPracticeSession(const PracticeSettings& settings, const Mirvak<Key, N>* current)
+        : m_settings(settings), m_draw(settings.seed)
+    {
+        Begin(current != nullptr ? std::optional<TreeImage<Key>>(ImageOf(*current)) : std::nullopt, N);
+    }
     CPracticeSession(const CPracticeSession&) = delete;
     CPracticeSession& operator=(const CPracticeSession&) = delete;
 
@@ -133,6 +141,9 @@ public:
     std::string ScoreText() const;
 
 private:
+    // Copies the tree of `current`, of half-page size `halfPage`, when the
+    // settings say so, and sets the first task.
+    void Begin(const std::optional<TreeImage<Key>>& current, int halfPage);
     void Ask(std::size_t step);
     void Show();
     void Score(bool right);

@@ -6,16 +6,38 @@
 void TreeHistory::Begin(const Tree& tree)
 {
     std::vector<Image> images;
-    images.push_back(Image{0, ImageOf(tree)});
+    const std::size_t stretch = m_images.empty() ? 0 : m_images.back().stretch + 1;
+    images.push_back(Image{0, tree.Image(), tree.HalfPage(), stretch});
     m_images = std::move(images);
+    m_stretchImage = 0;
     m_operations.clear();
     m_operations.shrink_to_fit();
     m_newest.clear();
-    m_keys = static_cast<std::size_t>(tree.CountKeys(tree.root));
+    m_keys = static_cast<std::size_t>(tree.CountKeys());
     m_scratchValid = false;
     m_scratchAt = 0;
     m_replayed.clear();
 }
+
+void TreeHistory::Rebuilt(TreeImage<Key> image, int halfPage) noexcept
+{
+    const std::size_t stretch = m_images.back().stretch + 1;
+    // An image taken where the new one stands is of no more use: the
+    // operations before it have older ones, those after it the new one.
+    while (!m_images.empty() && m_images.back().before == m_operations.size())
+        m_images.pop_back();
+    // In the room that Reserve made.
+    m_images.push_back(Image{m_operations.size(), std::move(image), halfPage, stretch});
+    m_stretchImage = m_images.size() - 1;
+}
+
+std::vector<TreeHistory::Image>::const_iterator TreeHistory::ImageFor(std::size_t i) const
+{
+    return std::prev(std::upper_bound(m_images.begin(), m_images.end(), i,
+                                      [](std::size_t at, const Image& m) { return at < m.before; }));
+}
+
+int TreeHistory::HalfPageAt(std::size_t i) const { return ImageFor(i)->halfPage; }
 
 void TreeHistory::Reserve()
 {
@@ -39,7 +61,7 @@ void TreeHistory::Add(TreeOperation operation, Key key, std::span<const Step> st
     const std::size_t spacing = std::max(kLeastSpacing, m_keys / kSpacingKeys);
     if (m_operations.size() - m_images.back().before >= spacing) {
         try {
-            m_images.push_back(Image{m_operations.size(), ImageOf(after)});
+            m_images.push_back(Image{m_operations.size(), after.Image(), after.HalfPage(), m_images.back().stretch});
         } catch (const std::bad_alloc&) {
             // Without it the next picture replays a little further.
         }
@@ -48,22 +70,26 @@ void TreeHistory::Add(TreeOperation operation, Key key, std::span<const Step> st
 
 void TreeHistory::MoveScratchTo(std::size_t i)
 {
-    const auto image = std::prev(std::upper_bound(m_images.begin(), m_images.end(), i,
-                                                  [](std::size_t at, const Image& m) { return at < m.before; }));
-    const bool goOn = m_scratchValid && m_scratchAt <= i && m_scratchAt >= image->before;
+    const auto image = ImageFor(i);
+    // Only a tree of the image's stretch goes on: one that stands where a
+    // rebuilt tree's image stands is still the tree before the rebuild.
+    const bool goOn =
+        m_scratchValid && m_scratchAt <= i && m_scratchAt >= image->before && m_scratchStretch == image->stretch;
     try {
         if (!goOn) {
             m_scratchValid = false;
-            Restore(m_scratch, image->image);
+            m_scratch.Restore(image->image, image->halfPage);
             m_scratchAt = image->before;
+            m_scratchStretch = image->stretch;
             m_scratchValid = true;
         }
+        NoStepObserver none;
         for (; m_scratchAt < i; ++m_scratchAt) {
             const Operation& op = m_operations[m_scratchAt];
             if (op.operation == TreeOperation::Insert)
-                m_scratch.Insert(op.key);
+                m_scratch.Insert(op.key, none);
             else
-                m_scratch.Remove(op.key);
+                m_scratch.Remove(op.key, none);
         }
     } catch (...) {
         m_scratchValid = false;
@@ -101,5 +127,5 @@ std::span<const TreeHistory::Step> TreeHistory::StepsOf(std::size_t i)
 TreeSketch<TreeHistory::Key> TreeHistory::SketchBefore(std::size_t i)
 {
     MoveScratchTo(i);
-    return SketchOf(m_scratch);
+    return m_scratch.Sketch();
 }

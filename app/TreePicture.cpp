@@ -61,6 +61,7 @@ TreePicture PictureBefore(TreeSketch<std::uint16_t> before, const TreeStep<std::
 {
     TreePicture picture;
     picture.sketch = std::move(before);
+    picture.halfPage = step.halfPage;
     Marking marking(picture);
     const Path path = PathOf(step.page);
     switch (step.kind) {
@@ -122,6 +123,7 @@ TreePicture PictureAfter(TreeSketch<std::uint16_t> after, const TreeStep<std::ui
 {
     TreePicture picture;
     picture.sketch = std::move(after);
+    picture.halfPage = step.halfPage;
     Marking marking(picture);
     const Path path = PathOf(step.page);
     switch (step.kind) {

@@ -55,10 +55,13 @@ struct PageMark {
     bool operator==(const PageMark&) const = default;
 };
 
-// A tree as it stood at some moment, with its marks.
+// A tree as it stood at some moment, with its marks, and the half-page size
+// of that tree (a page holds up to twice as many keys, one more while it
+// splits).
 struct TreePicture {
     TreeSketch<std::uint16_t> sketch;
     std::vector<PageMark> marks;
+    int halfPage = 2;
 };
 
 // The picture of `step` on `before`, the tree as it stood just before it:

@@ -89,10 +89,10 @@ std::vector<std::uint16_t> ParseKeys(const std::string& list, std::string& error
     return keys;
 }
 
-// The operations of the steps file `path`, read a part at a time up to its
-// first bad line; nothing after adding why to `errors`, with `status` 1 when
-// the file could not be read.
-std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& path, std::string& errors, int& status)
+// The operations and half-page size of the steps file `path`, read a part at
+// a time up to its first bad line; nothing after adding why to `errors`, with
+// `status` 1 when the file could not be read.
+std::optional<ScriptParse> ReadStepsFile(const std::string& path, std::string& errors, int& status)
 {
     ScriptReader reader;
     std::string reason;
@@ -103,7 +103,7 @@ std::optional<std::vector<ScriptOperation>> ReadStepsFile(const std::string& pat
             errors += "mirvak: " + AfxTr("CommandLine", "Die Schrittdatei %1, %2").arg(name).arg(reader.Error()->message) + '\n';
             return std::nullopt;
         }
-        return std::move(reader.Operations());
+        return ScriptParse{std::move(reader.Operations()), std::nullopt, {}, reader.HalfPage()};
     case WholeFileRead::notOpened:
         errors += "mirvak: " + AfxTr("CommandLine", "Die Schrittdatei %1 kann nicht geöffnet werden: %2").arg(name).arg(reason) + '\n';
         break;
@@ -284,11 +284,26 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             }
         } else if (name == "--script") {
             if (const std::optional<std::string> path = value()) {
-                if (std::optional<std::vector<ScriptOperation>> operations = ReadStepsFile(*path, errors, result.status)) {
+                if (std::optional<ScriptParse> script = ReadStepsFile(*path, errors, result.status)) {
                     CommandLineStep step(CommandLineStep::Kind::script);
                     step.path = *path;
-                    step.operations = std::move(*operations);
+                    step.operations = std::move(script->operations);
+                    step.halfPage = script->halfPage;
                     plan.steps.push_back(std::move(step));
+                }
+            }
+        } else if (name == "--half-page") {
+            if (const std::optional<std::string> text = value()) {
+                if (const DecimalNumber n = AfxParseDecimal(*text, kScriptLeastHalfPage, kScriptMostHalfPage)) {
+                    CommandLineStep step(CommandLineStep::Kind::halfPage);
+                    step.halfPage = static_cast<int>(n.value);
+                    plan.steps.push_back(std::move(step));
+                } else {
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Ungültige halbe Seitengröße %1 für --half-page: erlaubt ist eine "
+                                                   "ganze Zahl von 1 bis 4 (Seiten mit n bis 2n Schlüsseln).")
+                                  .arg(AfxQuote(*text)) +
+                              '\n';
                 }
             }
         } else if (name == "--random") {
@@ -553,7 +568,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                         std::any_of(plan.steps.begin(), plan.steps.end(), [](const CommandLineStep& s) {
                             return s.kind != CommandLineStep::Kind::insert && s.kind != CommandLineStep::Kind::remove &&
                                    s.kind != CommandLineStep::Kind::script && s.kind != CommandLineStep::Kind::random &&
-                                   s.kind != CommandLineStep::Kind::fill;
+                                   s.kind != CommandLineStep::Kind::fill && s.kind != CommandLineStep::Kind::halfPage;
                         });
     if (!output) {
         // Nothing to put out: say how to ask for it.
@@ -599,6 +614,11 @@ std::string CommandLineHelp(bool all)
     text += AfxTr("Help",
           "  --remove <SCHLÜSSEL>        Löscht die SCHLÜSSEL.\n");
     text += AfxTr("Help",
+          "  --half-page <N>             Baut den Baum mit seinen Schlüsseln aufsteigend neu\n"
+          "                              auf, mit der halben Seitengröße N, 1 bis 4: Seiten\n"
+          "                              mit N bis 2N Schlüsseln, N = 1 ergibt einen\n"
+          "                              2-3-Baum; voreingestellt 2. Gilt für alles danach.\n");
+    text += AfxTr("Help",
           "  --save <DATEI>              Speichert die Schlüssel in die B-Baum-Datei DATEI.\n");
     text += AfxTr("Help",
           "  --export <BILD>             Schreibt die Zeichnung des Baums in BILD, als PNG, SVG\n"
@@ -643,8 +663,9 @@ std::string CommandLineHelp(bool all)
     text += AfxTr("Help",
           "  --script <DATEI>            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum\n"
           "                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen\n"
-          "                              Kommentar. Eine falsche Zeile ist ein Fehler, und\n"
-          "                              nichts wird ausgeführt.\n");
+          "                              Kommentar; eine Zeile „n 3“ vor dem ersten Schritt\n"
+          "                              wirkt wie --half-page 3. Eine falsche Zeile ist ein\n"
+          "                              Fehler, und nichts wird ausgeführt.\n");
     text += AfxTr("Help",
           "  --random <N[,SEED]>         Fügt N verschiedene zufällige Schlüssel ein (1 bis\n"
           "                              65536); derselbe SEED gibt auf jedem Rechner dieselben.\n");

@@ -26,7 +26,8 @@ struct CommandLineStep {
     enum class Kind {
         insert,         // insert `keys`, in order (--insert)
         remove,         // remove `keys`, in order; a missing key is reported
-        script,         // carry out `operations`, in order (--script)
+        script,         // carry out `operations`, in order, on a tree of `halfPage` if given (--script)
+        halfPage,       // rebuild the tree at half-page size `halfPage` (--half-page)
         random,         // insert `count` distinct random keys from `seed` (--random)
         fill,           // insert 1 to `count` in `order` (--fill)
         find,           // print the path to each of `keys` (--find)
@@ -45,6 +46,7 @@ struct CommandLineStep {
     std::string path;
     bool levelOrder = false;
     std::vector<ScriptOperation> operations;
+    std::optional<int> halfPage;  // --half-page's, or a steps file's "n" line
     // The keys of a fill are made when its turn comes, not while the command
     // line is read.
     std::uint32_t count = 0;

@@ -102,6 +102,13 @@ public:
         Report();
     }
 
+    // The tree rebuilt at half-page size `n`; said when explaining.
+    void HalfPage(int n)
+    {
+        if (m_document.SetHalfPage(n) && m_explain)
+            m_output.Out(m_document.Entries().back().title + '\n');
+    }
+
 private:
     // The operations the document has recorded since the last report.
     void Report()
@@ -131,12 +138,13 @@ private:
 };
 
 // The pages from the root to `key`, one a line, and where the search ended.
-std::string PathText(const Mirvak<std::uint16_t>& tree, std::uint16_t key)
+template <int N>
+std::string PathText(const Mirvak<std::uint16_t, N>& tree, std::uint16_t key)
 {
-    const Mirvak<std::uint16_t>::FindResult found = tree.Find(key);
+    const typename Mirvak<std::uint16_t, N>::FindResult found = tree.Find(key);
     std::string text;
     for (std::int16_t i = 0; i < found.length; ++i) {
-        const Mirvak<std::uint16_t>::Page* page = found.pages[static_cast<std::size_t>(i)];
+        const typename Mirvak<std::uint16_t, N>::Page* page = found.pages[static_cast<std::size_t>(i)];
         text += BracketedKeys(&page->keys[1], static_cast<std::size_t>(page->count)) + '\n';
     }
     text += found.found ? AfxTr("CommandLine", "gefunden auf Ebene %1").arg(found.length - 1) + '\n'
@@ -164,7 +172,7 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
     if (plan.file && !document.OnOpenDocument(*plan.file))
         return false;
 
-    const Mirvak<std::uint16_t>& tree = document.m_tree;
+    const AnyTree& tree = document.Tree();
     Operations operations(document, output, plan.explain);
     for (const CommandLineStep& step : plan.steps) {
         switch (step.kind) {
@@ -186,11 +194,17 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             break;
         }
         case CommandLineStep::Kind::script:
+            // A file for a tree of its half-page size gets one.
+            if (step.halfPage)
+                operations.HalfPage(*step.halfPage);
             operations.Carry(step.operations, AfxTr("CommandLine", "Schritte abgespielt: %1").arg(step.path));
+            break;
+        case CommandLineStep::Kind::halfPage:
+            operations.HalfPage(*step.halfPage);
             break;
         case CommandLineStep::Kind::find:
             for (std::uint16_t key : step.keys)
-                output.Out(PathText(tree, key));
+                output.Out(tree.Visit([key](const auto& sized) { return PathText(sized, key); }));
             break;
         case CommandLineStep::Kind::save:
             if (!document.OnSaveDocument(step.path))
@@ -219,7 +233,10 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             break;
         }
         case CommandLineStep::Kind::list:
-            ForEachContentsLine(tree, step.levelOrder, [&output](const std::string& line) { output.Out(line + '\n'); });
+            tree.Visit([&](const auto& sized) {
+                ForEachContentsLine(sized, step.levelOrder,
+                                    [&output](const std::string& line) { output.Out(line + '\n'); });
+            });
             break;
         case CommandLineStep::Kind::worksheet: {
             WorksheetChoice choice;
@@ -227,6 +244,7 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             choice.kinds = step.kinds;
             choice.keys = step.startingKeys;
             choice.seed = step.seed;
+            choice.halfPage = document.HalfPage();
             std::string error;
             if (!WriteWorksheet(choice, step.path, error)) {
                 output.Err("mirvak: " + error + '\n');
@@ -245,8 +263,9 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             break;
         }
         case CommandLineStep::Kind::writeScript: {
-            // What was done up to here, the opened file's keys first.
-            const std::string script = WriteScript(document.RecordedOperations(), document.OpenedKeys());
+            // What was done up to here, the half-page size and the keys of a
+            // rebuilt tree first.
+            const std::string script = WriteScript(document.RecordedStart(), document.RecordedOperations());
             std::string error;
             if (!AfxWriteWholeFile(step.path, script.data(), script.size(), error)) {
                 output.Err("mirvak: " + error + '\n');

@@ -11,6 +11,7 @@ inline constexpr unsigned IDD_KEY = 130;
 inline constexpr unsigned IDD_CONTENTS = 131;
 inline constexpr unsigned IDD_RANDOM_FILL = 132;
 inline constexpr unsigned IDD_WORKSHEET = 133;
+inline constexpr unsigned IDD_HALF_PAGE = 134;
 inline constexpr unsigned IDD_FOLD_LEVEL = 140;
 inline constexpr unsigned IDD_TREE_STATISTICS = 141;
 
@@ -26,6 +27,8 @@ inline constexpr unsigned IDC_SHEET_TASKS = 1007;
 inline constexpr unsigned IDC_SHEET_KEYS = 1008;
 inline constexpr unsigned IDC_SHEET_KINDS = 1009;
 inline constexpr unsigned IDC_SHEET_SEED = 1010;
+inline constexpr unsigned IDC_HALF_PAGE = 1011;
+inline constexpr unsigned IDC_HALF_PAGE_PAGES = 1012;
 inline constexpr unsigned IDC_FOLD_LEVEL = 1020;
 inline constexpr unsigned IDC_FOLD_LEVEL_LABEL = 1021;
 inline constexpr unsigned IDC_STATISTICS_LIST = 1022;
@@ -51,6 +54,8 @@ inline constexpr unsigned ID_PLAY_STEPS = 32799;
 inline constexpr unsigned ID_SAVE_STEPS = 32800;
 inline constexpr unsigned ID_VIEW_FOLLOW_STEPS = 32801;
 inline constexpr unsigned ID_VIEW_ANIMATION = 32802;
+// The half-page size of the tree.
+inline constexpr unsigned ID_HALF_PAGE = 32803;
 // Practice and handouts: the practice, worksheets, the history step by step.
 inline constexpr unsigned ID_PRACTICE = 32810;
 inline constexpr unsigned ID_MAKE_WORKSHEET = 32811;

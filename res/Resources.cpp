@@ -37,6 +37,7 @@ const StringResource kStrings[] = {
     {ID_SAVE_STEPS, AFX_TEXT("Resources", "Speichert die Operationen des Protokolls als Schrittdatei\nSchritte speichern")},
     {ID_VIEW_FOLLOW_STEPS, AFX_TEXT("Resources", "Bringt die Seiten des gezeigten Schritts in Sicht, solange das Protokoll gezeigt wird\nSchritten folgen")},
     {ID_VIEW_ANIMATION, AFX_TEXT("Resources", "Zeigt den Weg von vorher nach nachher als Bewegung\nAnimation")},
+    {ID_HALF_PAGE, AFX_TEXT("Resources", "Wählt die halbe Seitengröße n des B-Baums: Seiten mit n bis 2n Schlüsseln\nSeitengröße")},
     {ID_PRACTICE, AFX_TEXT("Resources", "Stellt Aufgaben an einem B-Baum und fragt vor jedem Schritt, was jetzt passiert\nÜben")},
     {ID_MAKE_WORKSHEET, AFX_TEXT("Resources", "Erstellt ein Übungsblatt mit Aufgaben und Lösungen als PDF-Datei\nÜbungsblatt")},
     {ID_EXPORT_STEPS, AFX_TEXT("Resources", "Schreibt das Protokoll Schritt für Schritt als PDF-Folien, HTML- oder Markdown-Datei\nProtokoll exportieren")},
@@ -148,6 +149,7 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, AFX_TEXT("Resources", "&Zufällig füllen..."), ID_RANDOM_FILL},
     {MenuKind::item, AFX_TEXT("Resources", "Schritte abspie&len..."), ID_PLAY_STEPS},
     {MenuKind::item, AFX_TEXT("Resources", "Schritte spei&chern unter..."), ID_SAVE_STEPS},
+    {MenuKind::item, AFX_TEXT("Resources", "Se&itengröße..."), ID_HALF_PAGE},
     {MenuKind::separator},
     {MenuKind::item, AFX_TEXT("Resources", "Ü&ben..."), ID_PRACTICE},
     {MenuKind::item, AFX_TEXT("Resources", "Übungsblatt e&rstellen..."), ID_MAKE_WORKSHEET},
@@ -160,7 +162,7 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, AFX_TEXT("Resources", "Ganzer Bau&m"), ID_VIEW_ZOOM_FIT},
     {MenuKind::item, AFX_TEXT("Resources", "&Exportieren..."), ID_FILE_EXPORT_DRAWING},
     {MenuKind::separator},
-    {MenuKind::item, AFX_TEXT("Resources", "E&inklappen ab Ebene..."), ID_FOLD_FROM_LEVEL},
+    {MenuKind::item, AFX_TEXT("Resources", "Einklappen ab Ebene..."), ID_FOLD_FROM_LEVEL},
     {MenuKind::item, AFX_TEXT("Resources", "Alles a&usklappen"), ID_UNFOLD_ALL},
     {MenuKind::item, AFX_TEXT("Resources", "Automatisch einklappen"), ID_AUTO_FOLD},
     {MenuKind::item, AFX_TEXT("Resources", "&Übersicht"), ID_VIEW_OVERVIEW},
@@ -268,6 +270,15 @@ const DialogControlResource kWorksheetControls[] = {
     {ControlKind::pushButton, IDCANCEL, AFX_TEXT("Resources", "Abbrechen"), 130, 82, 50, 14, WS_TABSTOP},
 };
 
+const DialogControlResource kHalfPageControls[] = {
+    {ControlKind::text, -1, AFX_TEXT("Resources", "&Halbe Seitengröße n:"), 7, 9, 80, 8},
+    {ControlKind::comboBox, IDC_HALF_PAGE, "1\n2\n3\n4", 90, 7, 40, 48, WS_TABSTOP},
+    {ControlKind::text, -1, AFX_TEXT("Resources", "Seiten mit n bis 2n Schlüsseln; n = 1 ergibt einen 2-3-Baum"), 7, 27, 200, 8},
+    {ControlKind::text, IDC_HALF_PAGE_PAGES, "", 7, 39, 200, 8},
+    {ControlKind::defPushButton, IDOK, AFX_TEXT("Resources", "OK"), 103, 56, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, AFX_TEXT("Resources", "Abbrechen"), 157, 56, 50, 14, WS_TABSTOP},
+};
+
 const DialogControlResource kFoldLevelControls[] = {
     {ControlKind::text, IDC_FOLD_LEVEL_LABEL, AFX_TEXT("Resources", "&Ebene:"), 7, 9, 100, 8},
     {ControlKind::edit, IDC_FOLD_LEVEL, "", 110, 7, 40, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
@@ -288,6 +299,7 @@ const DialogResource kDialogs[] = {
     {IDD_CONTENTS, AFX_TEXT("Resources", "Inhalt des B-Baums"), 257, 196, "MS Sans Serif", 8, kContentsControls},
     {IDD_RANDOM_FILL, AFX_TEXT("Resources", "Zufällig füllen"), 187, 85, "MS Sans Serif", 8, kRandomFillControls},
     {IDD_WORKSHEET, AFX_TEXT("Resources", "Übungsblatt erstellen"), 187, 103, "MS Sans Serif", 8, kWorksheetControls},
+    {IDD_HALF_PAGE, AFX_TEXT("Resources", "Seitengröße"), 214, 77, "MS Sans Serif", 8, kHalfPageControls},
     {IDD_FOLD_LEVEL, AFX_TEXT("Resources", "Einklappen ab Ebene"), 174, 69, "MS Sans Serif", 8, kFoldLevelControls},
     {IDD_TREE_STATISTICS, AFX_TEXT("Resources", "Baum-Statistik"), 257, 184, "MS Sans Serif", 8, kTreeStatisticsControls},
 };

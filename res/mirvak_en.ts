@@ -168,6 +168,10 @@
         <translation>Steps played: %1</translation>
     </message>
     <message>
+        <source>Ungültige halbe Seitengröße %1 für --half-page: erlaubt ist eine ganze Zahl von 1 bis 4 (Seiten mit n bis 2n Schlüsseln).</source>
+        <translation>Invalid half-page size %1 for --half-page: a whole number from 1 to 4 is allowed (pages of n to 2n keys).</translation>
+    </message>
+    <message>
         <source>%1 faltet nur die übersichtliche Anordnung: für %2 „--layout tidy“ davor angeben.</source>
         <translation>%1 folds only the tidy layout: give “--layout tidy” before %2.</translation>
     </message>
@@ -417,6 +421,21 @@
     </message>
 </context>
 <context>
+    <name>HalfPageDialog</name>
+    <message>
+        <source>n = 1: Seiten mit 1 bis 2 Schlüsseln, die Wurzel 1 bis 2 (ein 2-3-Baum)</source>
+        <translation>n = 1: pages of 1 to 2 keys, the root 1 to 2 (a 2-3 tree)</translation>
+    </message>
+    <message>
+        <source>n = 2: Seiten mit 2 bis 4 Schlüsseln, die Wurzel 1 bis 4 (die Vorgabe)</source>
+        <translation>n = 2: pages of 2 to 4 keys, the root 1 to 4 (the default)</translation>
+    </message>
+    <message>
+        <source>n = %1: Seiten mit %1 bis %2 Schlüsseln, die Wurzel 1 bis %2</source>
+        <translation>n = %1: pages of %1 to %2 keys, the root 1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>HandoutPdf</name>
     <message>
         <source>(der leere Baum)</source>
@@ -562,18 +581,6 @@ Options:
                               “Insert 47”, then lines such as
                               “  Split: [35 40 45 50] + 47 → [35 40] [47 50], 45
                               rises”.
-</translation>
-    </message>
-    <message>
-        <source>  --script &lt;DATEI&gt;            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum
-                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen
-                              Kommentar. Eine falsche Zeile ist ein Fehler, und
-                              nichts wird ausgeführt.
-</source>
-        <translation>  --script &lt;FILE&gt;             Carries out the steps file FILE: one line each, “+
-                              47” to insert or “- 20” to delete, “#” starts a
-                              comment. A wrong line is an error, and nothing is
-                              carried out.
 </translation>
     </message>
     <message>
@@ -766,6 +773,42 @@ output failed, 2 for an error in the command line.
 </translation>
     </message>
     <message>
+        <source>  --half-page &lt;N&gt;             Baut den Baum mit seinen Schlüsseln aufsteigend neu
+                              auf, mit der halben Seitengröße N, 1 bis 4: Seiten
+                              mit N bis 2N Schlüsseln, N = 1 ergibt einen
+                              2-3-Baum; voreingestellt 2. Gilt für alles danach.
+</source>
+        <translation>  --half-page &lt;N&gt;             Rebuilds the tree from its keys in ascending order
+                              with the half-page size N, 1 to 4: pages of N to 2N
+                              keys, N = 1 gives a 2-3 tree; 2 by default. Holds
+                              for everything after it.
+</translation>
+    </message>
+    <message>
+        <source>  --script &lt;DATEI&gt;            Führt die Schrittdatei DATEI aus: je Zeile „+ 47“ zum
+                              Einfügen oder „- 20“ zum Löschen, „#“ beginnt einen
+                              Kommentar; eine Zeile „n 3“ vor dem ersten Schritt
+                              wirkt wie --half-page 3. Eine falsche Zeile ist ein
+                              Fehler, und nichts wird ausgeführt.
+</source>
+        <translation>  --script &lt;FILE&gt;             Carries out the steps file FILE: one line each, “+
+                              47” to insert or “- 20” to delete, “#” starts a
+                              comment; a line “n 3” before the first step works
+                              as --half-page 3. A wrong line is an error, and
+                              nothing is carried out.
+</translation>
+    </message>
+    <message>
+        <source>  --fit &lt;BREITExHÖHE&gt;         Passt bei jedem folgenden --export den ganzen Baum
+                              in so viele Bildpunkte ein, etwa 1600x1000, statt
+                              --zoom; wo Schrift zu klein würde, ohne Schrift.
+</source>
+        <translation>  --fit &lt;WIDTHxHEIGHT&gt;        Fits the whole tree of every --export after it into
+                              so many pixels, such as 1600x1000, instead of
+                              --zoom; without text where text would be too small.
+</translation>
+    </message>
+    <message>
         <source>  --fold &lt;EBENE&gt;              Zeichnet bei jedem folgenden --export übersichtlich
                               die Ebenen 0 bis EBENE, neben jeder Seite der letzten
                               eine Marke mit dem, was darunter eingeklappt ist.
@@ -785,16 +828,6 @@ output failed, 2 for an error in the command line.
                               not fit into a window as wide as --fit says or
                               1600 pixels, and leaves the way to the KEY open
                               with its neighbouring pages.
-</translation>
-    </message>
-    <message>
-        <source>  --fit &lt;BREITExHÖHE&gt;         Passt bei jedem folgenden --export den ganzen Baum
-                              in so viele Bildpunkte ein, etwa 1600x1000, statt
-                              --zoom; wo Schrift zu klein würde, ohne Schrift.
-</source>
-        <translation>  --fit &lt;WIDTHxHEIGHT&gt;        Fits the whole tree of every --export after it into
-                              so many pixels, such as 1600x1000, instead of
-                              --zoom; without text where text would be too small.
 </translation>
     </message>
 </context>
@@ -839,6 +872,10 @@ output failed, 2 for an error in the command line.
     <message>
         <source>%1, nicht vorhanden.</source>
         <translation>%1, not present.</translation>
+    </message>
+    <message>
+        <source>Seitengröße n = %1: %2 Schlüssel neu eingefügt</source>
+        <translation>Page size n = %1: %2 keys inserted anew</translation>
     </message>
 </context>
 <context>
@@ -1248,10 +1285,6 @@ The texts change their language the next time Mirvak starts.</translation>
 <context>
     <name>PracticeTasks</name>
     <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
         <source>Füge %1 ein</source>
         <translation>Insert %1</translation>
     </message>
@@ -1266,6 +1299,10 @@ The texts change their language the next time Mirvak starts.</translation>
     <message>
         <source>%1, dann lösche %2</source>
         <translation>%1, then delete %2</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1987,28 @@ mixed</translation>
         <translation>Chooses the language of the texts for the next start: German or English</translation>
     </message>
     <message>
+        <source>Wählt die halbe Seitengröße n des B-Baums: Seiten mit n bis 2n Schlüsseln
+Seitengröße</source>
+        <translation>Chooses the half-page size n of the B-tree: pages of n to 2n keys
+Page Size</translation>
+    </message>
+    <message>
+        <source>Se&amp;itengröße...</source>
+        <translation>Page Si&amp;ze...</translation>
+    </message>
+    <message>
+        <source>&amp;Halbe Seitengröße n:</source>
+        <translation>&amp;Half-page size n:</translation>
+    </message>
+    <message>
+        <source>Seiten mit n bis 2n Schlüsseln; n = 1 ergibt einen 2-3-Baum</source>
+        <translation>Pages of n to 2n keys; n = 1 gives a 2-3 tree</translation>
+    </message>
+    <message>
+        <source>Seitengröße</source>
+        <translation>Page Size</translation>
+    </message>
+    <message>
         <source>Klappt in der übersichtlichen Anordnung alle Teilbäume unter einer Ebene ein
 Einklappen ab Ebene</source>
         <translation>Folds every subtree below a level in the tidy layout
@@ -1980,8 +2039,8 @@ Baum-Statistik</source>
 Tree Statistics</translation>
     </message>
     <message>
-        <source>E&amp;inklappen ab Ebene...</source>
-        <translation>Fold fro&amp;m Level...</translation>
+        <source>Einklappen ab Ebene...</source>
+        <translation>Fold from Level...</translation>
     </message>
     <message>
         <source>Alles a&amp;usklappen</source>
@@ -2004,18 +2063,18 @@ Tree Statistics</translation>
         <translation>&amp;Level:</translation>
     </message>
     <message>
+        <source>Die Ebenen bis dahin bleiben sichtbar,
+die Seiten der letzten mit Marken.</source>
+        <translation>The levels up to it stay visible,
+the pages of the last with markers.</translation>
+    </message>
+    <message>
         <source>Einklappen ab Ebene</source>
         <translation>Fold from Level</translation>
     </message>
     <message>
         <source>Baum-Statistik</source>
         <translation>Tree Statistics</translation>
-    </message>
-    <message>
-        <source>Die Ebenen bis dahin bleiben sichtbar,
-die Seiten der letzten mit Marken.</source>
-        <translation>The levels up to it stay visible,
-the pages of the last with markers.</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2165,10 @@ the pages of the last with markers.</translation>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.&lt;/p&gt;&lt;p&gt;Bei der halben Seitengröße n = %1 hält eine Seite %1 bis %2 Schlüssel, die Wurzel 1 bis %2. Läuft eine Seite über, wird sie geteilt; hat sie zu wenig Schlüssel, gleicht sie mit einem Nachbarn aus oder wird mit ihm verschmolzen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;F3&lt;/b&gt; fügt einen Schlüssel ein, &lt;b&gt;F4&lt;/b&gt; löscht einen, &lt;b&gt;F5&lt;/b&gt; sucht einen, &lt;b&gt;F9&lt;/b&gt; zeigt oder verbirgt dieses Protokoll.&lt;/p&gt;&lt;p&gt;Jeder Schritt hat zwei Bilder, vorher und nachher: &lt;b&gt;Zurück&lt;/b&gt; und &lt;b&gt;Weiter&lt;/b&gt; (← und →) gehen sie durch, &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) zeigt eins nach dem anderen, &lt;b&gt;Anfang&lt;/b&gt; (Pos1) springt zum ersten, &lt;b&gt;Aktuell&lt;/b&gt; (Ende) zurück zum Baum, wie er jetzt ist.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Every operation appears here with its steps, each explained in words.&lt;/p&gt;&lt;p&gt;At the half-page size n = %1 a page holds %1 to %2 keys, the root 1 to %2. When a page overflows, it is split; when it has too few keys, it borrows from a neighbour or is merged with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;F3&lt;/b&gt; inserts a key, &lt;b&gt;F4&lt;/b&gt; deletes one, &lt;b&gt;F5&lt;/b&gt; searches for one, &lt;b&gt;F9&lt;/b&gt; shows or hides this history.&lt;/p&gt;&lt;p&gt;Every step has two pictures, before and after: &lt;b&gt;Back&lt;/b&gt; and &lt;b&gt;Forward&lt;/b&gt; (← and →) go through them, &lt;b&gt;Play&lt;/b&gt; (Space) shows one after the other, &lt;b&gt;Start&lt;/b&gt; (Home) jumps to the first, &lt;b&gt;Current&lt;/b&gt; (End) back to the tree as it is now.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>StepReasons</name>
@@ -2184,6 +2247,14 @@ the pages of the last with markers.</translation>
     <message>
         <source>Klicke den Nachbarn an, mit dem verschmolzen wird.</source>
         <translation>Click the neighbour that is merged with.</translation>
+    </message>
+    <message>
+        <source>%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat mehr als %3: er kann %5 abgeben.</source>
+        <translation>%1 has only %2 keys left, fewer than %3, and the neighbour %4 has more than %3: it can give %5 away.</translation>
+    </message>
+    <message>
+        <source>Klicke den Nachbarn an, der %1 Schlüssel abgibt.</source>
+        <translation>Click the neighbour that gives away %1 keys.</translation>
     </message>
 </context>
 <context>
@@ -2324,10 +2395,6 @@ the pages of the last with markers.</translation>
         <translation>has only %1 keys left, fewer than n = %2</translation>
     </message>
     <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
         <source>Der Schlüssel %1 steht schon in der Seite %2; nichts ändert sich.</source>
         <translation>The key %1 is in the page %2 already; nothing changes.</translation>
     </message>
@@ -2455,6 +2522,10 @@ the pages of the last with markers.</translation>
         <source>%1 wird die Wurzel, eine Ebene weniger</source>
         <translation>%1 becomes the root, one level less</translation>
     </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>StepsFile</name>
@@ -2485,6 +2556,26 @@ the pages of the last with markers.</translation>
     <message>
         <source>%1 ist als Schlüssel zu groß: erlaubt sind 0 bis 65535.</source>
         <translation>%1 is too large for a key: 0 to 65535 are allowed.</translation>
+    </message>
+    <message>
+        <source>die halbe Seitengröße steht schon in Zeile %1: eine Schrittdatei hat höchstens eine Zeile „n …“.</source>
+        <translation>the half-page size is given in line %1 already: a steps file has at most one line “n …”.</translation>
+    </message>
+    <message>
+        <source>„n“ steht nach dem ersten Schritt: die halbe Seitengröße gilt für die ganze Datei und steht vor ihrem ersten Schritt.</source>
+        <translation>“n” comes after the first step: the half-page size holds for the whole file and comes before its first step.</translation>
+    </message>
+    <message>
+        <source>nach „n“ fehlt die halbe Seitengröße: erwartet wird „n 1“ bis „n 4“.</source>
+        <translation>the half-page size after “n” is missing: expected is “n 1” to “n 4”.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine halbe Seitengröße: erwartet wird eine ganze Zahl von 1 bis 4, nur aus Ziffern.</source>
+        <translation>%1 is no half-page size: expected is a whole number from 1 to 4, of digits only.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine halbe Seitengröße: erlaubt sind 1 bis 4.</source>
+        <translation>%1 is no half-page size: 1 to 4 are allowed.</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2709,18 @@ the pages of the last with markers.</translation>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: Das PDF-Dokument konnte nicht erzeugt werden.</source>
         <translation>The file %1 cannot be written: The PDF document could not be made.</translation>
+    </message>
+    <message>
+        <source>Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel. Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie keinen mehr, leiht sie sich einen vom Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.</source>
+        <translation>Every page of a 2-3 tree (half-page size n = 1) holds 1 or 2 keys. When a page overflows, it is split, and its middle key rises; when it has none left, it borrows one from its neighbour or is merged with it. Carry out the operations of each task in order and draw the tree afterwards. The solutions with every step follow after the tasks.</translation>
+    </message>
+    <message>
+        <source>Jede Seite eines B-Baums der halben Seitengröße n = %1 hält %1 bis %2 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich Schlüssel vom Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.</source>
+        <translation>Every page of a B-tree of half-page size n = %1 holds %1 to %2 keys; only the root may have fewer. When a page overflows, it is split, and its middle key rises; when it has too few, it borrows keys from its neighbour or is merged with it. Carry out the operations of each task in order and draw the tree afterwards. The solutions with every step follow after the tasks.</translation>
+    </message>
+    <message>
+        <source>%1 · n = %2</source>
+        <translation>%1 · n = %2</translation>
     </message>
 </context>
 <context>

@@ -411,3 +411,54 @@ TEST_F(Handouts, MistakesInTheOptionsAreSaidBeforeAnythingIsWritten)
 }
 
 }  // namespace
+
+namespace {
+
+// A worksheet after --half-page: trees of that size, named under the title
+// and in the rules, and every solution's step at that size.
+TEST_F(Handouts, WorksheetOfAnotherHalfPageSize)
+{
+    for (const int n : {1, 4}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        const QString sheet = Path("blatt.pdf");
+        QFile::remove(sheet);
+        const Result r = RunMirvak({"--half-page", QString::number(n), "--tasks", "3", "--keys", "12", "--seed", "5",
+                                    "--worksheet", sheet});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const PdfText pdf = ReadPdf(sheet);
+        ASSERT_TRUE(pdf.read);
+        EXPECT_TRUE(Has(pdf.all, "12 Schlüssel je Ausgangsbaum · n = " + std::to_string(n))) << pdf.all.substr(0, 300);
+        EXPECT_TRUE(Has(pdf.all, n == 1 ? "Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel."
+                                        : "der halben Seitengröße n = 4 hält 4 bis 8 Schlüssel"))
+            << pdf.all.substr(0, 600);
+        std::size_t at = pdf.all.find("Lösungen");
+        ASSERT_NE(at, std::string::npos);
+        for (const SheetTask& task : MakeTasks(5, 3, TaskKinds::Mixed, 12, n)) {
+            const auto steps = [&](auto size) {
+                Mirvak<std::uint16_t, decltype(size)::value> tree;
+                for (const std::uint16_t key : task.start)
+                    tree.Insert(key);
+                std::vector<std::string> sentences;
+                for (const ScriptOperation& op : task.operations) {
+                    StepRecorder<std::uint16_t> recorder;
+                    if (op.operation == TreeOperation::Insert)
+                        tree.Insert(op.key, recorder);
+                    else
+                        tree.Remove(op.key, recorder);
+                    for (std::size_t s = 0; s < recorder.steps.size(); ++s)
+                        sentences.push_back(std::to_string(s + 1) + ". " +
+                                            std::string(StepName(recorder.steps[s].kind)) + ": " +
+                                            StepSentence(recorder.steps[s]));
+                }
+                return sentences;
+            };
+            for (const std::string& sentence : n == 1 ? steps(std::integral_constant<int, 1>{})
+                                                      : steps(std::integral_constant<int, 4>{})) {
+                at = pdf.all.find(sentence, at);
+                ASSERT_NE(at, std::string::npos) << sentence;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -333,3 +333,97 @@ TEST(CommandLineFill, RandomKeysFollowTheSeedAndFillsTheirOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// --half-page at its place: the tree rebuilt from its keys, ascending, for
+// everything after it; a file opened first is built as though opened at that
+// size, and saved it is the same file.
+TEST_F(CommandLineSteps, HalfPageRebuildsTheTreeForWhatFollows)
+{
+    const Result twoThree = RunProgram({"--insert", "50,10,40,20,30,60,70", "--half-page", "1", "--list", "levelorder",
+                                        "--find", "70", "--save", Path("n1.MVK")});
+    ASSERT_EQ(twoThree.status, 0) << twoThree.err;
+    EXPECT_EQ(Lines(twoThree.out),
+              (std::vector<std::string>{"1: 40 (0)", "2: 20 (1)", "3: 60 (1)", "4: 10 (2)", "5: 30 (2)", "6: 50 (2)",
+                                        "7: 70 (2)", "[40]", "[60]", "[70]", "gefunden auf Ebene 2"}));
+    ASSERT_EQ(RunProgram({"--insert", "50,10,40,20,30,60,70", "--save", Path("n2.MVK")}).status, 0);
+    EXPECT_EQ(Read("n1.MVK"), Read("n2.MVK"));
+
+    // Opened, then rebuilt at 4, explained: the rebuild in one line, then
+    // each step at n = 4, pages of up to eight keys.
+    const Result four = RunProgram({Path("n2.MVK"), "--half-page", "4", "--explain", "--insert", "80,90",
+                                    "--list", "levelorder"});
+    ASSERT_EQ(four.status, 0) << four.err;
+    EXPECT_EQ(Lines(four.out), (std::vector<std::string>{
+                                   "Seitengröße n = 4: 7 Schlüssel neu eingefügt",
+                                   "Einfügen 80", "  Eingefügt: 80 → [10 20 30 40 50 60 70 80]",
+                                   "Einfügen 90",
+                                   "  Teilung: [10 20 30 40 50 60 70 80] + 90 → [10 20 30 40] [60 70 80 90], 50 steigt "
+                                   "auf",
+                                   "  Neue Wurzel: [50], eine Ebene mehr",
+                                   "1: 50 (0)", "2: 10 (1)", "3: 20 (1)", "4: 30 (1)", "5: 40 (1)", "6: 60 (1)",
+                                   "7: 70 (1)", "8: 80 (1)", "9: 90 (1)"}));
+
+    // Choosing the size it has already does nothing, and says nothing.
+    const Result same = RunProgram({"--half-page", "2", "--explain", "--insert", "1"});
+    EXPECT_EQ(Lines(same.out), (std::vector<std::string>{"Einfügen 1", "  Eingefügt: 1 → [1]"}));
+}
+
+TEST_F(CommandLineSteps, BadHalfPageIsRefusedWithItsRangeBeforeAnythingIsDone)
+{
+    for (const char* bad : {"0", "5", "zwei", "", "-1", "2,3"}) {
+        SCOPED_TRACE(bad);
+        const Result r = RunProgram({"--insert", "1", "--save", Path("nie.MVK"), "--half-page", bad});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "mirvak: Ungültige halbe Seitengröße „" + std::string(bad) +
+                             "“ für --half-page: erlaubt ist eine ganze Zahl von 1 bis 4 (Seiten mit n bis 2n "
+                             "Schlüsseln).\n");
+        EXPECT_FALSE(QFile::exists(Path("nie.MVK")));
+    }
+    const Result missing = RunProgram({"--list", "inorder", "--half-page"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "mirvak: Für die Option „--half-page“ fehlt der Wert.\n");
+    // Alone it puts nothing out.
+    EXPECT_EQ(RunProgram({"--half-page", "3"}).status, 2);
+}
+
+// A steps file with "n 3" builds its tree at that size, one without applies
+// to the tree as it is; written back, each file rebuilds the run's tree, its
+// size first when it is not 2.
+TEST_F(CommandLineSteps, StepsFilesWithAndWithoutTheirHalfPageSize)
+{
+    Write("n3.txt", "# Seiten mit 3 bis 6 Schlüsseln\nn 3\n+ 1\n+ 2\n+ 3\n+ 4\n+ 5\n+ 6\n+ 7\n");
+    Write("ohne.txt", "+ 8\n+ 9\n");
+    const Result r = RunProgram({"--script", Path("n3.txt"), "--script", Path("ohne.txt"), "--list", "levelorder",
+                                 "--write-script", Path("zurueck.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"1: 4 (0)", "2: 1 (1)", "3: 2 (1)", "4: 3 (1)", "5: 5 (1)",
+                                                      "6: 6 (1)", "7: 7 (1)", "8: 8 (1)", "9: 9 (1)"}));
+    EXPECT_EQ(Read("zurueck.txt"), "n 3\n+ 1\n+ 2\n+ 3\n+ 4\n+ 5\n+ 6\n+ 7\n+ 8\n+ 9\n");
+    const Result again = RunProgram({"--script", Path("zurueck.txt"), "--list", "levelorder"});
+    EXPECT_EQ(again.out, r.out);
+
+    // A file without a size on a tree of another: applied to it as it is.
+    const Result onFour = RunProgram({"--half-page", "4", "--script", Path("ohne.txt"), "--list", "levelorder"});
+    EXPECT_EQ(Lines(onFour.out), (std::vector<std::string>{"1: 8 (0)", "2: 9 (0)"}));
+
+    // Rebuilt in the middle of the run: the file begins there, with the keys
+    // of the tree as it was rebuilt.
+    const Result middle = RunProgram({"--insert", "5,1,9", "--half-page", "1", "--insert", "3", "--remove", "9",
+                                      "--write-script", Path("mitte.txt"), "--list", "levelorder"});
+    ASSERT_EQ(middle.status, 0) << middle.err;
+    const QByteArray written = Read("mitte.txt");
+    EXPECT_TRUE(written.startsWith("n 1\n# Die Seitengröße n = 1 wurde gewählt: 3 Schlüssel")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith("\n+ 1\n+ 5\n+ 9\n# Danach\n+ 3\n- 9\n")) << written.toStdString();
+    EXPECT_EQ(RunProgram({"--script", Path("mitte.txt"), "--list", "levelorder"}).out, middle.out);
+
+    // A bad n line names the file and the line, and nothing is done.
+    Write("schlecht.txt", "+ 1\nn 3\n");
+    const Result bad = RunProgram({"--script", Path("schlecht.txt"), "--list", "inorder"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("Zeile 2: „n“ steht nach dem ersten Schritt"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.out, "");
+}
+
+}  // namespace

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "tests/support/BracketTree.h"
+#include "tests/support/HalfPages.h"
 #include "tree/Mirvak.h"
 #include "tree/PracticeTasks.h"
 #include "tree/StepReasons.h"
+#include "tree/StepTexts.h"
 #include "tree/TreeObserver.h"
 #include "tree/TreeSketch.h"
 
@@ -296,6 +298,63 @@ TEST(PracticeTasks, WhatALearnerClicksInAStep)
             EXPECT_EQ(pick.key, c.clickKey);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The tasks of a worksheet of another half-page size are drawn on trees of
+// that size: every operation possible there, and between them every kind of
+// step worth practising; the reasons name the bounds of the size.
+TEST(PracticeTasks, TasksOnTreesOfEveryHalfPageSize)
+{
+    for (const int n : {1, 3, 4}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        halfpages::With(n, [&](auto size) {
+            using SizedTree = Mirvak<std::uint16_t, decltype(size)::value>;
+            std::set<TreeStepKind> shown;
+            for (const TaskKinds kinds : {TaskKinds::Insert, TaskKinds::Remove}) {
+                for (std::uint32_t seed = 0; seed < 30; ++seed) {
+                    for (const SheetTask& task : MakeTasks(seed, 3, kinds, 4 + seed % 20, n)) {
+                        SizedTree tree;
+                        for (const std::uint16_t key : task.start)
+                            tree.Insert(key);
+                        for (const ScriptOperation& op : task.operations) {
+                            StepRecorder<std::uint16_t> recorder;
+                            const bool possible = op.operation == kIns ? (tree.Insert(op.key, recorder), true)
+                                                                       : tree.Remove(op.key, recorder);
+                            ASSERT_TRUE(possible);
+                            ASSERT_FALSE(recorder.steps.empty());
+                            ASSERT_NE(recorder.steps.front().kind, TreeStepKind::Present) << op.key;
+                            for (const TreeStep<std::uint16_t>& step : recorder.steps) {
+                                EXPECT_EQ(step.halfPage, n);
+                                shown.insert(step.kind);
+                            }
+                        }
+                    }
+                }
+            }
+            for (const TreeStepKind kind : {TreeStepKind::Split, TreeStepKind::NewRoot, TreeStepKind::Borrowed,
+                                            TreeStepKind::Merged, TreeStepKind::RootDropped})
+                EXPECT_TRUE(shown.count(kind)) << StepName(kind);
+        });
+    }
+
+    // A split at n = 4 is a page of 8 keys taking a ninth, a borrow at n = 1
+    // one key from a neighbour of two.
+    TreeStep<std::uint16_t> split;
+    split.kind = TreeStepKind::Split;
+    split.halfPage = 4;
+    split.other = 9;
+    split.slot = 8;
+    split.keys.count = 9;
+    for (std::uint16_t k = 0; k < 9; ++k)
+        split.keys.keys[k] = static_cast<std::uint16_t>(k + 1);
+    EXPECT_EQ(StepReason(split), "Die Seite [1 2 3 4 5 6 7 8] hat schon 8 Schlüssel, und 9 kommt dazu: 9 sind einer zu viel.");
+    EXPECT_EQ(FinishedReason(kIns, 4), "Keine Seite hält mehr als 8 Schlüssel: das Einfügen ist fertig.");
+    EXPECT_EQ(FinishedReason(kDel, 1), "Jede Seite außer der Wurzel hält wieder mindestens 1 Schlüssel, und die Wurzel "
+                                       "ist nicht leer: das Löschen ist fertig.");
 }
 
 }  // namespace

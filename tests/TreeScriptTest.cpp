@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,6 +170,100 @@ TEST(StepsFile, WrittenWithTheKeysOfAnOpenedFileFirst)
     ASSERT_FALSE(parsed.error.has_value()) << parsed.error->message;
     EXPECT_EQ(parsed.operations, (Ops{{kIns, 10}, {kIns, 20}, {kIns, 30}, {kIns, 60}, {kDel, 10}}));
     EXPECT_EQ(WriteScript({{kIns, 1}}, {}), "+ 1\n");
+}
+
+// A line "n N" before the first operation names the half-page size; a file
+// without one names none and applies to any tree.
+TEST(StepsFile, HalfPageLineBeforeTheFirstOperation)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<int> halfPage;
+        Ops operations;
+    };
+    const std::vector<Case> cases = {
+        {"none", "+ 1\n", std::nullopt, {{kIns, 1}}},
+        {"first line", "n 3\n+ 1\n", 3, {{kIns, 1}}},
+        {"after comments and blanks, with its own comment", "# Stunde\n\n  n\t1  # ein 2-3-Baum\n- 7\n", 1,
+         {{kDel, 7}}},
+        {"without a space, leading zero", "n04\n", 4, {}},
+        {"alone", "n 2\n", 2, {}},
+        {"after a byte order mark, CRLF", "\xEF\xBB\xBFn 1\r\n+ 5\r\n", 1, {{kIns, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScriptParse parsed = ParseScript(c.text);
+        ASSERT_FALSE(parsed.error.has_value()) << parsed.error->message;
+        EXPECT_EQ(parsed.halfPage, c.halfPage);
+        EXPECT_EQ(parsed.operations, c.operations);
+    }
+
+    const struct {
+        const char* name;
+        std::string text;
+        int line;
+        std::string message;
+    } bad[] = {
+        {"too large", "n 5\n+ 1\n", 1, "Zeile 1: „5“ ist keine halbe Seitengröße: erlaubt sind 1 bis 4."},
+        {"zero", "# a\nn 0\n", 2, "Zeile 2: „0“ ist keine halbe Seitengröße: erlaubt sind 1 bis 4."},
+        {"missing", "n\n", 1, "Zeile 1: nach „n“ fehlt die halbe Seitengröße: erwartet wird „n 1“ bis „n 4“."},
+        {"a word", "n drei\n", 1,
+         "Zeile 1: „drei“ ist keine halbe Seitengröße: erwartet wird eine ganze Zahl von 1 bis 4, nur aus Ziffern."},
+        {"after an operation", "+ 1\nn 3\n", 2,
+         "Zeile 2: „n“ steht nach dem ersten Schritt: die halbe Seitengröße gilt für die ganze Datei und steht vor "
+         "ihrem ersten Schritt."},
+        {"twice", "n 1\n# x\nn 1\n", 3,
+         "Zeile 3: die halbe Seitengröße steht schon in Zeile 1: eine Schrittdatei hat höchstens eine Zeile „n …“."},
+        {"a word beginning with n is no n line", "nein\n", 1,
+         "Zeile 1: „nein“ ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum "
+         "Löschen."},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        const ScriptParse parsed = ParseScript(c.text);
+        ASSERT_TRUE(parsed.error.has_value());
+        EXPECT_EQ(parsed.error->line, c.line);
+        EXPECT_EQ(parsed.error->message, c.message);
+        EXPECT_TRUE(parsed.operations.empty());
+        EXPECT_FALSE(parsed.halfPage.has_value());
+    }
+}
+
+// Written, the half-page size comes first unless it is 2, then the keys of
+// the tree rebuilt, under a comment saying where they come from; read back,
+// the file names the same size and the same operations.
+TEST(StepsFile, WrittenWithItsHalfPageSizeAndTheKeysOfARebuiltTree)
+{
+    const Ops operations = {{kIns, 60}, {kDel, 10}};
+    struct Case {
+        ScriptStart start;
+        std::string begins;  // the text's first line
+        std::optional<int> halfPage;
+    };
+    const std::vector<Case> cases = {
+        {{2, ScriptStart::Origin::None, {}}, "+ 60", std::nullopt},
+        {{3, ScriptStart::Origin::None, {}}, "n 3", 3},
+        {{1, ScriptStart::Origin::HalfPageChosen, {10, 20, 30}}, "n 1", 1},
+        {{4, ScriptStart::Origin::OpenedFile, {10, 20, 30}}, "n 4", 4},
+        {{2, ScriptStart::Origin::HalfPageChosen, {10, 20, 30}},
+         "# Die Seitengröße n = 2 wurde gewählt: 3 Schlüssel, aufsteigend neu eingefügt, wie die Wahl den Baum "
+         "aufbaut",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.begins);
+        const std::string text = WriteScript(c.start, operations);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.begins);
+        const ScriptParse parsed = ParseScript(text);
+        ASSERT_FALSE(parsed.error.has_value()) << parsed.error->message;
+        EXPECT_EQ(parsed.halfPage, c.halfPage);
+        Ops expected;
+        for (const std::uint16_t key : c.start.keys)
+            expected.push_back({kIns, key});
+        expected.insert(expected.end(), operations.begin(), operations.end());
+        EXPECT_EQ(parsed.operations, expected);
+    }
 }
 
 TEST(RandomKeys, DistinctInRangeAndFixedBySeed)

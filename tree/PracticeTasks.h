@@ -16,6 +16,8 @@
 //   the last tasks did not show weighs twice; otherwise any candidate is
 //   drawn, one that replaces a key by its predecessor twice as likely.
 // - MakeTasks: the tasks of a worksheet, each on a tree of its own.
+// Every tree here may be of any half-page size n (Mirvak<Key, n>); a
+// worksheet names its n.
 // - TaskSentence: "Füge 47 ein.", "Lösche 20.", "Füge 47, 12 und 90 ein.",
 //   "Füge 47 ein, dann lösche 20."
 //
@@ -93,7 +95,6 @@ inline std::vector<std::uint16_t> StartingKeys(TaskDraw& draw, std::uint32_t cou
 namespace practicetasks_detail {
 
 using Key = std::uint16_t;
-using Tree = Mirvak<Key>;
 
 // The kinds of step that make an operation worth practising, with their
 // weights; Replaced weighs, but is not enough on its own.
@@ -118,7 +119,8 @@ inline int WeightOf(TreeStepKind kind)
 inline bool IsInteresting(TreeStepKind kind) { return WeightOf(kind) > 1; }
 
 // The keys of `tree` in order.
-inline std::vector<Key> KeysOf(const Tree::Page* page)
+template <class Page>
+std::vector<Key> KeysOf(const Page* page)
 {
     std::vector<Key> keys;
     if (page == nullptr || page->count == 0)
@@ -169,7 +171,8 @@ inline std::vector<Key> Sample(std::vector<Key> all, TaskDraw& draw)
 // The keys a task may insert into `tree`: kTaskLeastKey to kTaskMostKey
 // while the tree's keys lie there, otherwise from its least to its largest
 // key and a tenth of that span on either side.
-inline std::pair<std::uint16_t, std::uint16_t> TaskKeyRange(const Mirvak<std::uint16_t>& tree)
+template <int N>
+std::pair<std::uint16_t, std::uint16_t> TaskKeyRange(const Mirvak<std::uint16_t, N>& tree)
 {
     const std::vector<std::uint16_t> keys = practicetasks_detail::KeysOf(tree.root);
     if (keys.empty() || (keys.front() >= kTaskLeastKey && keys.back() <= kTaskMostKey))
@@ -179,11 +182,13 @@ inline std::pair<std::uint16_t, std::uint16_t> TaskKeyRange(const Mirvak<std::ui
             static_cast<std::uint16_t>(std::min(65535, keys.back() + margin))};
 }
 
-// The kinds of the steps `operation` takes on the tree of `image`; none
-// when it is not possible (the key there already, or not there).
-inline std::vector<TreeStepKind> StepKindsOf(const TreeImage<std::uint16_t>& image, ScriptOperation operation)
+// The kinds of the steps `operation` takes on the tree of `image`, a tree of
+// half-page size N; none when it is not possible (the key there already, or
+// not there).
+template <int N = 2>
+std::vector<TreeStepKind> StepKindsOf(const TreeImage<std::uint16_t>& image, ScriptOperation operation)
 {
-    Mirvak<std::uint16_t> scratch;
+    Mirvak<std::uint16_t, N> scratch;
     Restore(scratch, image);
     StepRecorder<std::uint16_t> steps;
     if (operation.operation == TreeOperation::Insert)
@@ -200,9 +205,10 @@ inline std::vector<TreeStepKind> StepKindsOf(const TreeImage<std::uint16_t>& ima
 }
 
 // The same on `tree`, which stays as it is.
-inline std::vector<TreeStepKind> StepKindsOf(const Mirvak<std::uint16_t>& tree, ScriptOperation operation)
+template <int N>
+std::vector<TreeStepKind> StepKindsOf(const Mirvak<std::uint16_t, N>& tree, ScriptOperation operation)
 {
-    return StepKindsOf(ImageOf(tree), operation);
+    return StepKindsOf<N>(ImageOf(tree), operation);
 }
 
 // Whether an operation with steps of these kinds is one of those practice
@@ -217,8 +223,9 @@ inline bool IsInterestingOperation(const std::vector<TreeStepKind>& kinds)
 // holds the kinds of step the last tasks showed, and gets those of the
 // operation chosen. None when no operation of those kinds is possible (an
 // empty tree and Remove, or every key of the range present and Insert).
-inline std::optional<ScriptOperation> ChooseOperation(const Mirvak<std::uint16_t>& tree, TaskKinds kinds,
-                                                      TaskDraw& draw, std::vector<TreeStepKind>& recent)
+template <int N>
+std::optional<ScriptOperation> ChooseOperation(const Mirvak<std::uint16_t, N>& tree, TaskKinds kinds, TaskDraw& draw,
+                                               std::vector<TreeStepKind>& recent)
 {
     using namespace practicetasks_detail;
     const std::vector<Key> present = KeysOf(tree.root);
@@ -241,7 +248,7 @@ inline std::optional<ScriptOperation> ChooseOperation(const Mirvak<std::uint16_t
     std::vector<std::vector<TreeStepKind>> stepsOf;
     bool anyInteresting = false;
     for (const Key key : candidates) {
-        stepsOf.push_back(StepKindsOf(image, ScriptOperation{operation, key}));
+        stepsOf.push_back(StepKindsOf<N>(image, ScriptOperation{operation, key}));
         anyInteresting = anyInteresting || IsInterestingOperation(stepsOf.back());
     }
     std::vector<std::uint32_t> weights;
@@ -289,10 +296,11 @@ struct SheetTask {
     bool operator==(const SheetTask&) const = default;
 };
 
-// `tasks` tasks of `kinds` from `seed`, each on a tree of its own of
-// `startingKeys` keys with up to kOperationsPerSheetTask operations.
-inline std::vector<SheetTask> MakeTasks(std::uint32_t seed, std::uint32_t tasks, TaskKinds kinds,
-                                        std::uint32_t startingKeys)
+namespace practicetasks_detail {
+
+template <int N>
+std::vector<SheetTask> MakeTasksOf(std::uint32_t seed, std::uint32_t tasks, TaskKinds kinds,
+                                   std::uint32_t startingKeys)
 {
     TaskDraw draw(seed);
     std::vector<TreeStepKind> recent;
@@ -300,7 +308,7 @@ inline std::vector<SheetTask> MakeTasks(std::uint32_t seed, std::uint32_t tasks,
     for (std::uint32_t t = 0; t < tasks; ++t) {
         SheetTask task;
         task.start = StartingKeys(draw, startingKeys);
-        Mirvak<std::uint16_t> tree;
+        Mirvak<std::uint16_t, N> tree;
         for (const std::uint16_t key : task.start)
             tree.Insert(key);
         for (std::size_t i = 0; i < kOperationsPerSheetTask; ++i) {
@@ -316,6 +324,27 @@ inline std::vector<SheetTask> MakeTasks(std::uint32_t seed, std::uint32_t tasks,
         sheet.push_back(std::move(task));
     }
     return sheet;
+}
+
+}  // namespace practicetasks_detail
+
+// `tasks` tasks of `kinds` from `seed`, each on a tree of half-page size
+// `halfPage` (1 to 4) of its own of `startingKeys` keys with up to
+// kOperationsPerSheetTask operations.
+inline std::vector<SheetTask> MakeTasks(std::uint32_t seed, std::uint32_t tasks, TaskKinds kinds,
+                                        std::uint32_t startingKeys, int halfPage = 2)
+{
+    using practicetasks_detail::MakeTasksOf;
+    switch (halfPage) {
+    case 1:
+        return MakeTasksOf<1>(seed, tasks, kinds, startingKeys);
+    case 3:
+        return MakeTasksOf<3>(seed, tasks, kinds, startingKeys);
+    case 4:
+        return MakeTasksOf<4>(seed, tasks, kinds, startingKeys);
+    default:
+        return MakeTasksOf<2>(seed, tasks, kinds, startingKeys);
+    }
 }
 
 namespace practicetasks_detail {

@@ -19,18 +19,18 @@
 
 #include "framework/core/Translation.h"
 #include "tree/KeyList.h"
-#include "tree/Mirvak.h"
+#include "tree/StepTexts.h"
 #include "tree/TreeObserver.h"
 
-// Why `step` comes now, in one sentence.
+// Why `step` comes now, in one sentence, by the bounds of the step's
+// half-page size n: pages of n to 2n keys.
 template <class Key>
 std::string StepReason(const TreeStep<Key>& step)
 {
-    using Tree = Mirvak<Key>;
     const std::string key = std::to_string(step.key);
     const std::string other = std::to_string(step.other);
-    const std::string most = std::to_string(Tree::kMaxKeys);
-    const std::string least = std::to_string(Tree::kHalfPage);
+    const std::string most = std::to_string(2 * step.halfPage);
+    const std::string least = std::to_string(step.halfPage);
     switch (step.kind) {
     case TreeStepKind::Present:
         return AfxTr("StepReasons", "%1 steht schon im Baum, und jeder Schlüssel steht nur einmal darin.").arg(key);
@@ -52,7 +52,7 @@ std::string StepReason(const TreeStep<Key>& step)
             .arg(BracketedKeys(before))
             .arg(most)
             .arg(other)
-            .arg(Tree::kMaxKeys + 1);
+            .arg(2 * step.halfPage + 1);
     }
     case TreeStepKind::NewRoot:
         return AfxTr("StepReasons", "Die Seite, die sich geteilt hat, war die Wurzel: über ihr ist keine Seite, die %1 "
@@ -69,6 +69,14 @@ std::string StepReason(const TreeStep<Key>& step)
             .arg(other)
             .arg(BracketedKeys(step.secondKeys));
     case TreeStepKind::Borrowed:
+        if (const int lent = KeysToLend(step.secondKeys.count, step.halfPage); lent > 1)
+            return AfxTr("StepReasons", "%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat mehr als %3: "
+                                        "er kann %5 abgeben.")
+                .arg(BracketedKeys(step.keys))
+                .arg(step.keys.count)
+                .arg(least)
+                .arg(BracketedKeys(step.secondKeys))
+                .arg(steptexts_detail::CountWord(lent));
         return AfxTr("StepReasons", "%1 hat nur noch %2 Schlüssel, weniger als %3, und der Nachbar %4 hat mehr als %3: er "
                                     "kann einen abgeben.")
             .arg(BracketedKeys(step.keys))
@@ -90,11 +98,12 @@ std::string StepReason(const TreeStep<Key>& step)
     return {};
 }
 
-// Why nothing more comes after the last step of an insertion or deletion.
-inline std::string FinishedReason(TreeOperation operation)
+// Why nothing more comes after the last step of an insertion or deletion in
+// a tree of half-page size `halfPage`.
+inline std::string FinishedReason(TreeOperation operation, int halfPage = 2)
 {
-    const std::string most = std::to_string(Mirvak<std::uint16_t>::kMaxKeys);
-    const std::string least = std::to_string(Mirvak<std::uint16_t>::kHalfPage);
+    const std::string most = std::to_string(2 * halfPage);
+    const std::string least = std::to_string(halfPage);
     if (operation == TreeOperation::Insert)
         return AfxTr("StepReasons", "Keine Seite hält mehr als %1 Schlüssel: das Einfügen ist fertig.").arg(most);
     return AfxTr("StepReasons", "Jede Seite außer der Wurzel hält wieder mindestens %1 Schlüssel, und die Wurzel ist nicht "
@@ -167,6 +176,9 @@ std::string PickPrompt(const TreeStep<Key>& step)
     case TreeStepKind::Replaced:
         return AfxTr("StepReasons", "Klicke den Schlüssel an, der an die Stelle von %1 tritt.").arg(std::to_string(step.key));
     case TreeStepKind::Borrowed:
+        if (const int lent = KeysToLend(step.secondKeys.count, step.halfPage); lent > 1)
+            return AfxTr("StepReasons", "Klicke den Nachbarn an, der %1 Schlüssel abgibt.")
+                .arg(steptexts_detail::CountWord(lent));
         return AfxTr("StepReasons", "Klicke den Nachbarn an, der einen Schlüssel abgibt.");
     case TreeStepKind::Merged:
         return AfxTr("StepReasons", "Klicke den Nachbarn an, mit dem verschmolzen wird.");

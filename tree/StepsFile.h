@@ -1,10 +1,13 @@
 // Steps files: a lesson's insertions and deletions as text, one a line,
+//     n 3
 //     # Eine Stunde
 //     + 47
 //     - 20
 // read by ScriptReader (a part of the file at a time) or ParseScript (the
 // whole text at once), and written by WriteScript. A steps file rebuilds a
-// tree in exactly its shape, which a key file cannot.
+// tree in exactly its shape, which a key file cannot. A line "n 3" before
+// the first operation gives the half-page size of the tree the file is meant
+// for; without one the file applies to any tree.
 //
 // Contract
 // - Reading is all or nothing: on the first bad line it gives that line's
@@ -14,8 +17,9 @@
 //   reader of a file stops at the first bad line, however long it is. Only
 //   the part of a line before its comment is kept while it is read, and of
 //   its comment what a note keeps (ScriptNote: a few hundred bytes).
-// - WriteScript writes what the readers read back as the same operations;
-//   the keys of an opened file come first, as the opening inserted them.
+// - WriteScript writes what the readers read back as the same operations
+//   and half-page size; the keys of a tree rebuilt from its keys (an opened
+//   file, a half-page size chosen) come first, as the rebuild inserted them.
 //
 // Standard library only.
 #pragma once
@@ -57,7 +61,12 @@ struct ScriptParse {
     std::vector<ScriptOperation> operations;  // empty when there is an error
     std::optional<ScriptError> error;
     std::vector<ScriptNote> notes;            // the comments that say something, in order
+    std::optional<int> halfPage;              // of an "n" line; none without one or when there is an error
 };
+
+// The half-page sizes an "n" line may name.
+inline constexpr int kScriptLeastHalfPage = 1;
+inline constexpr int kScriptMostHalfPage = 4;
 
 namespace stepsfile_detail {
 
@@ -78,6 +87,8 @@ inline std::string_view Trim(std::string_view s)
 // "- K" to delete (spaces around the sign optional, K from 0 to 65535), "#"
 // starting a comment that runs to the end of the line, blank lines allowed,
 // lines ended by "\n" or "\r\n", a byte order mark at the start ignored.
+// At most one line "n N" (N from 1 to 4), before the first operation, gives
+// the half-page size.
 // The file comes in parts of any size (Read), then its end (End).
 class ScriptReader {
 public:
@@ -112,6 +123,7 @@ public:
         if (m_error) {
             m_operations.clear();
             m_notes.clear();
+            m_halfPage.reset();
         }
         return !m_error;
     }
@@ -122,6 +134,8 @@ public:
     std::vector<ScriptNote>& Notes() { return m_notes; }
     // The first bad line, if any.
     const std::optional<ScriptError>& Error() const { return m_error; }
+    // The half-page size of the file's "n" line, if it has one.
+    const std::optional<int>& HalfPage() const { return m_halfPage; }
 
 private:
     static constexpr std::size_t kShown = 48;  // bytes of a line kept to quote it (a quote shows 40)
@@ -247,6 +261,9 @@ private:
         if (line.empty())
             return;
         const char sign = line.front();
+        if (sign == 'n' && (line.size() == 1 || stepsfile_detail::IsBlank(line[1]) ||
+                            (line[1] >= '0' && line[1] <= '9')))
+            return HalfPageLine(Trim(line.substr(1)));
         if (sign != '+' && sign != '-') {
             return Fail(AfxTr("StepsFile",
                               "%1 ist kein Schritt: erwartet wird „+ Schlüssel“ zum Einfügen oder „- Schlüssel“ zum Löschen.")
@@ -269,8 +286,37 @@ private:
                                                static_cast<std::uint16_t>(key.value)});
     }
 
+    // A line "n N": the half-page size, once, before the first operation.
+    void HalfPageLine(std::string_view value)
+    {
+        if (m_halfPage)
+            return Fail(AfxTr("StepsFile", "die halbe Seitengröße steht schon in Zeile %1: eine Schrittdatei hat "
+                                           "höchstens eine Zeile „n …“.")
+                            .arg(m_halfPageLine));
+        if (!m_operations.empty())
+            return Fail(AfxTr("StepsFile", "„n“ steht nach dem ersten Schritt: die halbe Seitengröße gilt für die ganze "
+                                           "Datei und steht vor ihrem ersten Schritt."));
+        const DecimalNumber n = AfxParseDecimal(value, kScriptLeastHalfPage, kScriptMostHalfPage);
+        switch (n.fault) {
+        case DecimalNumber::Fault::none:
+            break;
+        case DecimalNumber::Fault::empty:
+            return Fail(AfxTr("StepsFile", "nach „n“ fehlt die halbe Seitengröße: erwartet wird „n 1“ bis „n 4“."));
+        case DecimalNumber::Fault::notDigits:
+            return Fail(AfxTr("StepsFile", "%1 ist keine halbe Seitengröße: erwartet wird eine ganze Zahl von 1 bis 4, "
+                                           "nur aus Ziffern.")
+                            .arg(AfxQuote(value)));
+        case DecimalNumber::Fault::outOfRange:
+            return Fail(AfxTr("StepsFile", "%1 ist keine halbe Seitengröße: erlaubt sind 1 bis 4.").arg(AfxQuote(value)));
+        }
+        m_halfPage = static_cast<int>(n.value);
+        m_halfPageLine = m_number;
+    }
+
     std::vector<ScriptOperation> m_operations;
     std::optional<ScriptError> m_error;
+    std::optional<int> m_halfPage;   // of the "n" line
+    int m_halfPageLine = 0;          // and its number
     std::string m_start;         // the first bytes, until they are known to be no byte order mark
     bool m_started = false;      // the first bytes are past
     int m_number = 0;            // the line being read, from 1
@@ -293,22 +339,43 @@ inline ScriptParse ParseScript(std::string_view text)
     ScriptReader reader;
     reader.Read(text);
     reader.End();
-    return ScriptParse{std::move(reader.Operations()), reader.Error(), std::move(reader.Notes())};
+    return ScriptParse{std::move(reader.Operations()), reader.Error(), std::move(reader.Notes()), reader.HalfPage()};
 }
 
+// What a written steps file begins with, before its operations: the
+// half-page size of its tree, and the keys of a tree that was rebuilt from
+// its keys, in ascending order, which is how the rebuild inserted them.
+struct ScriptStart {
+    enum class Origin : std::uint8_t {
+        None,            // no keys before the operations
+        OpenedFile,      // the keys of an opened file
+        HalfPageChosen,  // the keys of the tree when its half-page size was chosen
+    };
+
+    int halfPage = 2;
+    Origin origin = Origin::None;
+    std::vector<std::uint16_t> keys;
+};
+
 // A steps file for `operations`, one line each, that the readers read back
-// as the same operations. `opened`, the keys of an opened file in ascending
-// order, which is how opening a key file inserts them, come first, under a
-// comment saying so.
-inline std::string WriteScript(const std::vector<ScriptOperation>& operations,
-                               const std::vector<std::uint16_t>& opened = {})
+// as the same operations: first the line "n N" unless the half-page size of
+// `start` is 2, then its keys under a comment saying where they come from,
+// then the operations.
+inline std::string WriteScript(const ScriptStart& start, const std::vector<ScriptOperation>& operations)
 {
     std::string out;
-    out.reserve((opened.size() + operations.size()) * 8 + 200);
-    if (!opened.empty()) {
-        out += "# Die geöffnete Datei: " + std::to_string(opened.size()) +
-               " Schlüssel, aufsteigend eingefügt, wie das Öffnen den Baum aufbaut\n";
-        for (const std::uint16_t key : opened) {
+    out.reserve((start.keys.size() + operations.size()) * 8 + 200);
+    if (start.halfPage != 2)
+        out += "n " + std::to_string(start.halfPage) + '\n';
+    if (!start.keys.empty()) {
+        const std::string count = std::to_string(start.keys.size());
+        if (start.origin == ScriptStart::Origin::HalfPageChosen)
+            out += "# Die Seitengröße n = " + std::to_string(start.halfPage) + " wurde gewählt: " + count +
+                   " Schlüssel, aufsteigend neu eingefügt, wie die Wahl den Baum aufbaut\n";
+        else
+            out += "# Die geöffnete Datei: " + count +
+                   " Schlüssel, aufsteigend eingefügt, wie das Öffnen den Baum aufbaut\n";
+        for (const std::uint16_t key : start.keys) {
             out += "+ ";
             out += std::to_string(key);
             out += '\n';
@@ -321,4 +388,11 @@ inline std::string WriteScript(const std::vector<ScriptOperation>& operations,
         out += '\n';
     }
     return out;
+}
+
+// The same, `opened` the keys of an opened file, for a tree of n = 2.
+inline std::string WriteScript(const std::vector<ScriptOperation>& operations,
+                               const std::vector<std::uint16_t>& opened = {})
+{
+    return WriteScript(ScriptStart{2, ScriptStart::Origin::OpenedFile, opened}, operations);
 }

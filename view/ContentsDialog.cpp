@@ -11,15 +11,24 @@ CContentsDialog::CContentsDialog(Mirvak<std::uint16_t>* tree, int levelOrder, CW
 {
 }
 
+CContentsDialog::CContentsDialog(AnyTree* tree, int levelOrder, CWnd* parent)
+    : CDialog(IDD_CONTENTS, parent), m_pTree(tree->As<2>()), m_levelOrder(levelOrder), m_pAnyTree(tree)
+{
+}
+
 void CContentsDialog::DoDataExchange(CDataExchange*) {}
 
 bool CContentsDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    ForEachContentsLine(*m_pTree, m_levelOrder != 0, [this](const std::string& line) {
+    const auto add = [this](const std::string& line) {
         SendDlgItemMessage(static_cast<int>(IDC_CONTENTS_LIST), LB_ADDSTRING, 0, line.c_str());
-    });
+    };
+    if (m_pTree != nullptr)
+        ForEachContentsLine(*m_pTree, m_levelOrder != 0, add);
+    else if (m_pAnyTree != nullptr)
+        m_pAnyTree->Visit([&](const auto& tree) { ForEachContentsLine(tree, m_levelOrder != 0, add); });
 
     if (CWnd* order = GetDlgItem(static_cast<int>(IDC_CONTENTS_ORDER)))
         order->SetWindowText(m_levelOrder != 0 ? AfxTr("ContentsDialog", "BFS: Levelorder")

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/AnyTree.h"
 #include "framework/Dialog.h"
 #include "tree/Mirvak.h"
 
@@ -11,13 +12,18 @@ class CContentsDialog : public CDialog {
 public:
     // `levelOrder` nonzero: level order; zero: in order.
     CContentsDialog(Mirvak<std::uint16_t>* tree, int levelOrder, CWnd* parent = nullptr);
+    // The same for a tree of any half-page size.
+    CContentsDialog(AnyTree* tree, int levelOrder, CWnd* parent = nullptr);
 
     // Fills the list from a cursor and names the order shown.
     bool OnInitDialog() override;
 
-    Mirvak<std::uint16_t>* m_pTree;  // the tree listed, not owned
+    Mirvak<std::uint16_t>* m_pTree;  // the tree listed, not owned; null for a tree of another half-page size
     int m_levelOrder;                // nonzero: level order; zero: in order
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    AnyTree* m_pAnyTree = nullptr;   // the tree listed when given so, not owned
 };

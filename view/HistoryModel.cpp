@@ -83,6 +83,7 @@ int CHistoryModel::CountChildren(std::size_t entry) const
     case HistoryEntry::Kind::Batch:
         return static_cast<int>(e.operationCount + e.notes.size());
     case HistoryEntry::Kind::Opened:
+    case HistoryEntry::Kind::Rebuilt:
         return 0;
     case HistoryEntry::Kind::Insert:
     case HistoryEntry::Kind::Remove:
@@ -184,6 +185,7 @@ bool CHistoryModel::hasChildren(const QModelIndex& parent) const
         case HistoryEntry::Kind::Search:
             return !e.lines.empty();
         case HistoryEntry::Kind::Opened:
+        case HistoryEntry::Kind::Rebuilt:
             return false;
         default:
             return e.operationCount > 0 || !e.notes.empty();

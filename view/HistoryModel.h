@@ -1,8 +1,8 @@
 // The document's history as a model for the step panel's list: the entries
 // (an insertion, a deletion, an opened file, a search, a fill or a steps
-// file), below a search its lines, below a fill or a steps file its
-// operations with the comments of the file among them, and below an
-// operation its steps.
+// file, the tree rebuilt at another half-page size), below a search its
+// lines, below a fill or a steps file its operations with the comments of
+// the file among them, and below an operation its steps.
 //
 // Nothing is made for a row until the list shows it: a history of two
 // million operations costs the memory of its rows in sight. The model shows

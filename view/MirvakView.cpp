@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_COMMAND(ID_RANDOM_FILL, &CMirvakView::OnRandomFill)
     ON_COMMAND(ID_PLAY_STEPS, &CMirvakView::OnPlaySteps)
     ON_COMMAND(ID_SAVE_STEPS, &CMirvakView::OnSaveSteps)
+    ON_COMMAND(ID_HALF_PAGE, &CMirvakView::OnHalfPage)
     ON_COMMAND(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnFollowSteps)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FOLLOW_STEPS, &CMirvakView::OnUpdateFollowSteps)
     ON_COMMAND(ID_VIEW_ANIMATION, &CMirvakView::OnAnimation)
@@ -173,12 +174,12 @@ void CMirvakView::OnInitialUpdate()
     } else {
         // The root in the middle of the window.
         int rootX = ScreenCanvasSize().cx / 2;
-        if (m_layout == TreeLayout::tidy && GetDocument() != nullptr && GetDocument()->m_tree.root->count > 0) {
+        if (m_layout == TreeLayout::tidy && GetDocument() != nullptr && !GetDocument()->Tree().IsEmpty()) {
             QImage probe(1, 1, QImage::Format_RGB32);
             QPainter painter(&probe);
             painter.setFont(ClientWidget()->font());
             CDC dc(&painter, ClientWidget());
-            rootX = GetTidyLayout(&dc).levels.front().front().centreX;
+            rootX = TidyRootX(&dc);
         }
         ScrollToPosition(CPoint{static_cast<int>(rootX * m_zoom / 100.0) - client.Width() / 2, 0});
     }
@@ -350,19 +351,62 @@ CSize CMirvakView::GetCanvasSize(CDC* pDC)
 {
     if (m_layout == TreeLayout::fixed)
         return CSize{kCanvas, kCanvas};
-    if (const CMirvakDoc* document = GetDocument(); document != nullptr && document->Picture() != nullptr)
+    const CMirvakDoc* document = GetDocument();
+    if (document != nullptr && document->Picture() != nullptr)
         return GetPictureLayout(pDC, *document->Picture()).canvas;
-    return GetTidyLayout(pDC).canvas;
+    const int halfPage = document != nullptr ? document->HalfPage() : 2;
+    return WithHalfPage(halfPage, [&](auto n) { return GetTidyLayoutOf<decltype(n)::value>(pDC).canvas; });
 }
 
-const CMirvakView::TidyLayout& CMirvakView::GetTidyLayout(CDC* pDC)
+const CMirvakView::TidyLayout& CMirvakView::GetTidyLayout(CDC* pDC) { return GetTidyLayoutOf<2>(pDC); }
+
+template <int N>
+TidyLayoutOf<const CMirvakView::PageOf<N>*>& CMirvakView::TidyStore()
+{
+    if constexpr (N == 2)
+        return m_tidy;
+    else
+        return std::get<TidyLayoutOf<const PageOf<N>*>>(m_otherTidy);
+}
+
+template <int N>
+const TidyLayoutOf<const CMirvakView::PageOf<N>*>& CMirvakView::GetTidyLayoutOf(CDC* pDC)
 {
     const TidySizes sizes = MeasureTidy(pDC);
     const CMirvakDoc* document = GetDocument();
-    UpdateTidyLayout<LivePages>(document != nullptr ? static_cast<const Page*>(document->m_tree.root) : nullptr, sizes,
-                                document != nullptr ? document->ChangeCount() : 0, m_tidy, m_tidyStamp);
-    SetRowPitch(m_tidy, TidyRowPitch(pDC, sizes.lineHeight));
-    return m_tidy;
+    TidyLayoutOf<const PageOf<N>*>& layout = TidyStore<N>();
+    if (m_tidyHalfPage != N) {
+        // The layout of another size holds pages no more, and what was
+        // found for it does not hold for this one.
+        WithHalfPage(m_tidyHalfPage, [&](auto other) {
+            if constexpr (decltype(other)::value != N)
+                TidyStore<decltype(other)::value>() = {};
+        });
+        m_tidyHalfPage = N;
+        m_tidyStamp = LayoutStamp{};
+        m_autoKey = AutoKey{};
+    }
+    const Mirvak<std::uint16_t, N>* tree = document != nullptr ? document->Tree().As<N>() : nullptr;
+    UpdateTidyLayout<LivePagesOf<N>>(tree != nullptr ? static_cast<const PageOf<N>*>(tree->root) : nullptr, sizes,
+                                     document != nullptr ? document->ChangeCount() : 0, layout, m_tidyStamp);
+    SetRowPitch(layout, TidyRowPitch(pDC, sizes.lineHeight));
+    return layout;
+}
+
+template TidyLayoutOf<const CMirvakView::PageOf<1>*>& CMirvakView::TidyStore<1>();
+template TidyLayoutOf<const CMirvakView::PageOf<2>*>& CMirvakView::TidyStore<2>();
+template TidyLayoutOf<const CMirvakView::PageOf<3>*>& CMirvakView::TidyStore<3>();
+template TidyLayoutOf<const CMirvakView::PageOf<4>*>& CMirvakView::TidyStore<4>();
+template const TidyLayoutOf<const CMirvakView::PageOf<1>*>& CMirvakView::GetTidyLayoutOf<1>(CDC*);
+template const TidyLayoutOf<const CMirvakView::PageOf<2>*>& CMirvakView::GetTidyLayoutOf<2>(CDC*);
+template const TidyLayoutOf<const CMirvakView::PageOf<3>*>& CMirvakView::GetTidyLayoutOf<3>(CDC*);
+template const TidyLayoutOf<const CMirvakView::PageOf<4>*>& CMirvakView::GetTidyLayoutOf<4>(CDC*);
+
+int CMirvakView::TidyRootX(CDC* pDC)
+{
+    return WithHalfPage(GetDocument()->HalfPage(), [&](auto n) {
+        return GetTidyLayoutOf<decltype(n)::value>(pDC).levels.front().front().centreX;
+    });
 }
 
 const TidyLayoutOf<const CMirvakView::Sketch*>& CMirvakView::GetPictureLayout(CDC* pDC, const TreePicture& picture)
@@ -407,19 +451,28 @@ void CMirvakView::OnDraw(CDC* pDC)
             DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks, nullptr, nullptr, options);
         } else {
             const Sketch* top = PictureTop(*picture);
-            FixedDrawing<SketchPages, const Sketch*>(pDC, top, marks).Draw(top, kCanvas);
+            // A page of the picture may hold one key more than 2n while it splits.
+            FixedDrawing<SketchPages, const Sketch*>(pDC, top, marks, 2 * picture->halfPage + 1).Draw(top, kCanvas);
         }
         return;
     }
-    const Page* root = document->m_tree.root;
+    document->Tree().Visit([&](const auto& tree) { DrawLive(pDC, tree, options); });
+}
+
+template <int N>
+void CMirvakView::DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree, const TidyDrawingOptions& options)
+{
+    using Pages = LivePagesOf<N>;
+    using P = const PageOf<N>*;
+    const P root = tree.root;
     if (root == nullptr || root->count == 0)
         return;
-    const std::vector<PlacedMark<const Page*>> marks =
-        m_liveMarksShown ? PlaceMarks<LivePages>(root, document->LiveMarks()) : std::vector<PlacedMark<const Page*>>{};
+    const std::vector<PlacedMark<P>> marks =
+        m_liveMarksShown ? PlaceMarks<Pages>(root, GetDocument()->LiveMarks()) : std::vector<PlacedMark<P>>{};
     if (m_layout == TreeLayout::tidy)
-        DrawTidy<LivePages>(pDC, GetTidyLayout(pDC), marks, nullptr, nullptr, options);
+        DrawTidy<Pages>(pDC, GetTidyLayoutOf<N>(pDC), marks, nullptr, nullptr, options);
     else
-        FixedDrawing<LivePages, const Page*>(pDC, root, marks).Draw(root, kCanvas);
+        FixedDrawing<Pages, P>(pDC, root, marks, Mirvak<std::uint16_t, N>::kMaxKeys).Draw(root, kCanvas);
 }
 
 void CMirvakView::DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row)
@@ -475,23 +528,19 @@ void CMirvakView::OnDeleteKey()
         AfxMessageBox(AfxResourceText(kKeyNotPresentText), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI)
-{
-    const Page* root = GetDocument()->m_tree.root;
-    pCmdUI->Enable(root != nullptr && root->count != 0);
-}
+void CMirvakView::OnUpdateDeleteKey(CCmdUI* pCmdUI) { pCmdUI->Enable(!GetDocument()->Tree().IsEmpty()); }
 
 void CMirvakView::OnShowLevelOrder()
 {
     ShowLiveTree();
-    CContentsDialog dialog(&GetDocument()->m_tree, 1);
+    CContentsDialog dialog(&GetDocument()->Tree(), 1);
     dialog.DoModal();
 }
 
 void CMirvakView::OnShowInOrder()
 {
     ShowLiveTree();
-    CContentsDialog dialog(&GetDocument()->m_tree, 0);
+    CContentsDialog dialog(&GetDocument()->Tree(), 0);
     dialog.DoModal();
 }
 

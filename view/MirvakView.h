@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "framework/ScrollView.h"
@@ -41,6 +42,7 @@ class COverviewPanel;
 class CStepPanel;
 class QLabel;
 class QVariantAnimation;
+struct TidyDrawingOptions;
 struct TreePicture;
 
 enum class TreeLayout {
@@ -54,6 +56,9 @@ class CMirvakView : public CScrollView {
 
 public:
     using Page = Mirvak<std::uint16_t>::Page;
+    // The page of a tree of half-page size N; Page for N = 2.
+    template <int N>
+    using PageOf = typename Mirvak<std::uint16_t, N>::Page;
 
     // The fixed layout's canvas is this many units wide and high.
     static constexpr int kCanvas = 1000;
@@ -97,7 +102,8 @@ public:
     // Draws `page` and every page below it in the fixed layout: `spanLeft`
     // and `spanWidth` give the horizontal span the page may use, `parentX`
     // where its line leaves the parent's box (0: no line), `row` its row of
-    // text lines. The document's marks on the live tree are drawn too.
+    // text lines. The document's marks on the live tree are drawn too. For
+    // the classic tree, of n = 2; OnDraw draws a tree of any n.
     void DrawPage(CDC* pDC, const Page* page, int spanLeft, int spanWidth, int parentX, int row);
 
     // The layout drawn; a change lays the tree out afresh and repaints.
@@ -125,8 +131,12 @@ public:
     CSize GetCanvasSize(CDC* pDC);
     // The tidy layout of the live tree for texts measured by `pDC`, made
     // afresh when the tree, the text size or the folds changed since it was
-    // last made.
+    // last made; GetTidyLayoutOf for a tree of half-page size N,
+    // GetTidyLayout for the classic one (empty while the document's tree has
+    // another size).
     const TidyLayout& GetTidyLayout(CDC* pDC);
+    template <int N>
+    const TidyLayoutOf<const PageOf<N>*>& GetTidyLayoutOf(CDC* pDC);
     // Lays out the tree for slots and rows of that size.
     static void MakeTidyLayout(const Page* root, int slotWidth, int lineHeight, TidyLayout& layout);
     // The page a picture is drawn from: a root that a merge left without a
@@ -224,13 +234,14 @@ public:
 
     // The Extras menu (MirvakViewExtras.cpp): the step panel shown or
     // hidden, a key searched for, a random fill, steps files played and
-    // saved.
+    // saved, the tree's half-page size chosen (and kept for the next start).
     void OnViewStepPanel();
     void OnUpdateViewStepPanel(CCmdUI* pCmdUI);
     void OnSearchKey();
     void OnRandomFill();
     void OnPlaySteps();
     void OnSaveSteps();
+    void OnHalfPage();
     void OnFollowSteps();
     void OnUpdateFollowSteps(CCmdUI* pCmdUI);
     void OnAnimation();
@@ -329,6 +340,15 @@ private:
 
     // The tidy layout of the picture the document shows.
     const TidyLayoutOf<const Sketch*>& GetPictureLayout(CDC* pDC, const TreePicture& picture);
+    // Where the tidy layouts of the live tree are kept, one for each
+    // half-page size; only that of the document's size holds pages.
+    template <int N>
+    TidyLayoutOf<const PageOf<N>*>& TidyStore();
+    // Draws the live tree, of half-page size N, with its marks.
+    template <int N>
+    void DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree, const TidyDrawingOptions& options);
+    // The middle of the root's box in the tidy layout of the live tree.
+    int TidyRootX(CDC* pDC);
 
     // Folding (MirvakViewFolding.cpp).
     // What the overlap-free layout is measured by: a key's slot, a line, a
@@ -426,5 +446,9 @@ private:
     // tree at a change count of the document, a picture by its number.
     TidyLayout m_tidy;
     LayoutStamp m_tidyStamp;
+    std::tuple<TidyLayoutOf<const PageOf<1>*>, TidyLayoutOf<const PageOf<3>*>, TidyLayoutOf<const PageOf<4>*>>
+        m_otherTidy;
+    int m_tidyHalfPage = 2;  // of the layout made last
     TidyLayoutOf<const Sketch*> m_pictureTidy;
-    LayoutStamp m_pictureTidyStamp;};
+    LayoutStamp m_pictureTidyStamp;
+};

@@ -1,5 +1,5 @@
 // The view's Extras menu: the step panel, searching a key, filling the tree
-// at random, and steps files.
+// at random, steps files, and the tree's half-page size.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MirvakApp.h"
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
 #include "framework/core/AfxRes.h"
@@ -21,6 +22,7 @@
 #include "framework/core/UserPrompts.h"
 #include "tree/FillKeys.h"
 #include "tree/StepsFile.h"
+#include "view/HalfPageDialog.h"
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
 #include "view/OverviewPanel.h"
@@ -205,8 +207,12 @@ void CMirvakView::OnPlaySteps()
         return;
     }
     const std::vector<ScriptOperation>& operations = reader.Operations();
+    // A file for a tree of its own half-page size gets one, for this time.
+    const bool rebuilt = reader.HalfPage() && GetDocument()->SetHalfPage(*reader.HalfPage());
     if (operations.empty()) {
-        AfxMessageBox(AfxTr("MirvakView", "Die Schrittdatei %1 enthält keinen Schritt.").arg(name), MB_OK | MB_ICONINFORMATION);
+        if (!rebuilt)
+            AfxMessageBox(AfxTr("MirvakView", "Die Schrittdatei %1 enthält keinen Schritt.").arg(name),
+                          MB_OK | MB_ICONINFORMATION);
         return;
     }
     GetDocument()->Play(operations,
@@ -235,9 +241,21 @@ void CMirvakView::OnSaveSteps()
     std::string path = AfxTr("MirvakView", "Schritte.txt");
     if (!AfxGetUserPrompts().PromptFileName(path, false, AfxTr("MirvakView", kStepsFilter), kStepsExtension))
         return;
-    // The keys of an opened file first, so that the file rebuilds the tree.
-    const std::string text = WriteScript(operations, GetDocument()->OpenedKeys());
+    // The half-page size and the keys of a tree rebuilt from its keys first,
+    // so that the file rebuilds the tree.
+    const std::string text = WriteScript(GetDocument()->RecordedStart(), operations);
     std::string error;
     if (!AfxWriteWholeFile(path, text.data(), text.size(), error))
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMirvakView::OnHalfPage()
+{
+    CHalfPageDialog dialog(GetDocument()->HalfPage());
+    if (dialog.DoModal() != IDOK)
+        return;
+    // Chosen here, it is the size of the next start too.
+    CMirvakApp::SaveHalfPage(dialog.m_halfPage);
+    if (GetDocument()->SetHalfPage(dialog.m_halfPage))
+        SetStatusText(GetDocument()->Entries().back().title);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
@@ -25,6 +26,7 @@
 #include "view/MirvakView.h"
 #include "view/OverviewPanel.h"
 #include "view/TreeDrawing.h"
+#include "view/TreeStatistics.h"
 #include "view/TreeStatisticsDialog.h"
 
 namespace {
@@ -32,6 +34,17 @@ namespace {
 const QString kAutoFoldSetting = QStringLiteral("Ansicht/AutomatischEinklappen");
 
 using Path = std::vector<std::int8_t>;
+
+// The pages of the live tree `Tree`, a Mirvak of any half-page size, and its
+// root as the drawing takes it.
+template <class Tree>
+using LivePagesFor = LivePagesOf<std::remove_cvref_t<Tree>::kHalfPage>;
+
+template <class Tree>
+auto RootOf(const Tree& tree)
+{
+    return static_cast<const typename Tree::Page*>(tree.root);
+}
 
 // Lays out the tree below `root` with the folds of `folds`.
 template <class Pages, class P>
@@ -297,7 +310,8 @@ std::vector<std::vector<std::int8_t>> CMirvakView::FocusPaths()
     if (document == nullptr)
         return paths;
     if (m_focusKey && document->Picture() == nullptr) {
-        paths.push_back(PathToKey<LivePages>(static_cast<const Page*>(document->m_tree.root), *m_focusKey));
+        paths.push_back(document->Tree().Visit(
+            [&](const auto& tree) { return PathToKey<LivePagesFor<decltype(tree)>>(RootOf(tree), *m_focusKey); }));
         return paths;
     }
     if (const TreePicture* picture = document->Picture()) {
@@ -334,7 +348,9 @@ std::optional<bool> CMirvakView::FoldedAt(const std::vector<std::int8_t>& path)
         }
         return FoldedIn<SketchPages>(GetPictureLayout(&dc, *picture), from);
     }
-    return FoldedIn<LivePages>(GetTidyLayout(&dc), path);
+    return WithHalfPage(document->HalfPage(), [&](auto n) {
+        return FoldedIn<LivePagesOf<decltype(n)::value>>(GetTidyLayoutOf<decltype(n)::value>(&dc), path);
+    });
 }
 
 void CMirvakView::SetFolds(const FoldState& folds)
@@ -412,8 +428,11 @@ void CMirvakView::ToggleFold(std::size_t level, int index)
         GetPictureLayout(&dc, *picture);
         ToggleFoldIn<SketchPages>(PictureTop(*picture), m_pictureTidy, m_pictureTidyStamp, level, index);
     } else {
-        GetTidyLayout(&dc);
-        ToggleFoldIn<LivePages>(static_cast<const Page*>(document->m_tree.root), m_tidy, m_tidyStamp, level, index);
+        document->Tree().Visit([&](const auto& tree) {
+            constexpr int n = std::remove_cvref_t<decltype(tree)>::kHalfPage;
+            GetTidyLayoutOf<n>(&dc);
+            ToggleFoldIn<LivePagesOf<n>>(RootOf(tree), TidyStore<n>(), m_tidyStamp, level, index);
+        });
     }
     FoldsChanged();
 }
@@ -476,11 +495,15 @@ CMirvakView::PlainCanvas CMirvakView::UnfoldedCanvas(CDC* pDC)
         LayOutFolded<SketchPages>(plain, PictureTop(*picture), sizes.slotWidth, sizes.lineHeight, sizes.markers,
                                   layout);
         m_plainCanvas = plainOf(layout);
+    } else if (document != nullptr) {
+        m_plainCanvas = document->Tree().Visit([&](const auto& tree) {
+            TidyLayoutOf<decltype(RootOf(tree))> layout;
+            LayOutFolded<LivePagesFor<decltype(tree)>>(plain, RootOf(tree), sizes.slotWidth, sizes.lineHeight,
+                                                       sizes.markers, layout);
+            return plainOf(layout);
+        });
     } else {
-        TidyLayout layout;
-        LayOutFolded<LivePages>(plain, document != nullptr ? static_cast<const Page*>(document->m_tree.root) : nullptr,
-                                sizes.slotWidth, sizes.lineHeight, sizes.markers, layout);
-        m_plainCanvas = plainOf(layout);
+        m_plainCanvas = PlainCanvas{};
     }
     m_plainKey = key;
     return m_plainCanvas;
@@ -532,8 +555,10 @@ void CMirvakView::FitInto(CSize pixels, bool unfolded)
             const auto& layout = GetPictureLayout(&dc, *document->Picture());
             canvas = PlainCanvas{layout.canvas.cx, static_cast<int>(layout.levels.size()), layout.canvas.cy};
         } else {
-            const TidyLayout& layout = GetTidyLayout(&dc);
-            canvas = PlainCanvas{layout.canvas.cx, static_cast<int>(layout.levels.size()), layout.canvas.cy};
+            canvas = WithHalfPage(document != nullptr ? document->HalfPage() : 2, [&](auto n) {
+                const auto& layout = GetTidyLayoutOf<decltype(n)::value>(&dc);
+                return PlainCanvas{layout.canvas.cx, static_cast<int>(layout.levels.size()), layout.canvas.cy};
+            });
         }
         m_spread = spread;
         m_zoom = zoom;
@@ -576,7 +601,9 @@ std::optional<std::pair<std::size_t, int>> CMirvakView::LaidPageAt(CPoint point,
         return std::nullopt;
     if (const TreePicture* picture = document->Picture())
         return HitIn<SketchPages>(GetPictureLayout(&dc, *picture), at, handle);
-    return HitIn<LivePages>(GetTidyLayout(&dc), at, handle);
+    return WithHalfPage(document->HalfPage(), [&](auto n) {
+        return HitIn<LivePagesOf<decltype(n)::value>>(GetTidyLayoutOf<decltype(n)::value>(&dc), at, handle);
+    });
 }
 
 bool CMirvakView::OnLButtonDown(unsigned, CPoint point)
@@ -613,10 +640,12 @@ void CMirvakView::ReadFoldingFromProfile()
 void CMirvakView::OnFoldFromLevel()
 {
     ShowLiveTree();
-    const Page* root = GetDocument()->m_tree.root;
-    int height = 0;
-    for (const Page* page = root; page != nullptr && page->count > 0; page = page->children[0])
-        ++height;
+    const int height = GetDocument()->Tree().Visit([](const auto& tree) {
+        int levels = 0;
+        for (auto page = RootOf(tree); page != nullptr && page->count > 0; page = page->children[0])
+            ++levels;
+        return levels;
+    });
     if (height < 2) {
         AfxMessageBox(AfxTr("MirvakView", "Der Baum hat nur eine Ebene: es gibt keinen Teilbaum, der eingeklappt werden könnte."),
                       MB_OK | MB_ICONINFORMATION);
@@ -650,7 +679,7 @@ void CMirvakView::OnUpdateAutoFold(CCmdUI* pCmdUI)
 void CMirvakView::OnTreeStatistics()
 {
     ShowLiveTree();
-    CTreeStatisticsDialog dialog(GetDocument()->m_tree);
+    CTreeStatisticsDialog dialog(GetDocument()->Tree().Visit([](const auto& tree) { return StatisticsOf(tree); }));
     dialog.DoModal();
 }
 
@@ -741,13 +770,17 @@ CMirvakView::TreeShape CMirvakView::Shape()
         if (picture != nullptr)
             ShapeOf<SketchPages>(GetPictureLayout(&dc, *picture), shape);
         else
-            ShapeOf<LivePages>(GetTidyLayout(&dc), shape);
+            WithHalfPage(document->HalfPage(), [&](auto n) {
+                ShapeOf<LivePagesOf<decltype(n)::value>>(GetTidyLayoutOf<decltype(n)::value>(&dc), shape);
+            });
     } else {
         shape.canvas = CSize{kCanvas, kCanvas};
         if (picture != nullptr)
             FixedShape<SketchPages>(&dc, PictureTop(*picture), 0, kCanvas, 1, 0, shape.rows);
         else
-            FixedShape<LivePages>(&dc, static_cast<const Page*>(document->m_tree.root), 0, kCanvas, 1, 0, shape.rows);
+            document->Tree().Visit([&](const auto& tree) {
+                FixedShape<LivePagesFor<decltype(tree)>>(&dc, RootOf(tree), 0, kCanvas, 1, 0, shape.rows);
+            });
         const int lineHeight = dc.GetTextExtent("65535", 5).cy;
         for (std::size_t d = 0; d < shape.rows.size(); ++d)
             shape.rowTops.push_back(static_cast<int>(2 * d + 1) * lineHeight);
@@ -779,10 +812,15 @@ void CMirvakView::CentreOn(CPoint point)
                             static_cast<int>(std::lround(point.y * scale)) - client.Height() / 2});
 }
 
-// The layouts of the live tree and of pictures are brought up to date from
-// MirvakView.cpp.
-template void CMirvakView::UpdateTidyLayout<LivePages, const CMirvakView::Page*>(const Page*, const TidySizes&,
-                                                                                  std::uint64_t, TidyLayout&,
-                                                                                  LayoutStamp&);
+// The layouts of the live tree, of every half-page size, and of pictures are
+// brought up to date from MirvakView.cpp.
+template void CMirvakView::UpdateTidyLayout<LivePagesOf<1>, const CMirvakView::PageOf<1>*>(
+    const PageOf<1>*, const TidySizes&, std::uint64_t, TidyLayoutOf<const PageOf<1>*>&, LayoutStamp&);
+template void CMirvakView::UpdateTidyLayout<LivePagesOf<2>, const CMirvakView::PageOf<2>*>(
+    const PageOf<2>*, const TidySizes&, std::uint64_t, TidyLayoutOf<const PageOf<2>*>&, LayoutStamp&);
+template void CMirvakView::UpdateTidyLayout<LivePagesOf<3>, const CMirvakView::PageOf<3>*>(
+    const PageOf<3>*, const TidySizes&, std::uint64_t, TidyLayoutOf<const PageOf<3>*>&, LayoutStamp&);
+template void CMirvakView::UpdateTidyLayout<LivePagesOf<4>, const CMirvakView::PageOf<4>*>(
+    const PageOf<4>*, const TidySizes&, std::uint64_t, TidyLayoutOf<const PageOf<4>*>&, LayoutStamp&);
 template void CMirvakView::UpdateTidyLayout<SketchPages, const CMirvakView::Sketch*>(
     const Sketch*, const TidySizes&, std::uint64_t, TidyLayoutOf<const Sketch*>&, LayoutStamp&);

@@ -38,7 +38,7 @@ void CMirvakView::OnPractice()
     // The practice never changes the document: it copies its tree when the
     // tasks are to be set on it.
     ShowLiveTree();
-    CPracticeDialog dialog(&GetDocument()->m_tree, std::random_device{}(), WindowOf(*this));
+    CPracticeDialog dialog(&GetDocument()->Tree(), std::random_device{}(), WindowOf(*this));
     AfxRunModal(dialog);
 }
 
@@ -62,6 +62,7 @@ void CMirvakView::OnMakeWorksheet()
         return;
     WorksheetChoice sheet = m_worksheet.sheet;
     sheet.seed = m_worksheet.seed ? *m_worksheet.seed : std::random_device{}();
+    sheet.halfPage = GetDocument()->HalfPage();
     std::string error;
     if (!WriteWorksheet(sheet, path, error)) {
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);

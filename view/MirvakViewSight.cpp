@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
@@ -141,9 +145,12 @@ std::optional<CRect> CMirvakView::PageBoxOnCanvas(const std::vector<std::int8_t>
             return TidyBoxAt<SketchPages>(GetPictureLayout(&dc, *picture), from);
         return FixedBoxAt<SketchPages>(&dc, top, from);
     }
-    if (m_layout == TreeLayout::tidy)
-        return TidyBoxAt<LivePages>(GetTidyLayout(&dc), path);
-    return FixedBoxAt<LivePages>(&dc, static_cast<const Page*>(document->m_tree.root), path);
+    return document->Tree().Visit([&](const auto& tree) {
+        constexpr int n = std::remove_cvref_t<decltype(tree)>::kHalfPage;
+        if (m_layout == TreeLayout::tidy)
+            return TidyBoxAt<LivePagesOf<n>>(GetTidyLayoutOf<n>(&dc), path);
+        return FixedBoxAt<LivePagesOf<n>>(&dc, static_cast<const PageOf<n>*>(tree.root), path);
+    });
 }
 
 CRect CMirvakView::CanvasToWindow(const CRect& canvas)
@@ -169,28 +176,46 @@ void CMirvakView::BringIntoSight(const std::vector<std::vector<std::int8_t>>& pa
 {
     if (GetSafeHwnd() == nullptr)
         return;
-    std::optional<CRect> sight;
+    // The pages' boxes with their depth, framed with the room of a mark.
+    std::vector<std::pair<std::size_t, CRect>> boxes;
     for (const Path& path : paths) {
-        std::optional<CRect> box = PageBoxInWindow(path);
-        if (!box)
-            continue;
-        box->InflateRect(8, 8);  // the frame of a mark, and some room
-        if (!sight)
-            sight = box;
-        else
-            sight = CRect{std::min(sight->left, box->left), std::min(sight->top, box->top),
-                          std::max(sight->right, box->right), std::max(sight->bottom, box->bottom)};
+        if (std::optional<CRect> box = PageBoxInWindow(path)) {
+            box->InflateRect(8, 8);
+            boxes.emplace_back(path.size(), *box);
+        }
     }
-    if (!sight)
+    if (boxes.empty())
         return;
     CRect client;
     GetClientRect(&client);
-    if (sight->left >= 0 && sight->top >= 0 && sight->right <= client.Width() && sight->bottom <= client.Height())
+    const auto unite = [](const CRect& a, const CRect& b) {
+        return CRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    };
+    const auto fits = [&](const CRect& r) { return r.Width() <= client.Width() && r.Height() <= client.Height(); };
+    // All of them when they fit the window; else the deepest, where the step
+    // happens (the page and its neighbour rather than a wide parent); else
+    // the first of those.
+    CRect sight = boxes.front().second;
+    for (const auto& box : boxes)
+        sight = unite(sight, box.second);
+    if (!fits(sight)) {
+        std::size_t deepest = 0;
+        for (const auto& box : boxes)
+            deepest = std::max(deepest, box.first);
+        std::optional<CRect> deep;
+        for (const auto& box : boxes)
+            if (box.first == deepest)
+                deep = deep ? unite(*deep, box.second) : box.second;
+        sight = *deep;
+        if (!fits(sight))
+            sight = std::find_if(boxes.begin(), boxes.end(), [&](const auto& box) { return box.first == deepest; })->second;
+    }
+    if (sight.left >= 0 && sight.top >= 0 && sight.right <= client.Width() && sight.bottom <= client.Height())
         return;
     // Its middle to the window's middle, as far as the scroll range allows.
     const CPoint from = GetScrollPosition();
-    const CPoint to{from.x + (sight->left + sight->right) / 2 - client.Width() / 2,
-                    from.y + (sight->top + sight->bottom) / 2 - client.Height() / 2};
+    const CPoint to{from.x + (sight.left + sight.right) / 2 - client.Width() / 2,
+                    from.y + (sight.top + sight.bottom) / 2 - client.Height() / 2};
     if (m_scroll != nullptr)
         m_scroll->stop();
     auto* scroll = new QVariantAnimation(GetSafeHwnd());

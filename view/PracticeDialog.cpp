@@ -44,7 +44,7 @@ QLabel* Caption(const QString& text, QWidget* parent)
 
 }  // namespace
 
-CPracticeDialog::CPracticeDialog(const Mirvak<std::uint16_t>* current, std::uint32_t seed, QWidget* parent)
+CPracticeDialog::CPracticeDialog(const AnyTree* current, std::uint32_t seed, QWidget* parent)
     : QDialog(parent), m_current(current)
 {
     setObjectName(QStringLiteral("practiceDialog"));
@@ -177,7 +177,7 @@ CPracticeDialog::CPracticeDialog(const Mirvak<std::uint16_t>* current, std::uint
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_session = std::make_unique<CPracticeSession>(*SettingsShown(), m_current);
+    m_session = Begin(*SettingsShown());
     resize(900, 700);
     Refresh();
 }
@@ -195,7 +195,16 @@ std::optional<PracticeSettings> CPracticeDialog::SettingsShown() const
     settings.keys = static_cast<std::uint32_t>(m_keys->value());
     settings.kinds = static_cast<TaskKinds>(m_kinds->currentIndex());
     settings.seed = static_cast<std::uint32_t>(seed.value);
+    settings.halfPage = m_current != nullptr ? m_current->HalfPage() : 2;
     return settings;
+}
+
+std::unique_ptr<CPracticeSession> CPracticeDialog::Begin(const PracticeSettings& settings) const
+{
+    if (m_current == nullptr)
+        return std::make_unique<CPracticeSession>(settings, static_cast<const Mirvak<std::uint16_t>*>(nullptr));
+    return m_current->Visit(
+        [&](const auto& tree) { return std::make_unique<CPracticeSession>(settings, &tree); });
 }
 
 bool CPracticeDialog::Restart()
@@ -209,7 +218,7 @@ bool CPracticeDialog::Restart()
         m_seed->selectAll();
         return false;
     }
-    m_session = std::make_unique<CPracticeSession>(*settings, m_current);
+    m_session = Begin(*settings);
     Refresh();
     return true;
 }

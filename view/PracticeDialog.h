@@ -21,8 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/AnyTree.h"
 #include "app/PracticeSession.h"
-#include "tree/Mirvak.h"
 
 class CPictureCanvas;
 class QComboBox;
@@ -33,10 +33,10 @@ class QSpinBox;
 
 class CPracticeDialog final : public QDialog {
 public:
-    // Practice on trees of its own; `current` (the document's tree, which
-    // nothing here changes) is copied when the tasks are to be set on it.
-    // `seed` is shown as the seed to begin with.
-    CPracticeDialog(const Mirvak<std::uint16_t>* current, std::uint32_t seed, QWidget* parent = nullptr);
+    // Practice on trees of its own, of the half-page size of `current` (the
+    // document's tree, which nothing here changes), which is copied when the
+    // tasks are to be set on it. `seed` is shown as the seed to begin with.
+    CPracticeDialog(const AnyTree* current, std::uint32_t seed, QWidget* parent = nullptr);
     ~CPracticeDialog() override;
 
     CPracticeSession& Session() { return *m_session; }
@@ -53,8 +53,10 @@ private:
     void Refresh();
     // The settings as the fields show them; none when the seed is bad.
     std::optional<PracticeSettings> SettingsShown() const;
+    // A practice with `settings` on the current tree's copy or trees of its size.
+    std::unique_ptr<CPracticeSession> Begin(const PracticeSettings& settings) const;
 
-    const Mirvak<std::uint16_t>* m_current;
+    const AnyTree* m_current;
     std::unique_ptr<CPracticeSession> m_session;
 
     QComboBox* m_source;

@@ -252,7 +252,7 @@ void CStepAnimation::DrawWhole(CDC* dc, const Picture& picture, const std::unord
         DrawTidy<SketchPages>(dc, picture.tidy, marks, leftOut, linesLeftOut);
         return;
     }
-    FixedDrawing<SketchPages, const Sketch*> drawing(dc, top, marks);
+    FixedDrawing<SketchPages, const Sketch*> drawing(dc, top, marks, 2 * picture.picture.halfPage + 1);
     drawing.LeaveOut(leftOut, linesLeftOut);
     drawing.Draw(top, CMirvakView::kCanvas);
 }

@@ -26,7 +26,8 @@
 
 namespace {
 
-// What the panel says while the history is empty.
+// What the panel says while the history is empty; for a tree of another
+// half-page size than 2 the sentence on pages names its bounds.
 const char* const kIntroduction = QT_TRANSLATE_NOOP(
     "StepPanel",
     "<p>Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.</p>"
@@ -37,8 +38,26 @@ const char* const kIntroduction = QT_TRANSLATE_NOOP(
     "<p>Jeder Schritt hat zwei Bilder, vorher und nachher: <b>Zurück</b> und <b>Weiter</b> (← und →) "
     "gehen sie durch, <b>Abspielen</b> (Leertaste) zeigt eins nach dem anderen, <b>Anfang</b> (Pos1) "
     "springt zum ersten, <b>Aktuell</b> (Ende) zurück zum Baum, wie er jetzt ist.</p>");
+const char* const kIntroductionOfSize = QT_TRANSLATE_NOOP(
+    "StepPanel",
+    "<p>Hier erscheint jede Operation mit ihren Schritten, jeder in Worten erklärt.</p>"
+    "<p>Bei der halben Seitengröße n = %1 hält eine Seite %1 bis %2 Schlüssel, die Wurzel 1 bis %2. Läuft eine "
+    "Seite über, wird sie geteilt; hat sie zu wenig Schlüssel, gleicht sie mit einem Nachbarn aus oder wird mit "
+    "ihm verschmolzen.</p>"
+    "<p><b>F3</b> fügt einen Schlüssel ein, <b>F4</b> löscht einen, <b>F5</b> sucht einen, "
+    "<b>F9</b> zeigt oder verbirgt dieses Protokoll.</p>"
+    "<p>Jeder Schritt hat zwei Bilder, vorher und nachher: <b>Zurück</b> und <b>Weiter</b> (← und →) "
+    "gehen sie durch, <b>Abspielen</b> (Leertaste) zeigt eins nach dem anderen, <b>Anfang</b> (Pos1) "
+    "springt zum ersten, <b>Aktuell</b> (Ende) zurück zum Baum, wie er jetzt ist.</p>");
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString Introduction(int halfPage)
+{
+    if (halfPage == 2)
+        return QCoreApplication::translate("StepPanel", kIntroduction);
+    return QCoreApplication::translate("StepPanel", kIntroductionOfSize).arg(halfPage).arg(2 * halfPage);
+}
 
 // The tempo slider runs from slow on the left to fast on the right.
 int SliderOf(int milliseconds) { return CStepPanel::kSlowest + CStepPanel::kFastest - milliseconds; }
@@ -254,7 +273,7 @@ void CStepPanel::ShowText()
 {
     if (m_document->Entries().empty()) {
         m_heading->setText(QCoreApplication::translate("StepPanel", "Noch keine Operation"));
-        m_text->setHtml(QCoreApplication::translate("StepPanel", kIntroduction));
+        m_text->setHtml(Introduction(m_document->HalfPage()));
         return;
     }
     const QModelIndex current = m_list->currentIndex();

@@ -96,14 +96,16 @@ inline KeyStyle StyleOf(KeyRole role)
     return {RGB(230, 159, 0)};
 }
 
-// The live tree's pages.
-struct LivePages {
-    using Page = Mirvak<std::uint16_t>::Page;
+// The live tree's pages, of a tree of half-page size N.
+template <int N>
+struct LivePagesOf {
+    using Page = typename Mirvak<std::uint16_t, N>::Page;
     static int Count(const Page* page) { return page->count; }
     static bool IsLeaf(const Page* page) { return page->children[0] == nullptr; }
     static const Page* Child(const Page* page, int i) { return page->children[i]; }
     static unsigned Key(const Page* page, int i) { return page->keys[i + 1]; }
 };
+using LivePages = LivePagesOf<2>;
 
 // The pages of a sketch: a tree as it stood at some moment.
 struct SketchPages {
@@ -265,9 +267,12 @@ template <class Pages, class P>
 class FixedDrawing {
 public:
     // Draws on `dc` the tree below `root` (its depth bounds what a branch
-    // can reach), with `marks` placed on it.
-    FixedDrawing(CDC* dc, P root, const std::vector<PlacedMark<P>>& marks)
-        : m_dc(dc), m_marks(marks), m_clip(dc->GetClipBox()), m_pruning(dc->GetPainter() != nullptr)
+    // can reach), with `marks` placed on it; no page holds more than
+    // `mostKeys` keys (which bounds how wide a branch can reach).
+    FixedDrawing(CDC* dc, P root, const std::vector<PlacedMark<P>>& marks,
+                 int mostKeys = Mirvak<std::uint16_t>::kMaxKeys)
+        : m_dc(dc), m_marks(marks), m_clip(dc->GetClipBox()), m_pruning(dc->GetPainter() != nullptr),
+          m_mostKeys(mostKeys)
     {
         for (P page = root; page != nullptr && Pages::Count(page) > 0; page = Pages::Child(page, 0)) {
             ++m_levels;
@@ -326,7 +331,7 @@ public:
 
         // A child's branch lies within its span, widened by the widest box,
         // and reaches from its line's start down to the lowest row.
-        const int widest = (slotWidth * Mirvak<std::uint16_t>::kMaxKeys) / 2 + 3;
+        const int widest = (slotWidth * m_mostKeys) / 2 + 3;
         const int bottom = (2 * m_levels) * lineHeight + 2;
         const bool leaf = Pages::IsLeaf(page);
         auto drawChild = [&](int i, int fromX) {
@@ -357,6 +362,7 @@ private:
     const std::unordered_set<P>* m_linesLeftOut = nullptr;
     CRect m_clip;
     bool m_pruning;
+    int m_mostKeys;
     int m_levels = 0;
 };
 

@@ -4,32 +4,6 @@
 
 #include "view/TreeDrawing.h"
 
-TreeStatistics StatisticsOf(const Mirvak<std::uint16_t>& tree)
-{
-    using Page = Mirvak<std::uint16_t>::Page;
-    TreeStatistics statistics;
-    if (tree.root == nullptr || tree.root->count == 0)
-        return statistics;
-    std::vector<const Page*> level{tree.root};
-    while (!level.empty()) {
-        LevelStatistics& row = statistics.levels.emplace_back();
-        std::vector<const Page*> next;
-        for (const Page* page : level) {
-            ++row.pages;
-            row.keys += static_cast<std::size_t>(page->count);
-            if (page->children[0] == nullptr)
-                continue;
-            for (std::int16_t i = 0; i <= page->count; ++i)
-                next.push_back(page->children[i]);
-        }
-        statistics.pages += row.pages;
-        statistics.keys += row.keys;
-        level = std::move(next);
-    }
-    statistics.room = statistics.pages * static_cast<std::size_t>(Mirvak<std::uint16_t>::kMaxKeys);
-    return statistics;
-}
-
 std::string PercentText(double share)
 {
     const long long tenths = std::llround(share * 1000.0);
@@ -58,7 +32,7 @@ std::vector<std::string> StatisticsLines(const TreeStatistics& statistics)
                               .arg(number(statistics.keys))
                               .arg(number(statistics.room))
                               .str());
-    const auto room = static_cast<double>(Mirvak<std::uint16_t>::kMaxKeys);
+    const auto room = static_cast<double>(statistics.pageRoom);
     for (std::size_t d = 0; d < statistics.levels.size(); ++d) {
         const LevelStatistics& level = statistics.levels[d];
         const std::string levelFill = PercentText(static_cast<double>(level.keys) / (static_cast<double>(level.pages) * room));

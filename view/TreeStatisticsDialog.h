@@ -2,17 +2,15 @@
 // (TreeStatistics.h), and a button that closes it.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Dialog.h"
-#include "tree/Mirvak.h"
+#include "view/TreeStatistics.h"
 
 class CTreeStatisticsDialog : public CDialog {
 public:
-    explicit CTreeStatisticsDialog(const Mirvak<std::uint16_t>& tree, CWnd* parent = nullptr);
+    explicit CTreeStatisticsDialog(TreeStatistics statistics, CWnd* parent = nullptr);
 
     bool OnInitDialog() override;
 
 private:
-    const Mirvak<std::uint16_t>& m_tree;  // the tree shown, not owned
+    TreeStatistics m_statistics;
 };

@@ -66,25 +66,51 @@ private:
     int m_y;
 };
 
+// What a B-tree of half-page size `n` is, and what the sheet asks.
+QString RulesText(int n)
+{
+    if (n == 2)
+        return QCoreApplication::translate(
+            "Worksheet",
+            "Jede Seite eines B-Baums hält 2 bis 4 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite über, "
+            "wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich einen vom "
+            "Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne "
+            "den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.");
+    if (n == 1)
+        return Q(AfxTr("Worksheet",
+                       "Jede Seite eines 2-3-Baums (halbe Seitengröße n = 1) hält 1 oder 2 Schlüssel. Läuft eine Seite "
+                       "über, wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie keinen mehr, leiht sie "
+                       "sich einen vom Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der "
+                       "Reihe nach aus und zeichne den Baum danach. Die Lösungen mit jedem Schritt folgen nach den "
+                       "Aufgaben.")
+                     .str());
+    return Q(AfxTr("Worksheet",
+                   "Jede Seite eines B-Baums der halben Seitengröße n = %1 hält %1 bis %2 Schlüssel, nur die Wurzel "
+                   "darf weniger haben. Läuft eine Seite über, wird sie geteilt, und ihr mittlerer Schlüssel steigt "
+                   "auf; hat sie zu wenige, leiht sie sich Schlüssel vom Nachbarn oder wird mit ihm verschmolzen. "
+                   "Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne den Baum danach. Die Lösungen "
+                   "mit jedem Schritt folgen nach den Aufgaben.")
+                 .arg(n)
+                 .arg(2 * n)
+                 .str());
+}
+
 void Title(CHandoutPdf& pdf, Flow& flow, const WorksheetChoice& choice)
 {
     const QRect area = pdf.Area();
     flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Übungsblatt: B-Bäume"), area.left(), flow.Y(), area.width(), 20, true));
-    const std::string made =
+    std::string made =
         (choice.tasks == 1 ? AfxTr("Worksheet", "Startwert %1 · %2 Aufgabe · %3 · %4 Schlüssel je Ausgangsbaum")
                            : AfxTr("Worksheet", "Startwert %1 · %2 Aufgaben · %3 · %4 Schlüssel je Ausgangsbaum"))
             .arg(choice.seed)
             .arg(choice.tasks)
             .arg(KindsName(choice.kinds))
             .arg(choice.keys);
+    if (choice.halfPage != 2)
+        made = AfxTr("Worksheet", "%1 · n = %2").arg(made).arg(choice.halfPage);
     flow.Down(pdf.Text(Q(made), area.left(), flow.Y(), area.width(), 9, false, Qt::AlignLeft, QColor(90, 90, 90)));
     flow.Down(10);
-    const QString rules = QCoreApplication::translate(
-        "Worksheet",
-        "Jede Seite eines B-Baums hält 2 bis 4 Schlüssel, nur die Wurzel darf weniger haben. Läuft eine Seite über, "
-        "wird sie geteilt, und ihr mittlerer Schlüssel steigt auf; hat sie zu wenige, leiht sie sich einen vom "
-        "Nachbarn oder wird mit ihm verschmolzen. Führe die Operationen jeder Aufgabe der Reihe nach aus und zeichne "
-        "den Baum danach. Die Lösungen mit jedem Schritt folgen nach den Aufgaben.");
+    const QString rules = RulesText(choice.halfPage);
     flow.Down(pdf.Text(rules, area.left(), flow.Y(), area.width(), 10));
     flow.Down(14);
     flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Name: ______________________________"), area.left(), flow.Y(), area.width(), 11));
@@ -162,7 +188,7 @@ void Solution(CHandoutPdf& pdf, Flow& flow, std::size_t number, SolvedTask& solv
         }
     }
     // The tree it ends with.
-    const TreePicture end{SketchOf(document.m_tree), {}};
+    const TreePicture end{document.Tree().Sketch(), {}, document.HalfPage()};
     const QSize size = pdf.PictureSize(end, QSize(area.width(), 220), 1.4);
     flow.Room(size.height() + 40);
     flow.Down(pdf.Text(QCoreApplication::translate("Worksheet", "Ergebnis:"), area.left(), flow.Y(), area.width(), 10, true));
@@ -190,11 +216,13 @@ bool WriteWorksheet(const WorksheetChoice& choice, const std::string& path, std:
 {
     // Each task carried out by a document of its own, which knows its steps.
     std::vector<std::unique_ptr<SolvedTask>> solved;
-    for (SheetTask& task : MakeTasks(choice.seed, choice.tasks, choice.kinds, choice.keys)) {
+    for (SheetTask& task : MakeTasks(choice.seed, choice.tasks, choice.kinds, choice.keys, choice.halfPage)) {
         auto s = std::make_unique<SolvedTask>();
+        s->document.BeginAtHalfPage(choice.halfPage);
         s->document.Fill(task.start, AfxTr("Worksheet", "Ausgangsbaum"));
         s->firstOperation = s->document.OperationCount();
-        s->start.sketch = SketchOf(s->document.m_tree);
+        s->start.sketch = s->document.Tree().Sketch();
+        s->start.halfPage = choice.halfPage;
         for (const ScriptOperation& op : task.operations) {
             if (op.operation == TreeOperation::Insert)
                 s->document.InsertKey(op.key);

@@ -17,6 +17,7 @@ struct WorksheetChoice {
     TaskKinds kinds = TaskKinds::Mixed;
     std::uint32_t keys = 10;          // of each starting tree, 1..kTaskMostStartingKeys
     std::uint32_t seed = 0;
+    int halfPage = 2;                 // of every tree, 1 to 4
 };
 
 inline constexpr std::uint32_t kMostSheetTasks = 50;

@@ -9,7 +9,7 @@
 
 # The options, as --help lists them.
 _mirvak_options='-h --help --help-all -v --version --lang
---insert --remove --save --export --layout --zoom --crop --fit --fold --focus --list --find --explain
+--insert --remove --half-page --save --export --layout --zoom --crop --fit --fold --focus --list --find --explain
 --script --random --fill --write-script --export-steps --steps-after-only
 --worksheet --tasks --kinds --keys --seed --print --print-to'
 
@@ -61,6 +61,7 @@ _mirvak()
         compopt -o nospace 2>/dev/null
         ;;
     --print-to) COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")) ;;
+    --half-page) COMPREPLY=($(compgen -W $'1\n2\n3\n4' -- "$cur")) ;;
     --insert | --remove | --find | --random | --zoom | --fit | --fold | --focus | --tasks | --keys | --seed) ;;  # keys and numbers
     *)
         if [[ $before == --print-to ]]; then

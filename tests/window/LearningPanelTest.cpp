@@ -404,7 +404,7 @@ TEST_F(LearningPanel, FollowingBringsTheShownPagesIntoSight)
         }
         return !program.Document()->LiveMarks().empty();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(inSight(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor(inSight, 3000));
 
     // A past step off to the right again: followed too.
     view->ScrollToPosition(CPoint{0, 0});
@@ -416,7 +416,7 @@ TEST_F(LearningPanel, FollowingBringsTheShownPagesIntoSight)
         const std::optional<CRect> box = view->PageBoxInWindow(program.Document()->Picture()->marks.front().path);
         return box && client.contains(QRect(box->left, box->top, box->Width(), box->Height()));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(stepInSight(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor(stepInSight, 3000));
     QTest::qWait(400);  // the scroll ends where it was going
     EXPECT_TRUE(stepInSight());
 
@@ -449,7 +449,7 @@ TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
     EXPECT_EQ(program.Document()->Shown(), (StepPosition{4, 0, true}));
     EXPECT_TRUE(view->Animates());
     double seen = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((seen = std::max(seen, view->AnimationFrame()), !view->Animates()), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen = std::max(seen, view->AnimationFrame()), !view->Animates(); }, 3000));
     EXPECT_GT(seen, 0.0);
     EXPECT_FALSE(program.CanvasRendered().isNull());
 
@@ -488,7 +488,7 @@ TEST_F(LearningPanel, PlayingShowsEveryPictureOnATimerAndStopsAtTheEnd)
     Click("Abspielen");
     EXPECT_TRUE(Panel()->Playing());
     ASSERT_NE(Button("Anhalten"), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->Playing(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Panel()->Playing(); }, 5000));
     watch.stop();
     ProgramUnderTest::Idle();  // the last move shown
     look();

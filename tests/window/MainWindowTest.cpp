@@ -140,6 +140,7 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              {"&Zufällig füllen...", ID_RANDOM_FILL, true, {}},
              {"Schritte abspie&len...", ID_PLAY_STEPS, true, {}},
              {"Schritte spei&chern unter...", ID_SAVE_STEPS, true, {}},
+             {"Se&itengröße...", ID_HALF_PAGE, true, {}},
              {kSeparator, 0, true, {}},
              {"Ü&ben...", ID_PRACTICE, true, {}},
              {"Übungsblatt e&rstellen...", ID_MAKE_WORKSHEET, true, {}},
@@ -153,7 +154,7 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              {"&Exportieren...", ID_FILE_EXPORT_DRAWING, true, {}},
              {kSeparator, 0, true, {}},
              // Folding belongs to the overlap-free layout.
-             {"E&inklappen ab Ebene...", ID_FOLD_FROM_LEVEL, false, {}},
+             {"Einklappen ab Ebene...", ID_FOLD_FROM_LEVEL, false, {}},
              {"Alles a&usklappen", ID_UNFOLD_ALL, false, {}},
              {"Automatisch einklappen", ID_AUTO_FOLD, false, true},
              {"&Übersicht", ID_VIEW_OVERVIEW, true, false},  // hidden at first
@@ -245,6 +246,7 @@ TEST_F(MainWindow, MenuItemsBringUpTheWindowsOfTheirCommands)
         {"E&xtras", "&Zufällig füllen...", "Zufällig füllen", {}},
         {"E&xtras", "Schritte abspie&len...", "Öffnen", "QFileDialog"},
         {"E&xtras", "Schritte spei&chern unter...", "Speichern unter", "QFileDialog"},
+        {"E&xtras", "Se&itengröße...", "Seitengröße", {}},
         {"E&xtras", "Ü&ben...", "Üben", {}},
         {"E&xtras", "Übungsblatt e&rstellen...", "Übungsblatt erstellen", {}},
         {"E&xtras", "Protokoll expor&tieren...", "Protokoll exportieren", "QFileDialog"},

@@ -45,8 +45,7 @@ namespace {
 
 const char* const kSeen = "windowTestSeen";  // set on modal windows a script has dealt with
 
-using Page = Mirvak<std::uint16_t>::Page;
-
+template <class Page>
 void CollectKeys(const Page* page, Keys& keys)
 {
     if (page == nullptr)
@@ -133,7 +132,7 @@ Keys ReadTreeFile(const QString& path)
 Keys KeysOf(const CMirvakDoc& document)
 {
     Keys keys;
-    CollectKeys(document.m_tree.root, keys);
+    document.Tree().Visit([&](const auto& tree) { CollectKeys(tree.root, keys); });
     return keys;
 }
 
