@@ -1,8 +1,8 @@
 // Big trees on the command line, run as a user runs it: --fit scales the
 // whole tree into a size, drawn as far in detail as that lets it; --fold
 // draws the levels down to one with markers beside the last; --focus folds
-// around the way to a key; and what is wrong with them is said before
-// anything is done.
+// around the way to a key; each for trees of every half-page size; and what
+// is wrong with them is said before anything is done.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -100,6 +100,10 @@ TEST_F(CommandLineFolds, FitScalesTheWholeTreeIntoThePixelsGiven)
         {{"--insert", "5"}, {"--layout", "tidy", "--fit", "1600x1000"}, 1600, 1000},
         {{"--random", "300,1"}, {"--fit", "1600x1000"}, 1000, 1000},  // the fixed canvas at 100 %
         {{"--random", "300,1"}, {"--fit", "500x900"}, 500, 500},
+        {{"--half-page", "1", "--random", "65536,1"}, {"--layout", "tidy", "--fit", "1600x1000"}, 1600, 1000},
+        {{"--half-page", "3", "--random", "300,1"}, {"--layout", "tidy", "--fit", "1600x1000"}, 1600, 1000},
+        {{"--half-page", "4", "--random", "65536,1"}, {"--layout", "tidy", "--fit", "300X200"}, 300, 200},
+        {{"--half-page", "4", "--insert", "5"}, {"--layout", "tidy", "--fit", "1600x1000"}, 1600, 1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.tree + c.options).join(' ').toStdString());
@@ -110,7 +114,7 @@ TEST_F(CommandLineFolds, FitScalesTheWholeTreeIntoThePixelsGiven)
         EXPECT_LE(width, c.width);
         EXPECT_LE(height, c.height);
         // As large as it fits: one side filled, unless at the largest zoom.
-        if (c.tree.front() != "--insert") {
+        if (!c.tree.contains("--insert")) {
             EXPECT_TRUE(width >= c.width * 99 / 100 || height >= c.height * 99 / 100) << width << " x " << height;
         }
     }
@@ -127,10 +131,11 @@ TEST_F(CommandLineFolds, FitScalesTheWholeTreeIntoThePixelsGiven)
 
 TEST_F(CommandLineFolds, FoldDrawsTheLevelsDownToItWithWhatLiesBelowBesideTheLast)
 {
+    for (const char* n : {"1", "2", "3", "4"}) {
     for (const char* level : {"0", "1", "2"}) {
-        SCOPED_TRACE(std::string("--fold ") + level);
-        const Result r = RunMirvak({"--random", "3000,7", "--list", "levelorder", "--layout", "tidy", "--fold", level,
-                                    "--export", Path("fold.svg")});
+        SCOPED_TRACE(std::string("--half-page ") + n + " --fold " + level);
+        const Result r = RunMirvak({"--half-page", n, "--random", "3000,7", "--list", "levelorder", "--layout", "tidy",
+                                    "--fold", level, "--export", Path("fold.svg")});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::map<int, std::vector<int>> levels = KeysByLevel(r.out);
         const int shown = QString::fromUtf8(level).toInt();
@@ -159,18 +164,22 @@ TEST_F(CommandLineFolds, FoldDrawsTheLevelsDownToItWithWhatLiesBelowBesideTheLas
         EXPECT_GT(markers, 0);
         EXPECT_EQ(keysShown + keysBelow, 3000);
     }
+    }
 }
 
 TEST_F(CommandLineFolds, FocusOpensTheWayToTheKeyWithinTheWidth)
 {
-    const Result listing = RunMirvak({"--random", "3000,7", "--list", "levelorder"});
+    for (const QString n : {"1", "2", "3", "4"}) {
+    SCOPED_TRACE("--half-page " + n.toStdString());
+    const QStringList tree{"--half-page", n, "--random", "3000,7"};
+    const Result listing = RunMirvak(tree + QStringList{"--list", "levelorder"});
     ASSERT_EQ(listing.status, 0);
     const std::map<int, std::vector<int>> levels = KeysByLevel(listing.out);
     const int leafKey = levels.rbegin()->second.back();  // on the lowest level, at its right end
     for (const QStringList& size : {QStringList{}, QStringList{"--fit", "2400x800"}}) {
         SCOPED_TRACE(size.join(' ').toStdString());
-        const Result r = RunMirvak(QStringList{"--random", "3000,7", "--find", QString::number(leafKey), "--layout",
-                                               "tidy", "--focus", QString::number(leafKey)} +
+        const Result r = RunMirvak(tree + QStringList{"--find", QString::number(leafKey), "--layout", "tidy", "--focus",
+                                                      QString::number(leafKey)} +
                                    size + QStringList{"--export", Path("focus.svg")});
         ASSERT_EQ(r.status, 0) << r.err;
         // Every key on the way, as --find lists its pages, is drawn.
@@ -192,9 +201,8 @@ TEST_F(CommandLineFolds, FocusOpensTheWayToTheKeyWithinTheWidth)
     // Folded for a window of 1600 pixels without --fit, for one as wide as
     // --fit says with it: a wider window shows more.
     auto keysShown = [&](const QStringList& size) {
-        const Result r = RunMirvak(QStringList{"--random", "3000,7", "--layout", "tidy", "--focus",
-                                               QString::number(leafKey)} +
-                                   size + QStringList{"--export", Path("shown.svg")});
+        const Result r = RunMirvak(tree + QStringList{"--layout", "tidy", "--focus", QString::number(leafKey)} + size +
+                                   QStringList{"--export", Path("shown.svg")});
         EXPECT_EQ(r.status, 0) << r.err;
         int keys = 0;
         for (const QString& text : SvgTexts(Read(Path("shown.svg"))))
@@ -203,7 +211,8 @@ TEST_F(CommandLineFolds, FocusOpensTheWayToTheKeyWithinTheWidth)
     };
     const int narrow = keysShown({});
     EXPECT_EQ(keysShown({"--fit", "1600x1000"}), narrow);
-    EXPECT_GT(keysShown({"--fit", "6000x1000"}), narrow);
+    EXPECT_GT(keysShown({"--fit", "16000x1000"}), narrow);
+    }
 }
 
 TEST_F(CommandLineFolds, WrongFoldsAreUsageErrorsAndNothingIsWritten)

@@ -98,6 +98,29 @@ std::optional<std::pair<std::size_t, int>> HitIn(const TidyLayoutOf<P>& layout, 
     return std::nullopt;
 }
 
+// The box of `page` among the pages of `level` in `layout`; none when it is
+// not there.
+template <class Pages, class P>
+std::optional<CRect> BoxOfPage(const TidyLayoutOf<P>& layout, std::size_t level, P page)
+{
+    if (level >= layout.levels.size())
+        return std::nullopt;
+    for (const LaidPageOf<P>& laid : layout.levels[level]) {
+        if (laid.page == page)
+            return TidyBoxOf<Pages>(layout, laid, level);
+    }
+    return std::nullopt;
+}
+
+// The page at `index` of `level` in `layout`; none when there is none.
+template <class P>
+std::optional<P> PageAtIndex(const TidyLayoutOf<P>& layout, std::size_t level, int index)
+{
+    if (level >= layout.levels.size() || index < 0 || index >= static_cast<int>(layout.levels[level].size()))
+        return std::nullopt;
+    return layout.levels[level][static_cast<std::size_t>(index)].page;
+}
+
 // Whether the page at `path` is folded in `layout`; none when it is not
 // shown.
 template <class Pages, class P>
@@ -424,17 +447,37 @@ void CMirvakView::ToggleFold(std::size_t level, int index)
     if (client != nullptr)
         painter.setFont(client->font());
     CDC dc(&painter, client);
+    // The page's box before and after, on the canvas.
+    std::optional<CRect> before;
+    std::optional<CRect> after;
     if (const TreePicture* picture = document->Picture()) {
-        GetPictureLayout(&dc, *picture);
+        const std::optional<const Sketch*> page = PageAtIndex(GetPictureLayout(&dc, *picture), level, index);
+        if (page)
+            before = BoxOfPage<SketchPages>(m_pictureTidy, level, *page);
         ToggleFoldIn<SketchPages>(PictureTop(*picture), m_pictureTidy, m_pictureTidyStamp, level, index);
+        if (page)
+            after = BoxOfPage<SketchPages>(GetPictureLayout(&dc, *picture), level, *page);
     } else {
         document->Tree().Visit([&](const auto& tree) {
             constexpr int n = std::remove_cvref_t<decltype(tree)>::kHalfPage;
-            GetTidyLayoutOf<n>(&dc);
+            const auto page = PageAtIndex(GetTidyLayoutOf<n>(&dc), level, index);
+            if (page)
+                before = BoxOfPage<LivePagesOf<n>>(TidyStore<n>(), level, *page);
             ToggleFoldIn<LivePagesOf<n>>(RootOf(tree), TidyStore<n>(), m_tidyStamp, level, index);
+            if (page)
+                after = BoxOfPage<LivePagesOf<n>>(GetTidyLayoutOf<n>(&dc), level, *page);
         });
     }
+    // The page stays where it was in the window, and what changed moves
+    // around it.
+    const bool keepPlace = GetSafeHwnd() != nullptr && before && after;
+    const CRect from = keepPlace ? CanvasToWindow(*before) : CRect{};
     FoldsChanged();
+    if (keepPlace) {
+        const CRect to = CanvasToWindow(*after);
+        const CPoint position = GetScrollPosition();
+        ScrollToPosition(CPoint{position.x + to.left - from.left, position.y + to.top - from.top});
+    }
 }
 
 void CMirvakView::FoldFromLevel(int level)

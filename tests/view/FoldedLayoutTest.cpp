@@ -3,7 +3,8 @@
 // below it; folding or unfolding one page comes out as the layout made
 // afresh; folds by hand outlive changes of the tree around them; automatic
 // folding keeps the way to the focus open within the width; and a whole
-// tree too small for its texts is drawn in outline.
+// tree too small for its texts is drawn in outline. Each of it for trees of
+// every half-page size n = 1 to 4.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
 #include "tests/support/BracketTree.h"
+#include "tests/support/HalfPages.h"
 #include "tests/support/RecordingDC.h"
 #include "tests/support/TreeCheck.h"
 #include "view/FoldState.h"
@@ -29,32 +31,47 @@
 
 namespace {
 
-using Page = CMirvakView::Page;
 using Path = std::vector<std::int8_t>;
-using Rule = FoldRule<LivePages, const Page*>;
+template <int N>
+using PageOf = CMirvakView::PageOf<N>;
+template <int N>
+using RuleOf = FoldRule<LivePagesOf<N>, const PageOf<N>*>;
 
 constexpr CSize kText{35, 16};  // every text as the recording measures it
 constexpr int kW = kText.cx + 10;
 constexpr int kH = kText.cy;
 const TidyMarkerSizes kMarkers{100, 95, 7, 3};
 
-// A tree of `count` distinct keys inserted in a fixed random order.
-void Fill(CMirvakDoc& doc, int count, unsigned seed)
+// A tree of half-page size N of `count` distinct keys inserted in a fixed
+// random order; its root.
+template <int N>
+const PageOf<N>* Fill(CMirvakDoc& doc, int count, unsigned seed)
 {
+    doc.BeginAtHalfPage(N);
     std::vector<std::uint16_t> keys(65536);
     std::iota(keys.begin(), keys.end(), std::uint16_t{0});
     std::mt19937 random(seed);
     std::shuffle(keys.begin(), keys.end(), random);
+    Mirvak<std::uint16_t, N>& tree = *doc.Tree().As<N>();
     for (int i = 0; i < count; ++i)
-        doc.m_tree.Insert(keys[static_cast<std::size_t>(i)]);
+        tree.Insert(keys[static_cast<std::size_t>(i)]);
     doc.TreeChanged();
+    return tree.root;
 }
 
+template <int N>
+const PageOf<N>* RootOf(const CMirvakDoc& doc)
+{
+    return doc.Tree().As<N>()->root;
+}
+
+template <class Page>
 std::vector<std::uint16_t> KeysOf(const Page* page)
 {
     return std::vector<std::uint16_t>(&page->keys[1], &page->keys[1] + page->count);
 }
 
+template <class Page>
 int Height(const Page* root)
 {
     int height = 0;
@@ -63,6 +80,7 @@ int Height(const Page* root)
     return height;
 }
 
+template <class Page>
 int KeysIn(const Page* page)
 {
     int keys = page->count;
@@ -74,6 +92,7 @@ int KeysIn(const Page* page)
 }
 
 // The page at `path`.
+template <class Page>
 const Page* At(const Page* root, const Path& path)
 {
     const Page* page = root;
@@ -83,6 +102,7 @@ const Page* At(const Page* root, const Path& path)
 }
 
 // Every inner page's place, in level order.
+template <class Page>
 std::vector<Path> InnerPlaces(const Page* root)
 {
     std::vector<Path> places;
@@ -169,11 +189,13 @@ struct FoldedView {
 // right edge, a marker with the keys and levels below it; nothing drawn of
 // what a fold hides; one line from each parent's key gap to each shown
 // child; everything on the canvas.
+template <int N>
 void ExpectFoldedGeometry(CMirvakDoc& doc, const FoldState& folds, const std::function<bool(const Path&)>& folded)
 {
+    using Page = PageOf<N>;
     FoldedView fv(doc, folds);
     const Drawing drawing = fv.Draw();
-    const Page* root = doc.m_tree.root;
+    const Page* root = RootOf<N>(doc);
     const int height = Height(root);
 
     // The pages that should be shown, level by level.
@@ -270,8 +292,10 @@ void ExpectFoldedGeometry(CMirvakDoc& doc, const FoldState& folds, const std::fu
     }
 }
 
-TEST(FoldedLayout, FoldsByHandAndFromALevelKeepEveryRule)
+template <int N>
+void FoldsByHandAndFromALevelKeepEveryRule()
 {
+    using Page = PageOf<N>;
     struct Case {
         const char* what;
         int keys;
@@ -287,9 +311,9 @@ TEST(FoldedLayout, FoldsByHandAndFromALevelKeepEveryRule)
         {"from level 2, one page of it unfolded by hand", 2000,
          [](const Page* root, FoldState& folds) {
              folds.FoldFromLevel(2);
-             folds.UnfoldByHand(Height(root) - 3, KeysOf(At(root, {1, 2})));
+             folds.UnfoldByHand(Height(root) - 3, KeysOf(At(root, {1, 1})));
          },
-         [](const Page*, const Path& path) { return path.size() >= 2 && path != Path{1, 2}; }},
+         [](const Page*, const Path& path) { return path.size() >= 2 && path != Path{1, 1}; }},
         {"every second inner page", 2000,
          [](const Page* root, FoldState& folds) {
              const std::vector<Path> places = InnerPlaces(root);
@@ -307,17 +331,27 @@ TEST(FoldedLayout, FoldsByHandAndFromALevelKeepEveryRule)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CMirvakDoc doc;
-        Fill(doc, c.keys, 5);
+        const Page* root = Fill<N>(doc, c.keys, 5);
         FoldState folds;
-        c.fold(doc.m_tree.root, folds);
-        ExpectFoldedGeometry(doc, folds, [&](const Path& path) { return c.folded(doc.m_tree.root, path); });
+        c.fold(root, folds);
+        ExpectFoldedGeometry<N>(doc, folds, [&](const Path& path) { return c.folded(root, path); });
+    }
+}
+
+TEST(FoldedLayout, FoldsByHandAndFromALevelKeepEveryRule)
+{
+    for (const int n : halfpages::kSizes) {
+        SCOPED_TRACE(testing::Message() << "n = " << n);
+        halfpages::With(n, [](auto size) { FoldsByHandAndFromALevelKeepEveryRule<decltype(size)::value>(); });
     }
 }
 
 TEST(FoldedLayout, FoldingNarrowsTheCanvasAndUnfoldingGivesItBack)
 {
+    for (const int n : halfpages::kSizes) {
+    SCOPED_TRACE(testing::Message() << "n = " << n);
     CMirvakDoc doc;
-    Fill(doc, 2000, 8);
+    halfpages::With(n, [&](auto size) { Fill<decltype(size)::value>(doc, 2000, 8); });
     FoldedView plain(doc, FoldState{});
     plain.Draw();
     FoldState folds;
@@ -331,12 +365,17 @@ TEST(FoldedLayout, FoldingNarrowsTheCanvasAndUnfoldingGivesItBack)
     const Drawing drawing = again.Draw();
     EXPECT_EQ(again.canvas, plain.canvas);
     EXPECT_TRUE(std::none_of(drawing.boxes.begin(), drawing.boxes.end(), [](const Drawn& d) { return d.marker; }));
+    }
 }
 
 // Folding or unfolding one page changes the layout as laying it out afresh
 // does: item for item, with the canvas. (Around a focus it is made afresh.)
-TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
+template <int N>
+void FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh()
 {
+    using Page = PageOf<N>;
+    using Pages = LivePagesOf<N>;
+    using Rule = RuleOf<N>;
     using Layout = TidyLayoutOf<const Page*>;
     auto same = [](const Layout& a, const Layout& b) -> testing::AssertionResult {
         if (a.canvas != b.canvas)
@@ -365,13 +404,12 @@ TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
     for (const int keys : {60, 2000, 65536}) {
         SCOPED_TRACE(testing::Message() << keys << " keys");
         CMirvakDoc doc;
-        Fill(doc, keys, static_cast<unsigned>(keys));
-        const Page* root = doc.m_tree.root;
+        const Page* root = Fill<N>(doc, keys, static_cast<unsigned>(keys));
         const int height = Height(root);
         FoldState folds;
         folds.FoldFromLevel(std::max(1, height - 3));
         Layout layout;
-        LayOutTidy<LivePages>(root, kW, kH, kMarkers, Rule(folds, root), layout);
+        LayOutTidy<Pages>(root, kW, kH, kMarkers, Rule(folds, root), layout);
         std::mt19937 random(static_cast<unsigned>(keys) + 1);
         for (int step = 0; step < 40; ++step) {
             // A page shown with something below it, at random.
@@ -392,34 +430,50 @@ TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
                 folds.UnfoldByHand(pageHeight, KeysOf(laid.page));
                 const Rule rule(folds, root);
                 Layout sub;
-                LayOutTidy<LivePages>(laid.page, kW, kH, kMarkers, rule.From(static_cast<int>(level)), sub);
-                ASSERT_TRUE(UnfoldTidy<LivePages>(layout, level, index, sub));
+                LayOutTidy<Pages>(laid.page, kW, kH, kMarkers, rule.From(static_cast<int>(level)), sub);
+                ASSERT_TRUE(UnfoldTidy<Pages>(layout, level, index, sub));
             } else {
                 folds.FoldByHand(pageHeight, KeysOf(laid.page));
-                ASSERT_TRUE(FoldTidy<LivePages>(layout, level, index));
+                ASSERT_TRUE(FoldTidy<Pages>(layout, level, index));
             }
             Layout afresh;
-            LayOutTidy<LivePages>(root, kW, kH, kMarkers, Rule(folds, root), afresh);
+            LayOutTidy<Pages>(root, kW, kH, kMarkers, Rule(folds, root), afresh);
             ASSERT_TRUE(same(layout, afresh));
         }
+    }
+}
+
+TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
+{
+    for (const int n : halfpages::kSizes) {
+        SCOPED_TRACE(testing::Message() << "n = " << n);
+        halfpages::With(n, [](auto size) { FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh<decltype(size)::value>(); });
     }
 }
 
 // A fold by hand belongs to the page's keys at its height: it stays with
 // what remains of the page when pages split and merge and the root splits
 // and gives way, and marks nothing in the document.
-TEST(FoldedLayout, FoldsByHandOutliveChangesOfTheTreeAroundThem)
+struct OutlivingCase {
+    int n;
+    const char* tree;                     // the first page of level 1 is folded
+    std::vector<std::uint16_t> inserted;  // into its subtree and beside it, until it splits
+};
+
+template <int N>
+void FoldsByHandOutliveChangesOfTheTreeAroundThem(const OutlivingCase& c)
 {
+    using Page = PageOf<N>;
     CMirvakDoc doc;
-    treetext::Assign(doc.m_tree, "[50] ([20 30] ([5 10] [25 27] [35 40]) [70 90] ([55 60] [75 80] [95 99]))");
+    doc.BeginAtHalfPage(N);
+    treetext::Assign(*doc.Tree().As<N>(), c.tree);
     doc.TreeChanged();
     doc.SetModifiedFlag(false);
     CMirvakView view;
     view.SetDocument(&doc);
     view.SetLayout(TreeLayout::tidy);
-    RecordingDC dc(kText);
-    view.GetTidyLayout(&dc);
-    // [20 30], the first page of level 1, folded as a click folds it.
+    // The first page of level 1, folded as a click folds it.
+    const std::vector<std::uint16_t> foldedKeys = KeysOf(At(RootOf<N>(doc), {0}));
     view.ToggleFold(1, 0);
     EXPECT_EQ(view.FoldedAt({0}), true);
     EXPECT_EQ(view.FoldedAt({1}), false);
@@ -428,16 +482,18 @@ TEST(FoldedLayout, FoldsByHandOutliveChangesOfTheTreeAroundThem)
 
     // Keys into its subtree and beside it, until it splits: both halves
     // keep the fold, the other pages stay open.
-    for (const std::uint16_t key : {1, 2, 3, 11, 12, 13, 26, 28, 29, 36, 37, 41, 42, 43, 44, 45})
+    for (const std::uint16_t key : c.inserted)
         doc.InsertKey(key);
-    const Page* root = doc.m_tree.root;
+    const Page* root = RootOf<N>(doc);
     int foldedPages = 0;
     int openPages = 0;
     for (const Path& path : InnerPlaces(root)) {
         if (path.empty() || At(root, path)->children[0]->children[0] != nullptr)
             continue;  // the pages above the leaves' parents
         const std::vector<std::uint16_t> keys = KeysOf(At(root, path));
-        const bool wasFolded = std::any_of(keys.begin(), keys.end(), [](std::uint16_t k) { return k == 20 || k == 30; });
+        const bool wasFolded = std::any_of(keys.begin(), keys.end(), [&](std::uint16_t k) {
+            return std::find(foldedKeys.begin(), foldedKeys.end(), k) != foldedKeys.end();
+        });
         const std::optional<bool> shown = view.FoldedAt(path);
         if (!shown)
             continue;
@@ -447,26 +503,47 @@ TEST(FoldedLayout, FoldsByHandOutliveChangesOfTheTreeAroundThem)
     EXPECT_GE(foldedPages, 1);
     EXPECT_GE(openPages, 1);
 
-    // Every key from 20 to 30 gone: the fold went with them, and the pages
-    // that merged are open.
+    // Every key of the folded page gone: the fold went with them, and the
+    // pages that merged are open.
     for (std::uint16_t key = 1; key <= 45; ++key)
         doc.RemoveKey(key);
-    for (const Path& path : InnerPlaces(doc.m_tree.root)) {
-        EXPECT_NE(view.FoldedAt(path), true) << treetext::Print(At(doc.m_tree.root, path));
+    for (const Path& path : InnerPlaces(RootOf<N>(doc))) {
+        EXPECT_NE(view.FoldedAt(path), true) << treetext::Print(At(RootOf<N>(doc), path));
+    }
+}
+
+TEST(FoldedLayout, FoldsByHandOutliveChangesOfTheTreeAroundThem)
+{
+    const std::vector<std::uint16_t> forTwoKeys = {1, 2, 3, 11, 12, 13, 26, 28, 29, 36, 37, 41, 42, 43, 44, 45};
+    const OutlivingCase cases[] = {
+        {1, "[50] ([20 30] ([5 10] [25 27] [35 40]) [70 90] ([55 60] [75 80] [95 99]))", forTwoKeys},
+        {2, "[50] ([20 30] ([5 10] [25 27] [35 40]) [70 90] ([55 60] [75 80] [95 99]))", forTwoKeys},
+        {3,
+         "[50] ([20 30 40] ([5 10 15] [25 27 28] [32 35 37] [41 42 43]) "
+         "[70 80 90] ([55 60 65] [75 76 77] [85 86 87] [95 96 97]))",
+         {1, 2, 3, 4, 6, 7, 8, 9, 21, 22, 23, 24, 31, 33, 34, 36}},
+        {4,
+         "[50] ([20 30 40 45] ([1 2 3 4] [21 22 23 24] [31 32 33 34] [41 42 43 44] [46 47 48 49]) "
+         "[70 80 90 95] ([51 52 53 54] [71 72 73 74] [81 82 83 84] [91 92 93 94] [96 97 98 99]))",
+         {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 28, 29, 35, 36, 37, 38, 39}},
+    };
+    for (const OutlivingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n = " << c.n << ": " << c.tree);
+        halfpages::With(c.n, [&](auto size) { FoldsByHandOutliveChangesOfTheTreeAroundThem<decltype(size)::value>(c); });
     }
 }
 
 // Automatic folding for a window's width: the way to the focus and the
 // focus itself open, their siblings shown, and the picture within the
-// width whenever the least there is fits it (at 1600 it does not always:
-// four siblings with their markers on one row take about as much).
-TEST(FoldedLayout, AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth)
+// width whenever the least there is fits it (a narrow width does not
+// always: up to 2n + 1 siblings with their markers on one row take about
+// 1500 n units).
+template <int N>
+void AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth()
 {
     for (const int keys : {300, 5000, 65536}) {
         CMirvakDoc doc;
-        Fill(doc, keys, 21);
-        const Page* root = doc.m_tree.root;
-        const int height = Height(root);
+        const PageOf<N>* root = Fill<N>(doc, keys, 21);
         for (const std::uint16_t focus : {std::uint16_t{0}, std::uint16_t{40000}, std::uint16_t{65535}}) {
             for (const int width : {1600, 3000, 6000}) {
                 SCOPED_TRACE(testing::Message() << keys << " keys, the way to " << focus << ", " << width << " wide");
@@ -498,12 +575,19 @@ TEST(FoldedLayout, AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth)
                         }
                     }
                 }
-                ASSERT_EQ(static_cast<int>(path.size()), height - 1);  // the way to a leaf
+                // The way to the leaf where the key is or would be, or to
+                // the inner page that holds it.
+                if (At(root, path)->children[0] != nullptr) {
+                    const std::vector<std::uint16_t> end = KeysOf(At(root, path));
+                    ASSERT_NE(std::find(end.begin(), end.end(), focus), end.end());
+                }
                 // Within the width unless not even the least there is fits
                 // it, and folded only as far as that needs.
                 ASSERT_TRUE(view.Folds().AutoLevel().has_value());
                 EXPECT_TRUE(canvas.cx <= width || *view.Folds().AutoLevel() == 0) << canvas.cx << " wide";
-                if (width >= 3000) {
+                // The least there is: siblings of pages of up to 2n keys
+                // with their markers.
+                if (width >= 1500 * N) {
                     EXPECT_LE(canvas.cx, width);
                 }
                 FoldState deeper = view.Folds();
@@ -515,6 +599,14 @@ TEST(FoldedLayout, AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth)
                 EXPECT_GT(probeView.GetCanvasSize(&dc).cx, width);
             }
         }
+    }
+}
+
+TEST(FoldedLayout, AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth)
+{
+    for (const int n : halfpages::kSizes) {
+        SCOPED_TRACE(testing::Message() << "n = " << n);
+        halfpages::With(n, [](auto size) { AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth<decltype(size)::value>(); });
     }
 }
 
@@ -550,13 +642,15 @@ public:
 // outline, its rows as runs where pages are narrower than a box can be, and
 // nothing that could not be seen; every level stays a row of its own and
 // the marked page stands out.
-TEST(FoldedLayout, TooSmallForItsTextsTheTreeIsDrawnInOutline)
+template <int N>
+void TooSmallForItsTextsTheTreeIsDrawnInOutline()
 {
+    using Page = PageOf<N>;
     CMirvakDoc doc;
-    Fill(doc, 65536, 3);
-    doc.SetLiveMarks({PageMark{Path(static_cast<std::size_t>(Height(doc.m_tree.root) - 1), 0), {}, PageRole::Concerned}});
+    const Page* root = Fill<N>(doc, 65536, 3);
+    doc.SetLiveMarks({PageMark{Path(static_cast<std::size_t>(Height(root) - 1), 0), {}, PageRole::Concerned}});
     std::size_t pages = 0;
-    for (std::vector<const Page*> level{doc.m_tree.root}; !level.empty();) {
+    for (std::vector<const Page*> level{root}; !level.empty();) {
         pages += level.size();
         std::vector<const Page*> next;
         for (const Page* page : level) {
@@ -584,11 +678,14 @@ TEST(FoldedLayout, TooSmallForItsTextsTheTreeIsDrawnInOutline)
     view.OnDraw(&dc);
     painter.end();
     EXPECT_EQ(dc.texts, 0);
-    EXPECT_LT(dc.drawn, static_cast<int>(pages) / 4);
+    // Far fewer marks than pages, no more than a row of the picture holds,
+    // one in every kLeastBoxUnits pixels.
+    const int levels = Height(root);
+    EXPECT_LT(dc.drawn, static_cast<int>(pages) / 2);
+    EXPECT_LT(dc.drawn, static_cast<int>(levels * 1600 / kLeastBoxUnits));
 
     // Each level a row of marks of its own, spread over the height; the
     // lowest across the whole width; the marked leaf in its colour.
-    const int levels = Height(doc.m_tree.root);
     std::vector<int> darkOnLine(static_cast<std::size_t>(image.height()), 0);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -616,6 +713,14 @@ TEST(FoldedLayout, TooSmallForItsTextsTheTreeIsDrawnInOutline)
             marked += image.pixel(x, y) == fill ? 1 : 0;
     }
     EXPECT_GT(marked, 0);
+}
+
+TEST(FoldedLayout, TooSmallForItsTextsTheTreeIsDrawnInOutline)
+{
+    for (const int n : halfpages::kSizes) {
+        SCOPED_TRACE(testing::Message() << "n = " << n);
+        halfpages::With(n, [](auto size) { TooSmallForItsTextsTheTreeIsDrawnInOutline<decltype(size)::value>(); });
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // and unfolding by the handle, the marker and a double click, from a level
 // and all at once; the tree folding itself around a search and the page
 // unfolded by hand until the focus moves; the overview and its rectangle;
-// "Ganzer Baum" for every size of tree; the statistics.
+// "Ganzer Baum" for every size of tree; the statistics. Each for trees of
+// every half-page size n = 1 to 4.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -20,11 +21,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/MirvakDoc.h"
 #include "framework/FrameWnd.h"
+#include "tests/support/HalfPages.h"
 #include "tests/window/ProgramUnderTest.h"
 #include "tree/FillKeys.h"
 #include "view/MirvakView.h"
@@ -35,7 +38,7 @@ namespace window {
 namespace {
 
 using Path = std::vector<std::int8_t>;
-using Page = CMirvakView::Page;
+using Sketch = TreeSketch<std::uint16_t>;
 
 const QString kExtras = QStringLiteral("E&xtras");
 const QString kTidy = QStringLiteral("Übersichtliche &Anordnung");
@@ -63,12 +66,15 @@ void FillRandomly(ProgramUnderTest& program, std::uint32_t count, std::uint32_t 
     ProgramUnderTest::Idle();
 }
 
-const Page* At(const Page* root, const Path& path)
+// The document's tree as it is now, of any half-page size.
+Sketch TreeOf(const ProgramUnderTest& program) { return program.Document()->Tree().Sketch(); }
+
+const Sketch& At(const Sketch& root, const Path& path)
 {
-    const Page* page = root;
+    const Sketch* page = &root;
     for (const std::int8_t slot : path)
-        page = page->children[slot];
-    return page;
+        page = &page->children[static_cast<std::size_t>(slot)];
+    return *page;
 }
 
 // The key dialog (or the search's): types `text` and presses Enter.
@@ -86,13 +92,14 @@ ModalScript::Step Type(const QString& text)
 
 QPoint Middle(const CRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
-class BigTrees : public ::testing::Test {
+// The window with a document of the half-page size n given.
+class BigTrees : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        ClearProfile();
         ASSERT_TRUE(program.Started());
         ASSERT_TRUE(program.Activate());
+        program.Document()->BeginAtHalfPage(GetParam());
         ASSERT_TRUE(program.Choose(kExtras, kTidy));
     }
     void TearDown() override
@@ -120,32 +127,46 @@ protected:
     }
     int LineHeight() const { return QFontMetrics(program.Canvas()->font()).height(); }
 
+    // The profile emptied before the program starts and reads it, whatever
+    // the tests before left there.
+    struct EmptyProfile {
+        EmptyProfile() { ClearProfile(); }
+    } emptied;
     ModalScript unasked;
     ProgramUnderTest program;
 };
 
 // A click on the handle beside a page folds its subtree into the marker
 // beside it, a click on the marker unfolds it, a double click on the page
-// folds it again; none of it changes the document.
-TEST_F(BigTrees, TheHandleTheMarkerAndADoubleClickFoldAndUnfold)
+// folds it again; the page stays where it was in the window; none of it
+// changes the document.
+TEST_P(BigTrees, TheHandleTheMarkerAndADoubleClickFoldAndUnfold)
 {
+    const int n = GetParam();
     program.Window()->resize(1300, 800);
     ASSERT_TRUE(program.Choose(kExtras, kAutoFold));  // every page shown to begin with
-    program.Edit({50, 10, 90, 30, 70, 20, 40, 60, 80, 5, 15, 25, 35, 45, 55, 65, 75, 85, 95, 1, 2, 3, 4, 6, 7, 8});
+    FillRandomly(program, static_cast<std::uint32_t>(40 * n * n), 3);
     program.Document()->SetModifiedFlag(false);
     CMirvakView* view = ViewOf(program);
-    const Page* root = program.Document()->m_tree.root;
-    ASSERT_NE(root->children[0]->children[0], nullptr) << "three levels at least";
     const int wide = view->GetTotalSize().cx;
-    const Path page{0};
+    // A page in the middle of level 2, with a subtree below it and much of
+    // the tree on either side.
+    const Sketch tree = TreeOf(program);
+    const Path page{static_cast<std::int8_t>(tree.children.size() / 2),
+                    static_cast<std::int8_t>(At(tree, {static_cast<std::int8_t>(tree.children.size() / 2)}).children.size() / 2)};
+    ASSERT_FALSE(At(tree, page).children.empty()) << "four levels at least";
+    Path firstChild = page;
+    firstChild.push_back(0);
     ASSERT_EQ(view->FoldedAt(page), false);
     ShowPage(page);
+    const CRect clicked = BoxOf(page);
 
-    QTest::mouseClick(program.Canvas(), Qt::LeftButton, {}, Middle(TidyHandle(BoxOf(page), LineHeight())));
+    QTest::mouseClick(program.Canvas(), Qt::LeftButton, {}, Middle(TidyHandle(clicked, LineHeight())));
     ProgramUnderTest::Idle();
     EXPECT_EQ(view->FoldedAt(page), true);
+    EXPECT_EQ(BoxOf(page), clicked);
     // Its children hidden: what stands for them is the marker beside it.
-    EXPECT_EQ(view->PageBoxOnCanvas({0, 0})->left, view->PageBoxOnCanvas({0})->right - 1);
+    EXPECT_EQ(view->PageBoxOnCanvas(firstChild)->left, view->PageBoxOnCanvas(page)->right - 1);
     EXPECT_LT(view->GetTotalSize().cx, wide);
     EXPECT_FALSE(program.Document()->IsModified());
     // The marker beside it, grey, says what is folded.
@@ -158,6 +179,7 @@ TEST_F(BigTrees, TheHandleTheMarkerAndADoubleClickFoldAndUnfold)
     ProgramUnderTest::Idle();
     EXPECT_EQ(view->FoldedAt(page), false);
     EXPECT_EQ(view->GetTotalSize().cx, wide);
+    EXPECT_EQ(BoxOf(page), clicked);
 
     ShowPage(page);
     QTest::mouseDClick(program.Canvas(), Qt::LeftButton, {}, Middle(BoxOf(page)));
@@ -172,19 +194,19 @@ TEST_F(BigTrees, TheHandleTheMarkerAndADoubleClickFoldAndUnfold)
 
 // "Einklappen ab Ebene...": the level asked for, refused out of range; every
 // page of it folded; "Alles ausklappen" opens everything again.
-TEST_F(BigTrees, FoldFromALevelAndUnfoldEverythingFromTheMenu)
+TEST_P(BigTrees, FoldFromALevelAndUnfoldEverythingFromTheMenu)
 {
     ASSERT_TRUE(program.Choose(kExtras, kAutoFold));
     FillRandomly(program, 2000, 4);
     CMirvakView* view = ViewOf(program);
-    const Page* root = program.Document()->m_tree.root;
+    const int children = static_cast<int>(TreeOf(program).children.size());
     const int wide = view->GetTotalSize().cx;
 
     // A level too deep first: refused, the dialog stays; then level 1.
     SeenWindow refused;
     ModalScript script;
     script.Then("Einklappen ab Ebene", [](QWidget* modal) {
-        Type("9")(modal);
+        Type("99")(modal);
         Type("1")(modal);
     });
     script.Then("the refusal", ClickMessageButton(QMessageBox::Ok, &refused));
@@ -193,7 +215,7 @@ TEST_F(BigTrees, FoldFromALevelAndUnfoldEverythingFromTheMenu)
     EXPECT_TRUE(refused.text.contains("von 0 bis")) << refused.text.toStdString();
 
     EXPECT_EQ(view->FoldedAt({}), false);
-    for (std::int16_t i = 0; i <= root->count; ++i) {
+    for (int i = 0; i < children; ++i) {
         EXPECT_EQ(view->FoldedAt({static_cast<std::int8_t>(i)}), true) << "page " << i << " of level 1";
         EXPECT_EQ(view->FoldedAt({static_cast<std::int8_t>(i), 0}), std::nullopt);
     }
@@ -209,14 +231,14 @@ TEST_F(BigTrees, FoldFromALevelAndUnfoldEverythingFromTheMenu)
     program.Window()->resize(700, 600);
     ProgramUnderTest::Idle();
     bool foldedByItself = false;
-    for (std::int16_t i = 0; i <= root->count; ++i)
+    for (int i = 0; i < children; ++i)
         foldedByItself = foldedByItself || view->FoldedAt({static_cast<std::int8_t>(i)}) == true;
     ASSERT_TRUE(foldedByItself) << "folded by itself to the window";
     ModalScript second;
     second.Then("Einklappen ab Ebene", Type("2"));
     ASSERT_TRUE(program.Choose(kExtras, kFoldFromLevel));
     ExpectAllAnswered(second);
-    for (std::int16_t i = 0; i <= root->count; ++i) {
+    for (int i = 0; i < children; ++i) {
         EXPECT_EQ(view->FoldedAt({static_cast<std::int8_t>(i)}), false) << "page " << i << " of level 1";
         EXPECT_TRUE(view->FoldedAt({static_cast<std::int8_t>(i), 0}).has_value()) << "its first child shown";
     }
@@ -226,24 +248,28 @@ TEST_F(BigTrees, FoldFromALevelAndUnfoldEverythingFromTheMenu)
 // at: a search's page with the way to it and its siblings, within the
 // window's width, in sight; a page unfolded by hand stays unfolded while
 // the zoom changes, until the focus moves on.
-TEST_F(BigTrees, TheTreeFoldsItselfAroundTheSearchAndKeepsWhatWasUnfoldedByHand)
+TEST_P(BigTrees, TheTreeFoldsItselfAroundTheSearchAndKeepsWhatWasUnfoldedByHand)
 {
-    program.Window()->resize(1800, 800);
-    FillRandomly(program, 300, 9);
+    const int n = GetParam();
+    // As wide as the least there is at n: the way's pages with their
+    // siblings, up to 2n + 1 of 2n keys, and their markers.
+    program.Window()->resize(std::max(1800, 1600 * n), 800);
+    // Four levels at least.
+    FillRandomly(program, static_cast<std::uint32_t>(75 * n * n), 9);
     CMirvakView* view = ViewOf(program);
     const QSize client = program.Canvas()->size();
     EXPECT_LE(view->GetTotalSize().cx, client.width());
-    program.CanvasRendered().save("/tmp/bigtrees-shots/dbg-fill.png");
 
     // A key on the lowest level, far to the right.
-    const Page* root = program.Document()->m_tree.root;
+    const Sketch tree = TreeOf(program);
     Path way;
-    const Page* leaf = root;
-    while (leaf->children[0] != nullptr) {
-        way.push_back(static_cast<std::int8_t>(leaf->count));
-        leaf = leaf->children[leaf->count];
+    const Sketch* leaf = &tree;
+    while (!leaf->children.empty()) {
+        way.push_back(static_cast<std::int8_t>(leaf->keys.size()));
+        leaf = &leaf->children.back();
     }
-    const unsigned key = leaf->keys[1];
+    ASSERT_GE(way.size(), 3u);
+    const unsigned key = leaf->keys.front();
     ModalScript script;
     script.Then("Suchen im B-Baum", Type(QString::number(key)));
     program.Press(QKeySequence(Qt::Key_F5));
@@ -277,7 +303,7 @@ TEST_F(BigTrees, TheTreeFoldsItselfAroundTheSearchAndKeepsWhatWasUnfoldedByHand)
 
     // The next operation moves the focus: the tree folds around it afresh,
     // the page folded or out of sight again.
-    program.Edit({static_cast<unsigned>(At(root, {0})->keys[1]) + 1u});
+    program.Edit({static_cast<unsigned>(At(tree, {0}).keys.front()) + 1u});
     EXPECT_NE(view->FoldedAt(sibling), false);
     EXPECT_EQ(view->FoldedAt({0}), false);
 }
@@ -319,7 +345,7 @@ TEST(BigTreesSetting, AutomaticFoldingIsCheckedAndKept)
 // The overview: hidden at first, shown by its menu item; every level a
 // row; its rectangle where the window is, wherever the window is scrolled
 // and zoomed to; a click in it moves the window there.
-TEST_F(BigTrees, TheOverviewShowsWhereTheWindowIsAndAClickMovesItThere)
+TEST_P(BigTrees, TheOverviewShowsWhereTheWindowIsAndAClickMovesItThere)
 {
     program.Window()->resize(1000, 700);
     ASSERT_TRUE(program.Choose(kExtras, kAutoFold));  // a canvas much wider than the window
@@ -411,17 +437,19 @@ TEST(BigTreesSetting, TheOverviewAndItsPlaceAreKept)
     ClearProfile();
 }
 
-// "Ganzer Baum" fits every tree into the window, from one key to every key:
-// no scroll bar, the drawing inside, the window filled one way; zooming out
-// goes no further.
+// "Ganzer Baum" fits every tree into the window, from one key to every key,
+// at every half-page size: no scroll bar, the drawing inside, the window
+// filled one way; zooming out goes no further.
 TEST(BigTreesFit, TheWholeTreeFitsTheWindowAtEverySize)
 {
+    for (const int n : halfpages::kSizes) {
     for (const std::uint32_t keys : {1u, 2u, 7u, 40u, 300u, 3000u, 20000u, 65536u}) {
-        SCOPED_TRACE(testing::Message() << keys << " keys");
+        SCOPED_TRACE(testing::Message() << keys << " keys, n = " << n);
         ClearProfile();
         ProgramUnderTest program;
         ASSERT_TRUE(program.Started());
         ASSERT_TRUE(program.Activate());
+        program.Document()->BeginAtHalfPage(n);
         program.Window()->resize(900, 700);
         ASSERT_TRUE(program.Choose(kExtras, kTidy));
         FillRandomly(program, keys, keys);
@@ -466,12 +494,30 @@ TEST(BigTreesFit, TheWholeTreeFitsTheWindowAtEverySize)
         }
         program.Document()->SetModifiedFlag(false);
     }
+    }
     ClearProfile();
 }
 
 // "Baum-Statistik": keys, pages, height and fill factor, and each level.
-TEST_F(BigTrees, TheStatisticsListTheTreeAndEachLevel)
+TEST_P(BigTrees, TheStatisticsListTheTreeAndEachLevel)
 {
+    // The tree the keys make at each n, and its statistics, room for 2n
+    // keys a page.
+    const std::map<int, QStringList> expected = {
+        {1,
+         {"Schlüssel: 9", "Seiten: 7", "Höhe: 3 Ebenen", "Füllgrad: 64,3 % (9 Schlüssel auf 14 Plätzen)",
+          "Ebene 0: 1 Seite, 1 Schlüssel, Füllgrad 50,0 %", "Ebene 1: 2 Seiten, 2 Schlüssel, Füllgrad 50,0 %",
+          "Ebene 2: 4 Seiten, 6 Schlüssel, Füllgrad 75,0 %"}},
+        {2,
+         {"Schlüssel: 9", "Seiten: 4", "Höhe: 2 Ebenen", "Füllgrad: 56,3 % (9 Schlüssel auf 16 Plätzen)",
+          "Ebene 0: 1 Seite, 2 Schlüssel, Füllgrad 50,0 %", "Ebene 1: 3 Seiten, 7 Schlüssel, Füllgrad 58,3 %"}},
+        {3,
+         {"Schlüssel: 9", "Seiten: 3", "Höhe: 2 Ebenen", "Füllgrad: 50,0 % (9 Schlüssel auf 18 Plätzen)",
+          "Ebene 0: 1 Seite, 1 Schlüssel, Füllgrad 16,7 %", "Ebene 1: 2 Seiten, 8 Schlüssel, Füllgrad 66,7 %"}},
+        {4,
+         {"Schlüssel: 9", "Seiten: 3", "Höhe: 2 Ebenen", "Füllgrad: 37,5 % (9 Schlüssel auf 24 Plätzen)",
+          "Ebene 0: 1 Seite, 1 Schlüssel, Füllgrad 12,5 %", "Ebene 1: 2 Seiten, 8 Schlüssel, Füllgrad 50,0 %"}},
+    };
     program.Edit({30, 60, 10, 20, 40, 50, 70, 80, 90});
     QStringList lines;
     ModalScript script;
@@ -484,17 +530,11 @@ TEST_F(BigTrees, TheStatisticsListTheTreeAndEachLevel)
     });
     ASSERT_TRUE(program.Choose(kExtras, kStatistics));
     ExpectAllAnswered(script);
-    const Page* root = program.Document()->m_tree.root;
-    ASSERT_EQ(root->count, 2);
-    EXPECT_EQ(lines, QStringList({
-                         "Schlüssel: 9",
-                         "Seiten: 4",
-                         "Höhe: 2 Ebenen",
-                         "Füllgrad: 56,3 % (9 Schlüssel auf 16 Plätzen)",
-                         "Ebene 0: 1 Seite, 2 Schlüssel, Füllgrad 50,0 %",
-                         "Ebene 1: 3 Seiten, 7 Schlüssel, Füllgrad 58,3 %",
-                     }));
+    EXPECT_EQ(lines, expected.at(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryHalfPageSize, BigTrees, ::testing::ValuesIn(halfpages::kSizes),
+                         [](const ::testing::TestParamInfo<int>& size) { return halfpages::Name(size.param); });
 
 }  // namespace
 }  // namespace window
