@@ -827,6 +827,13 @@ output failed, 2 for an error in the command line.
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Die Texte wechseln beim nächsten Start von Mirvak die Sprache.
@@ -1206,10 +1213,6 @@ The texts change their language the next time Mirvak starts.</translation>
 </context>
 <context>
     <name>PracticeTasks</name>
-    <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
-    </message>
     <message>
         <source>Füge %1 ein</source>
         <translation>Insert %1</translation>
@@ -2247,10 +2250,6 @@ Page Size</translation>
     <message>
         <source>hat nur noch %1 Schlüssel, weniger als n = %2</source>
         <translation>has only %1 keys left, fewer than n = %2</translation>
-    </message>
-    <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>Der Schlüssel %1 steht schon in der Seite %2; nichts ändert sich.</source>
