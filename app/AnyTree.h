@@ -38,24 +38,6 @@
 #include "tree/TreeImage.h"
 #include "tree/TreeSketch.h"
 
-// Calls f(std::integral_constant<int, n>{}) for the half-page size `n`, 1
-// to 4; any other n is the caller's mistake.
-template <class F>
-decltype(auto) WithHalfPage(int n, F&& f)
-{
-    switch (n) {
-    case 1:
-        return f(std::integral_constant<int, 1>{});
-    case 2:
-        return f(std::integral_constant<int, 2>{});
-    case 3:
-        return f(std::integral_constant<int, 3>{});
-    case 4:
-        return f(std::integral_constant<int, 4>{});
-    }
-    throw std::invalid_argument("no tree of half-page size " + std::to_string(n));
-}
-
 class AnyTree {
 public:
     using Key = std::uint16_t;

@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<unsigned char> first;
     for (const int halfPage : halfpages::kSizes) {
         const std::vector<unsigned char> bytes =
-            halfpages::With(halfPage, [&](auto n) { return RoundTrip<decltype(n)::value>(data, size, expected); });
+            WithHalfPage(halfPage, [&](auto n) { return RoundTrip<decltype(n)::value>(data, size, expected); });
         if (halfPage == halfpages::kSizes[0])
             first = bytes;
         else if (bytes != first)

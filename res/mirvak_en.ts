@@ -886,6 +886,13 @@ output failed, 2 for an error in the command line.
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Die Texte wechseln beim nächsten Start von Mirvak die Sprache.
@@ -1299,10 +1306,6 @@ The texts change their language the next time Mirvak starts.</translation>
     <message>
         <source>%1, dann lösche %2</source>
         <translation>%1, then delete %2</translation>
-    </message>
-    <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>
@@ -2521,10 +2524,6 @@ the pages of the last with markers.</translation>
     <message>
         <source>%1 wird die Wurzel, eine Ebene weniger</source>
         <translation>%1 becomes the root, one level less</translation>
-    </message>
-    <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>

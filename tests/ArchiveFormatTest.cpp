@@ -181,7 +181,7 @@ TEST(ArchiveFormat, EverySizeKeepsTheSameFormat)
 
         for (const int halfPage : halfpages::kSizes) {
             SCOPED_TRACE(std::to_string(size) + " keys, n = " + std::to_string(halfPage));
-            halfpages::With(halfPage, [&](auto n) {
+            WithHalfPage(halfPage, [&](auto n) {
                 using SizedTree = Mirvak<std::uint16_t, decltype(n)::value>;
                 SizedTree tree;
                 for (std::uint16_t k : keys)

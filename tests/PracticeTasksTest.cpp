@@ -311,7 +311,7 @@ TEST(PracticeTasks, TasksOnTreesOfEveryHalfPageSize)
 {
     for (const int n : {1, 3, 4}) {
         SCOPED_TRACE("n = " + std::to_string(n));
-        halfpages::With(n, [&](auto size) {
+        WithHalfPage(n, [&](auto size) {
             using SizedTree = Mirvak<std::uint16_t, decltype(size)::value>;
             std::set<TreeStepKind> shown;
             for (const TaskKinds kinds : {TaskKinds::Insert, TaskKinds::Remove}) {

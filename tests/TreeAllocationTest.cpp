@@ -262,7 +262,7 @@ TEST(TreeAllocation, EverySizeAllocatesPagesOneByOne)
 {
     for (const int halfPage : halfpages::kSizes) {
         SCOPED_TRACE("n = " + std::to_string(halfPage));
-        halfpages::With(halfPage, [](auto n) {
+        WithHalfPage(halfPage, [](auto n) {
             constexpr int kN = decltype(n)::value;
             const std::int64_t before = alloccount::Live();
             {

@@ -115,7 +115,7 @@ class RandomRunTest : public ::testing::TestWithParam<std::tuple<RandomRun, int>
 TEST_P(RandomRunTest, MatchesSetAfterEveryStep)
 {
     const auto& [run, halfPage] = GetParam();
-    halfpages::With(halfPage, [&run](auto n) { MatchesSetAfterEveryStep<decltype(n)::value>(run); });
+    WithHalfPage(halfPage, [&run](auto n) { MatchesSetAfterEveryStep<decltype(n)::value>(run); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RandomRunTest,
@@ -178,7 +178,7 @@ class FillDrainTest : public ::testing::TestWithParam<std::tuple<FillDrain, int>
 TEST_P(FillDrainTest, AllKeysInAndOut)
 {
     const auto& [run, halfPage] = GetParam();
-    halfpages::With(halfPage, [&run](auto n) { AllKeysInAndOut<decltype(n)::value>(run); });
+    WithHalfPage(halfPage, [&run](auto n) { AllKeysInAndOut<decltype(n)::value>(run); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, FillDrainTest,

@@ -42,7 +42,7 @@ class TreeImageTest : public testing::TestWithParam<int> {};
 
 TEST_P(TreeImageTest, RestoreMakesTheImagesTreeFromWhateverTheTreeHeld)
 {
-    halfpages::With(GetParam(), [](auto n) {
+    WithHalfPage(GetParam(), [](auto n) {
         constexpr int N = decltype(n)::value;
         for (const std::uint32_t keys : {0U, 1U, 2U * N, 2U * N + 1, 300U, 5000U}) {
             Mirvak<std::uint16_t, N> original;
@@ -75,7 +75,7 @@ TEST_P(TreeImageTest, RestoreMakesTheImagesTreeFromWhateverTheTreeHeld)
 
 TEST_P(TreeImageTest, PageThatCannotBeAllocatedLeavesTheTreeAsItWas)
 {
-    halfpages::With(GetParam(), [](auto n) {
+    WithHalfPage(GetParam(), [](auto n) {
         constexpr int N = decltype(n)::value;
         Mirvak<std::uint16_t, N> big;
         Fill(big, 300, 11);

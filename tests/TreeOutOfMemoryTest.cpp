@@ -182,7 +182,7 @@ TEST(TreeOutOfMemory, FailedInsertLeavesTheTreeAsItWasForEverySize)
         SCOPED_TRACE("n = " + std::to_string(halfPage));
         SweepFigures fig;
         for (const Sequence& seq : sequences) {
-            halfpages::With(halfPage, [&](auto n) { Sweep<decltype(n)::value>(seq, fig); });
+            WithHalfPage(halfPage, [&](auto n) { Sweep<decltype(n)::value>(seq, fig); });
             if (HasFatalFailure())
                 return;
         }

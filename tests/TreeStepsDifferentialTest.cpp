@@ -379,7 +379,7 @@ class StepScriptTest : public ::testing::TestWithParam<std::tuple<Script, int>> 
 TEST_P(StepScriptTest, StepsMatchTheModel)
 {
     const auto& [script, halfPage] = GetParam();
-    halfpages::With(halfPage, [&script](auto n) { RunScript<decltype(n)::value>(script); });
+    WithHalfPage(halfPage, [&script](auto n) { RunScript<decltype(n)::value>(script); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -431,7 +431,7 @@ class StepFillTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(StepFillTest, FillAndDrainInOrder)
 {
-    halfpages::With(GetParam(), [](auto n) { FillAndDrainInOrder<decltype(n)::value>(); });
+    WithHalfPage(GetParam(), [](auto n) { FillAndDrainInOrder<decltype(n)::value>(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StepFillTest, ::testing::ValuesIn(halfpages::kSizes),

@@ -407,7 +407,7 @@ class SizedStepCaseTest : public ::testing::TestWithParam<SizedStepCase> {};
 
 TEST_P(SizedStepCaseTest, ReportsItsStepsInOrder)
 {
-    halfpages::With(GetParam().halfPage, [](auto n) { ExpectSteps<decltype(n)::value>(GetParam().c); });
+    WithHalfPage(GetParam().halfPage, [](auto n) { ExpectSteps<decltype(n)::value>(GetParam().c); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SizedStepCaseTest, ::testing::ValuesIn(kSizedStepCases),
@@ -592,7 +592,7 @@ TEST(TreeSteps, SentencesOfOtherSizesNameTheirBounds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " (n = " + std::to_string(c.halfPage) + ")");
-        const Lines sentences = halfpages::With(c.halfPage, [&c](auto n) {
+        const Lines sentences = WithHalfPage(c.halfPage, [&c](auto n) {
             Mirvak<std::uint16_t, decltype(n)::value> tree;
             treetext::Assign(tree, c.before);
             StepRecorder<std::uint16_t> recorder;
@@ -816,7 +816,7 @@ TEST(TreeFind, ComparesAsABisectionDoesInPagesOfEverySize)
     // A root page of every count from 1 to 2n, and a spread tree.
     for (const int halfPage : {1, 3, 4}) {
         SCOPED_TRACE("n = " + std::to_string(halfPage));
-        halfpages::With(halfPage, [](auto n) {
+        WithHalfPage(halfPage, [](auto n) {
             constexpr int kN = decltype(n)::value;
             std::vector<std::string> texts = {"[]"};
             std::string keys;

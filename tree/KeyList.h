@@ -4,7 +4,8 @@
 // paths) is made here.
 //
 // Also the keys of a page copy (PageKeys) as a plain list, for the step
-// texts and sketches that compare and combine them.
+// texts and sketches that compare and combine them, and keys as a list in
+// words, for the sentences of steps and tasks.
 //
 // Standard library only; Key needs std::to_string.
 #pragma once
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Translation.h"
 #include "tree/TreeObserver.h"
 
 // The `count` keys at `keys`, in brackets.
@@ -46,4 +48,18 @@ template <class Key>
 std::vector<Key> KeyListOf(const PageKeys<Key>& page)
 {
     return std::vector<Key>(page.keys.begin(), page.keys.begin() + page.count);
+}
+
+// Keys as a list in words: "40", "40 und 45", "40, 45 und 50".
+template <class Key>
+std::string KeysInWords(const std::vector<Key>& keys)
+{
+    if (keys.empty())
+        return {};
+    std::string out = std::to_string(keys.front());
+    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
+        out += ", " + std::to_string(keys[i]);
+    if (keys.size() == 1)
+        return out;
+    return AfxTr("KeyList", "%1 und %2").arg(out).arg(std::to_string(keys.back()));
 }

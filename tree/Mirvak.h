@@ -58,6 +58,8 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "framework/core/Archive.h"
@@ -87,6 +89,24 @@ inline void PrefetchPage([[maybe_unused]] const Page* page)
     __builtin_prefetch(page);
     __builtin_prefetch(reinterpret_cast<const char*>(page) + sizeof(Page) - 1);
 #endif
+}
+
+// Calls f(std::integral_constant<int, n>{}) for the half-page size `n`, 1
+// to 4; any other n is the caller's mistake.
+template <class F>
+decltype(auto) WithHalfPage(int n, F&& f)
+{
+    switch (n) {
+    case 1:
+        return f(std::integral_constant<int, 1>{});
+    case 2:
+        return f(std::integral_constant<int, 2>{});
+    case 3:
+        return f(std::integral_constant<int, 3>{});
+    case 4:
+        return f(std::integral_constant<int, 4>{});
+    }
+    throw std::invalid_argument("no tree of half-page size " + std::to_string(n));
 }
 
 template <class Key, int N = 2>

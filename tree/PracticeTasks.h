@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "framework/core/Translation.h"
+#include "tree/KeyList.h"
 #include "tree/Mirvak.h"
 #include "tree/StepsFile.h"
 #include "tree/TreeImage.h"
@@ -346,23 +347,6 @@ inline std::vector<SheetTask> MakeTasks(std::uint32_t seed, std::uint32_t tasks,
         return MakeTasksOf<2>(seed, tasks, kinds, startingKeys);
     }
 }
-
-namespace practicetasks_detail {
-
-// "47", "47 und 12", "47, 12 und 90".
-inline std::string KeysInWords(const std::vector<Key>& keys)
-{
-    if (keys.empty())
-        return {};
-    std::string text = std::to_string(keys.front());
-    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
-        text += ", " + std::to_string(keys[i]);
-    if (keys.size() == 1)
-        return text;
-    return AfxTr("PracticeTasks", "%1 und %2").arg(text).arg(std::to_string(keys.back()));
-}
-
-}  // namespace practicetasks_detail
 
 // The task in words: the operations in runs of the same kind, "Füge 47, 12
 // und 90 ein." or "Füge 47 ein, dann lösche 20 und 35."

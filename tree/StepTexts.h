@@ -174,20 +174,6 @@ std::pair<std::vector<Key>, std::vector<Key>> AfterBorrow(const TreeStep<Key>& s
     return {left, grown};
 }
 
-// Keys as a list in words: "40", "40 und 45", "40, 45 und 50".
-template <class Key>
-std::string KeysInWords(const std::vector<Key>& keys)
-{
-    if (keys.empty())
-        return {};
-    std::string out = std::to_string(keys.front());
-    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
-        out += ", " + std::to_string(keys[i]);
-    if (keys.size() == 1)
-        return out;
-    return AfxTr("StepTexts", "%1 und %2").arg(out).arg(std::to_string(keys.back()));
-}
-
 }  // namespace steptexts_detail
 
 // The sentence that explains `step` to a learner, for example

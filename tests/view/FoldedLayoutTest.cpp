@@ -342,7 +342,7 @@ TEST(FoldedLayout, FoldsByHandAndFromALevelKeepEveryRule)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        halfpages::With(n, [](auto size) { FoldsByHandAndFromALevelKeepEveryRule<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) { FoldsByHandAndFromALevelKeepEveryRule<decltype(size)::value>(); });
     }
 }
 
@@ -351,7 +351,7 @@ TEST(FoldedLayout, FoldingNarrowsTheCanvasAndUnfoldingGivesItBack)
     for (const int n : halfpages::kSizes) {
     SCOPED_TRACE(testing::Message() << "n = " << n);
     CMirvakDoc doc;
-    halfpages::With(n, [&](auto size) { Fill<decltype(size)::value>(doc, 2000, 8); });
+    WithHalfPage(n, [&](auto size) { Fill<decltype(size)::value>(doc, 2000, 8); });
     FoldedView plain(doc, FoldState{});
     plain.Draw();
     FoldState folds;
@@ -447,7 +447,7 @@ TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        halfpages::With(n, [](auto size) { FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) { FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh<decltype(size)::value>(); });
     }
 }
 
@@ -529,7 +529,7 @@ TEST(FoldedLayout, FoldsByHandOutliveChangesOfTheTreeAroundThem)
     };
     for (const OutlivingCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "n = " << c.n << ": " << c.tree);
-        halfpages::With(c.n, [&](auto size) { FoldsByHandOutliveChangesOfTheTreeAroundThem<decltype(size)::value>(c); });
+        WithHalfPage(c.n, [&](auto size) { FoldsByHandOutliveChangesOfTheTreeAroundThem<decltype(size)::value>(c); });
     }
 }
 
@@ -606,7 +606,7 @@ TEST(FoldedLayout, AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        halfpages::With(n, [](auto size) { AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) { AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth<decltype(size)::value>(); });
     }
 }
 
@@ -719,7 +719,7 @@ TEST(FoldedLayout, TooSmallForItsTextsTheTreeIsDrawnInOutline)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        halfpages::With(n, [](auto size) { TooSmallForItsTextsTheTreeIsDrawnInOutline<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) { TooSmallForItsTextsTheTreeIsDrawnInOutline<decltype(size)::value>(); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/BracketTree.h"
 #include "tests/support/RecordingDC.h"
 #include "tree/FillKeys.h"
+#include "tree/Mirvak.h"
 #include "view/MirvakView.h"
 #include "view/TreeDrawing.h"
 

@@ -51,7 +51,7 @@ TEST(TreeStatistics, SmallTreesInWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "n = " << c.n << ": " << c.tree);
-        halfpages::With(c.n, [&](auto n) {
+        WithHalfPage(c.n, [&](auto n) {
             Mirvak<std::uint16_t, decltype(n)::value> tree;
             if (*c.tree != '\0')
                 treetext::Assign(tree, c.tree);
@@ -93,7 +93,7 @@ TEST(TreeStatistics, EveryKeyCountsOnceAndTheLevelsAddUp)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        halfpages::With(n, [](auto size) { EveryKeyCountsOnceAndTheLevelsAddUp<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) { EveryKeyCountsOnceAndTheLevelsAddUp<decltype(size)::value>(); });
     }
 }
 

@@ -33,19 +33,6 @@ namespace {
 const QString kExtras = QStringLiteral("E&xtras");
 const QString kTidy = QStringLiteral("Übersichtliche &Anordnung");
 
-// A dialog with one key field: types `key` into it and presses Enter.
-ModalScript::Step TypeKey(unsigned key)
-{
-    return [key](QWidget* modal) {
-        auto* field = modal->findChild<QLineEdit*>();
-        ASSERT_NE(field, nullptr);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(key));
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-}
-
 // The fill dialog: `count` keys at random from `seed`, then OK.
 ModalScript::Step FillAtRandom(unsigned count, unsigned seed)
 {

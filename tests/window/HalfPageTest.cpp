@@ -65,19 +65,6 @@ ModalScript::Step ChooseHalfPage(int n, QString* pages = nullptr, int* shownAtFi
     };
 }
 
-// A dialog with one key field: types `key` into it and presses Enter.
-ModalScript::Step TypeKey(unsigned key)
-{
-    return [key](QWidget* modal) {
-        auto* field = modal->findChild<QLineEdit*>();
-        ASSERT_NE(field, nullptr);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(key));
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-}
-
 class HalfPage : public ::testing::Test {
 protected:
     void SetUp() override

@@ -39,21 +39,6 @@
 namespace window {
 namespace {
 
-// A dialog with one key field: types `key` into it and presses Enter.
-ModalScript::Step TypeKey(unsigned key, QString* caption = nullptr)
-{
-    return [key, caption](QWidget* modal) {
-        if (caption != nullptr)
-            *caption = modal->windowTitle();
-        auto* field = modal->findChild<QLineEdit*>();
-        ASSERT_NE(field, nullptr);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(key));
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-}
-
 // The field that the label with `text` leads to, as its key does.
 template <typename Field>
 Field* FieldOf(QWidget* dialog, const QString& text)

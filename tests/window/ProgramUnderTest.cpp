@@ -348,6 +348,20 @@ QWidget* LabelledField(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
+ModalScript::Step TypeKey(unsigned key, QString* caption)
+{
+    return [key, caption](QWidget* modal) {
+        if (caption != nullptr)
+            *caption = modal->windowTitle();
+        auto* field = modal->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(key));
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
 ModalScript::Step FillWith(const QString& count, int order, const QString& seed)
 {
     return [=](QWidget* modal) {

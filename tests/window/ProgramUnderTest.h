@@ -141,6 +141,9 @@ QWidget* LabelledField(QWidget* dialog, const QString& text);
 // as pasting does, chooses item `order` of the order (0 zufällig, 1
 // aufsteigend, 2 absteigend), and presses Enter.
 ModalScript::Step FillWith(const QString& count, int order, const QString& seed);
+// A dialog with one key field, as the key dialog: notes its caption in
+// `caption` when given, types `key` into the field and presses Enter.
+ModalScript::Step TypeKey(unsigned key, QString* caption = nullptr);
 
 class ProgramUnderTest {
 public:
