@@ -220,7 +220,9 @@ CMirvakView::TidySizes CMirvakView::MeasureTidy(CDC* pDC) const
     sizes.lineHeight = extent.cy;
     if (!m_folds.MayFold() && !AutoFoldWidth())
         return sizes;
-    auto width = [pDC](const std::string& text) { return pDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx; };
+    auto width = [pDC](const std::string& text) {
+        return pDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
+    };
     sizes.markers.words = width(MarkerWords(2));
     sizes.markers.wordsForOne = width(MarkerWords(1));
     sizes.markers.digit = (width("0123456789") + 9) / 10;
@@ -690,8 +692,9 @@ void CMirvakView::OnFoldFromLevel()
         return levels;
     });
     if (height < 2) {
-        AfxMessageBox(AfxTr("MirvakView", "Der Baum hat nur eine Ebene: es gibt keinen Teilbaum, der eingeklappt werden könnte."),
-                      MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(
+            AfxTr("MirvakView", "Der Baum hat nur eine Ebene: es gibt keinen Teilbaum, der eingeklappt werden könnte."),
+            MB_OK | MB_ICONINFORMATION);
         return;
     }
     CFoldLevelDialog dialog(height - 2, m_folds.FoldLevel().value_or(1));

@@ -447,7 +447,9 @@ TEST(FoldedLayout, FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        WithHalfPage(n, [](auto size) { FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) {
+            FoldingOrUnfoldingOnePageComesOutAsTheLayoutMadeAfresh<decltype(size)::value>();
+        });
     }
 }
 
@@ -606,7 +608,9 @@ TEST(FoldedLayout, AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth)
 {
     for (const int n : halfpages::kSizes) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        WithHalfPage(n, [](auto size) { AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth<decltype(size)::value>(); });
+        WithHalfPage(n, [](auto size) {
+            AutomaticFoldingKeepsTheWayToTheFocusOpenWithinTheWidth<decltype(size)::value>();
+        });
     }
 }
 

@@ -152,8 +152,8 @@ TEST_P(BigTrees, TheHandleTheMarkerAndADoubleClickFoldAndUnfold)
     // A page in the middle of level 2, with a subtree below it and much of
     // the tree on either side.
     const Sketch tree = TreeOf(program);
-    const Path page{static_cast<std::int8_t>(tree.children.size() / 2),
-                    static_cast<std::int8_t>(At(tree, {static_cast<std::int8_t>(tree.children.size() / 2)}).children.size() / 2)};
+    const auto middle = static_cast<std::int8_t>(tree.children.size() / 2);
+    const Path page{middle, static_cast<std::int8_t>(At(tree, {middle}).children.size() / 2)};
     ASSERT_FALSE(At(tree, page).children.empty()) << "four levels at least";
     Path firstChild = page;
     firstChild.push_back(0);
