@@ -16,15 +16,28 @@
 //                           shown move, only the strip uncovered is painted;
 //                           scrolling back up is not timed
 //   BM_Layout/tidy          laying the tree out afresh
+//   BM_PaintFit/tidy        the whole tree fitted into 1600 by 1000 pixels, as
+//                           "Ganzer Baum" fits it, all of it painted (in
+//                           outline: far too small for its texts)
+//   BM_PaintFolded/tidy     the tree folded around the way to a leaf's key, as
+//                           the window folds it for a width of 1600 pixels at
+//                           100 %, painted 1600 by 1000 around that leaf
+//   BM_Fold/tidy            one subtree folded in the whole tree laid out
+//                           (a page in the middle of the third level), as a
+//                           click on its handle folds it: the layout follows
+//   BM_Unfold/tidy          the same subtree unfolded again
 //
 // Before timing, the tree is built and laid out once. Each runs in 5
 // repetitions; after the table the program prints the medians and the
-// ratios viewport / whole (tidy), scroll repaint / whole (fixed) and
-// layout / whole paint (tidy).
+// ratios viewport / whole (tidy), scroll repaint / whole (fixed), layout /
+// whole paint (tidy), fit / whole and folded / whole (tidy), fold / layout
+// and unfold / layout (tidy).
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +202,100 @@ void BM_ScrollRepaintFixed(benchmark::State& state)
     area->viewport()->removeEventFilter(&watch);
 }
 
+// Paints `area` of the canvas into `image`, which is its size, at `zoom`
+// percent: the area in device pixels of the zoomed canvas.
+void PaintZoomed(CMirvakView& view, const QRect& area, double zoom, QImage& image)
+{
+    QPainter painter(&image);
+    const QRect device(QPoint(0, 0), area.size());
+    painter.fillRect(device, Qt::white);
+    painter.setClipRect(device);
+    CDC dc(&painter);
+    dc.SetViewportOrg(-area.left(), -area.top());
+    dc.SetScale(zoom / 100.0);
+    view.OnDraw(&dc);
+}
+
+void BM_PaintFitTidy(benchmark::State& state)
+{
+    CMirvakView view;
+    view.SetDocument(&TheTree().doc);
+    view.SetLayout(TreeLayout::tidy);
+    view.FitInto(CSize{1600, 1000});
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    PaintZoomed(view, QRect(0, 0, 1600, 1000), view.GetZoom(), image);
+    for (auto _ : state) {
+        PaintZoomed(view, QRect(0, 0, 1600, 1000), view.GetZoom(), image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["zoom_percent"] = view.GetZoom();
+}
+
+void BM_PaintFoldedTidy(benchmark::State& state)
+{
+    // The leaf in the middle of the lowest level, by the first of its keys.
+    const CMirvakView::Page* leaf = TheTree().doc.m_tree.root;
+    while (leaf->children[0] != nullptr)
+        leaf = leaf->children[(leaf->count + 1) / 2];
+    CMirvakView view;
+    view.SetDocument(&TheTree().doc);
+    view.SetLayout(TreeLayout::tidy);
+    view.SetFocusKey(leaf->keys[1]);
+    view.SetFoldWidth(1600);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    CDC measure(&measuring);
+    const CSize canvas = view.GetCanvasSize(&measure);
+    const std::optional<CRect> box = view.PageBoxOnCanvas(view.FocusPaths().front());
+    if (!box) {
+        state.SkipWithError("no leaf in the folded tree");
+        return;
+    }
+    const QRect area((box->left + box->right) / 2 - 800, std::max(0, (box->top + box->bottom) / 2 - 500), 1600, 1000);
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintZoomed(view, area, 100, image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["canvas_width"] = canvas.cx;
+}
+
+// Folds, or unfolds, a page in the middle of the third level of the whole
+// tree laid out, as a click on its handle does, timing that alone.
+void FoldOrUnfold(benchmark::State& state, bool unfold)
+{
+    CMirvakView view;
+    view.SetDocument(&TheTree().doc);
+    view.SetLayout(TreeLayout::tidy);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    CDC measure(&measuring);
+    const std::size_t level = 2;
+    const int index = static_cast<int>(view.GetTidyLayout(&measure).levels[level].size() / 2);
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        view.ToggleFold(level, index);
+        auto ended = std::chrono::steady_clock::now();
+        if (unfold) {
+            started = ended;
+            view.ToggleFold(level, index);
+            ended = std::chrono::steady_clock::now();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+        if (!unfold)
+            view.ToggleFold(level, index);
+    }
+    for (const auto& row : view.GetTidyLayout(&measure).levels)
+        pages += row.size();
+    state.counters["pages"] = static_cast<double>(pages);
+}
+
+void BM_FoldTidy(benchmark::State& state) { FoldOrUnfold(state, false); }
+void BM_UnfoldTidy(benchmark::State& state) { FoldOrUnfold(state, true); }
+
 void BM_LayoutTidy(benchmark::State& state)
 {
     const CMirvakView::Page* root = TheTree().doc.m_tree.root;
@@ -229,6 +336,10 @@ public:
         ratio("viewport / whole (tidy)", "BM_PaintViewport/tidy", "BM_PaintWhole/tidy", 0.02);
         ratio("scroll repaint / whole (fixed)", "BM_ScrollRepaint/fixed", "BM_PaintWhole/fixed", 0.1);
         ratio("layout / whole paint (tidy)", "BM_Layout/tidy", "BM_PaintWhole/tidy", 0.5);
+        ratio("fit / whole paint (tidy)", "BM_PaintFit/tidy", "BM_PaintWhole/tidy", 0.05);
+        ratio("folded / whole paint (tidy)", "BM_PaintFolded/tidy", "BM_PaintWhole/tidy", 0.05);
+        ratio("fold / layout (tidy)", "BM_Fold/tidy", "BM_Layout/tidy", 0.5);
+        ratio("unfold / layout (tidy)", "BM_Unfold/tidy", "BM_Layout/tidy", 0.5);
     }
 };
 
@@ -244,6 +355,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_PaintWhole/fixed", BM_PaintWholeFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_ScrollRepaint/fixed", BM_ScrollRepaintFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Layout/tidy", BM_LayoutTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PaintFit/tidy", BM_PaintFitTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PaintFolded/tidy", BM_PaintFoldedTidy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Fold/tidy", BM_FoldTidy)->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark::RegisterBenchmark("BM_Unfold/tidy", BM_UnfoldTidy)->Unit(benchmark::kMillisecond)->UseManualTime();
     return bench::RunBenchmarks(argc, argv, kRepetitions,
                                 [](bool colour) { return std::make_unique<RatioReporter>(colour); });
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -50,13 +51,29 @@ protected:
     // goes on to the window around it.
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton && m_view->OnLButtonDown(Flags(event->modifiers()), CPoint{at.x(), at.y()})) {
+            event->accept();
+            return;
+        }
+        QAbstractScrollArea::mousePressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton && m_view->OnLButtonDblClk(Flags(event->modifiers()), CPoint{at.x(), at.y()})) {
+            event->accept();
+            return;
+        }
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+    }
+
     void wheelEvent(QWheelEvent* event) override
     {
-        unsigned flags = 0;
-        if ((event->modifiers() & Qt::ControlModifier) != 0)
-            flags |= MK_CONTROL;
-        if ((event->modifiers() & Qt::ShiftModifier) != 0)
-            flags |= MK_SHIFT;
+        const unsigned flags = Flags(event->modifiers());
         const QPoint at = event->position().toPoint();
         const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
         if (delta != 0 && m_view->OnMouseWheel(flags, static_cast<short>(std::clamp(delta, -32768, 32767)), CPoint{at.x(), at.y()})) {
@@ -67,6 +84,16 @@ protected:
     }
 
 private:
+    static unsigned Flags(Qt::KeyboardModifiers modifiers)
+    {
+        unsigned flags = 0;
+        if ((modifiers & Qt::ControlModifier) != 0)
+            flags |= MK_CONTROL;
+        if ((modifiers & Qt::ShiftModifier) != 0)
+            flags |= MK_SHIFT;
+        return flags;
+    }
+
     CScrollView* m_view;
 };
 
@@ -96,8 +123,12 @@ void CScrollView::UpdateBars()
         return;
     CRect client;
     GetClientRect(&client);
-    auto setUp = [](QScrollBar* bar, int total, int window, int page, int line) {
-        bar->setRange(0, std::max(0, total - window));
+    // A canvas that fits the area without bars needs none, whichever bars
+    // are shown now.
+    const CSize whole = GetClientSizeWithoutBars();
+    const bool fits = m_totalLog.cx <= whole.cx && m_totalLog.cy <= whole.cy;
+    auto setUp = [fits](QScrollBar* bar, int total, int window, int page, int line) {
+        bar->setRange(0, fits ? 0 : std::max(0, total - window));
         bar->setPageStep(page > 0 ? page : std::max(1, total / 10));
         bar->setSingleStep(line > 0 ? line : std::max(1, total / 100));
     };
@@ -141,3 +172,7 @@ void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 void CScrollView::OnSize(unsigned, int, int) { UpdateBars(); }
 
 bool CScrollView::OnMouseWheel(unsigned, short, CPoint) { return false; }
+
+bool CScrollView::OnLButtonDown(unsigned, CPoint) { return false; }
+
+bool CScrollView::OnLButtonDblClk(unsigned, CPoint) { return false; }

@@ -4,7 +4,7 @@
 // line scroll; before each paint the view moves the origin by the scroll
 // position, and for printing it leaves the origin at the page's corner.
 // The user scrolls with the scroll bars and the mouse wheel; the view takes
-// no keys.
+// no keys. A subclass may take the left mouse button's clicks.
 #pragma once
 
 #include "framework/View.h"
@@ -38,6 +38,11 @@ public:
     // MK_CONTROL and MK_SHIFT for the keys held. True when the view used
     // it; otherwise the wheel scrolls.
     virtual bool OnMouseWheel(unsigned flags, short delta, CPoint point);
+    // The left mouse button pressed, or pressed twice in a row, at `point`
+    // of the client area; `flags` as for the wheel. True when the view used
+    // it.
+    virtual bool OnLButtonDown(unsigned flags, CPoint point);
+    virtual bool OnLButtonDblClk(unsigned flags, CPoint point);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

@@ -115,6 +115,19 @@ std::optional<ScriptParse> ReadStepsFile(const std::string& path, std::string& e
     return std::nullopt;
 }
 
+// The width and height of --fit, "1600x1000"; none when it is not that.
+std::optional<std::pair<int, int>> ParseFitSize(const std::string& text)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    const DecimalNumber width = AfxParseDecimal(std::string_view(text).substr(0, x), 1, 16384);
+    const DecimalNumber height = AfxParseDecimal(std::string_view(text).substr(x + 1), 1, 16384);
+    if (!width || !height)
+        return std::nullopt;
+    return std::make_pair(static_cast<int>(width.value), static_cast<int>(height.value));
+}
+
 }  // namespace
 
 bool IsLanguageName(std::string_view language) { return language == "de" || language == "en"; }
@@ -196,6 +209,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         bool tidyLayout = false;
         int zoom = 100;
         bool crop = false;
+        std::optional<int> foldLevel;
+        std::optional<std::uint16_t> focus;
+        std::optional<std::pair<int, int>> fit;
         std::string option;
     } drawing;
     // The same for the next --worksheet, whose seed is fresh unless given.
@@ -333,11 +349,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                               AfxTr("CommandLine", "Unbekanntes Bildformat %1: erlaubt sind die Endungen .png, .svg und .pdf.")
                                   .arg(AfxQuoteWhole(*path)) +
                               '\n';
+                // Folding belongs to the overlap-free layout.
+                if (!drawing.tidyLayout && (drawing.foldLevel || drawing.focus))
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "%1 faltet nur die übersichtliche Anordnung: für %2 „--layout tidy“ davor angeben.")
+                                  .arg(drawing.foldLevel ? "--fold" : "--focus")
+                                  .arg(AfxQuoteWhole(*path)) +
+                              '\n';
                 CommandLineStep step(CommandLineStep::Kind::exportDrawing);
                 step.path = *path;
                 step.tidyLayout = drawing.tidyLayout;
                 step.zoom = drawing.zoom;
                 step.crop = drawing.crop;
+                step.foldLevel = drawing.foldLevel;
+                step.focus = drawing.focus;
+                step.fit = drawing.fit;
                 plan.steps.push_back(std::move(step));
                 drawing.option.clear();
             }
@@ -445,6 +471,42 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                               '\n';
                 drawing.option = name + " " + *percent;
             }
+        } else if (name == "--fold") {
+            if (const std::optional<std::string> level = value()) {
+                if (const DecimalNumber number = AfxParseDecimal(*level, 0, 99))
+                    drawing.foldLevel = static_cast<int>(number.value);
+                else
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Ungültige Ebene %1 für --fold: erlaubt ist eine ganze Zahl von 0 bis 99.")
+                                  .arg(AfxQuote(*level)) +
+                              '\n';
+                drawing.option = name + " " + *level;
+            }
+        } else if (name == "--focus") {
+            if (const std::optional<std::string> key = value()) {
+                std::string keyErrors;
+                const std::vector<std::uint16_t> keys = ParseKeys(*key, keyErrors);
+                if (!keyErrors.empty())
+                    errors += keyErrors;
+                else if (keys.size() != 1)
+                    errors += "mirvak: " + AfxTr("CommandLine", "--focus nimmt einen Schlüssel, nicht %1.").arg(AfxQuote(*key)) +
+                              '\n';
+                else
+                    drawing.focus = keys.front();
+                drawing.option = name + " " + *key;
+            }
+        } else if (name == "--fit") {
+            if (const std::optional<std::string> size = value()) {
+                if (const std::optional<std::pair<int, int>> fit = ParseFitSize(*size))
+                    drawing.fit = fit;
+                else
+                    errors += "mirvak: " +
+                              AfxTr("CommandLine", "Ungültige Größe %1 für --fit: erlaubt ist BREITExHÖHE in Bildpunkten, "
+                                                   "je eine ganze Zahl von 1 bis 16384, etwa 1600x1000.")
+                                  .arg(AfxQuote(*size)) +
+                              '\n';
+                drawing.option = name + " " + *size;
+            }
         } else if (name == "--list") {
             if (const std::optional<std::string> order = value()) {
                 if (*order != "levelorder" && *order != "inorder")
@@ -467,8 +529,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     // does nothing, which the run says.
     if (!drawing.option.empty())
         plan.warnings += "mirvak: " +
-                         AfxTr("CommandLine", "%1 wirkt auf kein Bild: --layout, --zoom und --crop gelten für jedes "
-                                              "--export nach ihnen, und danach folgt keines.")
+                         AfxTr("CommandLine", "%1 wirkt auf kein Bild: --layout, --zoom, --crop, --fit, --fold und --focus gelten "
+                                              "für jedes --export nach ihnen, und danach folgt keines.")
                              .arg(AfxQuote(drawing.option)) +
                          '\n';
     if (!sheet.option.empty())
@@ -571,6 +633,19 @@ std::string CommandLineHelp(bool all)
     text += AfxTr("Help",
           "  --crop                      Schneidet jedes folgende --export auf den Baum zu,\n"
           "                              mit schmalem Rand, statt der ganzen Zeichenfläche.\n");
+    text += AfxTr("Help",
+          "  --fit <BREITExHÖHE>         Passt bei jedem folgenden --export den ganzen Baum\n"
+          "                              in so viele Bildpunkte ein, etwa 1600x1000, statt\n"
+          "                              --zoom; wo Schrift zu klein würde, ohne Schrift.\n");
+    text += AfxTr("Help",
+          "  --fold <EBENE>              Zeichnet bei jedem folgenden --export übersichtlich\n"
+          "                              die Ebenen 0 bis EBENE, neben jeder Seite der letzten\n"
+          "                              eine Marke mit dem, was darunter eingeklappt ist.\n");
+    text += AfxTr("Help",
+          "  --focus <SCHLÜSSEL>         Klappt bei jedem folgenden --export übersichtlich\n"
+          "                              ein, was nicht in ein Fenster passt, so breit wie\n"
+          "                              --fit angibt oder 1600 Bildpunkte, und lässt den Weg\n"
+          "                              zum SCHLÜSSEL mit den Nachbarseiten offen.\n");
     text += AfxTr("Help",
           "  --list <REIHENFOLGE>        Gibt alle Schlüssel aus, je Zeile „Nummer: Schlüssel\n"
           "                              (Ebene)“, in Levelorder (levelorder) oder Inorder\n"

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct CommandLineStep {
         fill,           // insert 1 to `count` in `order` (--fill)
         find,           // print the path to each of `keys` (--find)
         save,           // save the keys to the file `path`
-        exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`
+        exportDrawing,  // draw the tree into the picture `path`, in `tidyLayout` and `zoom`, folded and fitted
         list,           // print every key, in level order or in order
         writeScript,    // write the operations carried out so far to the steps file `path`
         worksheet,      // write a worksheet to `path`: `tasks` tasks of `kinds` on trees of `startingKeys` keys from `seed`
@@ -52,7 +53,9 @@ struct CommandLineStep {
     std::uint32_t seed = 0;
     FillOrder order = FillOrder::Ascending;
     // How an export draws: the layout and the size in percent that the
-    // options before it chose.
+    // options before it chose; in the overlap-free layout every page from
+    // `foldLevel` down folded, the tree folded around the way to `focus`;
+    // the whole drawing fitted into `fit` pixels instead of the zoom.
     bool tidyLayout = false;
     int zoom = 100;
     bool crop = false;  // cut to the tree (--crop)
@@ -62,6 +65,9 @@ struct CommandLineStep {
     std::uint32_t startingKeys = 10;
     // A step report: only the picture after each step (--steps-after-only).
     bool afterOnly = false;
+    std::optional<int> foldLevel;
+    std::optional<std::uint16_t> focus;
+    std::optional<std::pair<int, int>> fit;  // width, height
 };
 
 struct CommandLinePlan {

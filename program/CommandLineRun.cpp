@@ -216,6 +216,12 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
             options.layout = step.tidyLayout ? TreeLayout::tidy : TreeLayout::fixed;
             options.scale = step.zoom / 100.0;
             options.crop = step.crop;
+            options.foldLevel = step.foldLevel;
+            options.focus = step.focus;
+            if (step.fit) {
+                options.fit = CSize{step.fit->first, step.fit->second};
+                options.focusWidth = step.fit->first;
+            }
             options.pngTooLarge = [zoom = step.zoom](CSize canvas) { return SmallerPng(canvas, zoom); };
             std::string note;
             if (!ExportDrawing(document, step.path, error, options, &note)) {

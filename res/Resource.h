@@ -12,6 +12,8 @@ inline constexpr unsigned IDD_CONTENTS = 131;
 inline constexpr unsigned IDD_RANDOM_FILL = 132;
 inline constexpr unsigned IDD_WORKSHEET = 133;
 inline constexpr unsigned IDD_HALF_PAGE = 134;
+inline constexpr unsigned IDD_FOLD_LEVEL = 140;
+inline constexpr unsigned IDD_TREE_STATISTICS = 141;
 
 // Controls of the dialogs.
 inline constexpr unsigned IDC_KEY = 1000;
@@ -27,6 +29,9 @@ inline constexpr unsigned IDC_SHEET_KINDS = 1009;
 inline constexpr unsigned IDC_SHEET_SEED = 1010;
 inline constexpr unsigned IDC_HALF_PAGE = 1011;
 inline constexpr unsigned IDC_HALF_PAGE_PAGES = 1012;
+inline constexpr unsigned IDC_FOLD_LEVEL = 1020;
+inline constexpr unsigned IDC_FOLD_LEVEL_LABEL = 1021;
+inline constexpr unsigned IDC_STATISTICS_LIST = 1022;
 
 // The program's own commands.
 inline constexpr unsigned ID_DELETE_KEY = 32773;
@@ -55,6 +60,13 @@ inline constexpr unsigned ID_HALF_PAGE = 32803;
 inline constexpr unsigned ID_PRACTICE = 32810;
 inline constexpr unsigned ID_MAKE_WORKSHEET = 32811;
 inline constexpr unsigned ID_EXPORT_STEPS = 32812;
+// Big trees in the overlap-free layout: folding, the overview, the
+// statistics.
+inline constexpr unsigned ID_FOLD_FROM_LEVEL = 32820;
+inline constexpr unsigned ID_UNFOLD_ALL = 32821;
+inline constexpr unsigned ID_AUTO_FOLD = 32822;
+inline constexpr unsigned ID_VIEW_OVERVIEW = 32823;
+inline constexpr unsigned ID_TREE_STATISTICS = 32824;
 // The language of the texts, for the next start.
 inline constexpr unsigned ID_LANGUAGE_GERMAN = 32830;
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32831;

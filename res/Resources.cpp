@@ -44,6 +44,11 @@ const StringResource kStrings[] = {
     {ID_LANGUAGE, AFX_TEXT("Resources", "Wählt die Sprache der Texte für den nächsten Start: Deutsch oder Englisch")},
     {ID_LANGUAGE_GERMAN, AFX_TEXT("Resources", "Zeigt die Texte vom nächsten Start an auf Deutsch\nDeutsch")},
     {ID_LANGUAGE_ENGLISH, AFX_TEXT("Resources", "Zeigt die Texte vom nächsten Start an auf Englisch\nEnglish")},
+    {ID_FOLD_FROM_LEVEL, AFX_TEXT("Resources", "Klappt in der übersichtlichen Anordnung alle Teilbäume unter einer Ebene ein\nEinklappen ab Ebene")},
+    {ID_UNFOLD_ALL, AFX_TEXT("Resources", "Klappt alle Teilbäume wieder aus\nAlles ausklappen")},
+    {ID_AUTO_FOLD, AFX_TEXT("Resources", "Klappt einen Baum, der breiter ist als das Fenster, so ein, dass das Wichtige hineinpasst\nAutomatisch einklappen")},
+    {ID_VIEW_OVERVIEW, AFX_TEXT("Resources", "Blendet die Übersicht über den ganzen Baum ein oder aus\nÜbersicht")},
+    {ID_TREE_STATISTICS, AFX_TEXT("Resources", "Zeigt Schlüssel, Seiten, Höhe und Füllgrad des Baums, auch je Ebene\nBaum-Statistik")},
 
     // The framework's commands.
     {ID_FILE_NEW, AFX_TEXT("Resources", "Erstellt ein neues Dokument\nNeu")},
@@ -157,6 +162,12 @@ const MenuItemResource kMainMenu[] = {
     {MenuKind::item, AFX_TEXT("Resources", "Ganzer Bau&m"), ID_VIEW_ZOOM_FIT},
     {MenuKind::item, AFX_TEXT("Resources", "&Exportieren..."), ID_FILE_EXPORT_DRAWING},
     {MenuKind::separator},
+    {MenuKind::item, AFX_TEXT("Resources", "Einklappen ab Ebene..."), ID_FOLD_FROM_LEVEL},
+    {MenuKind::item, AFX_TEXT("Resources", "Alles a&usklappen"), ID_UNFOLD_ALL},
+    {MenuKind::item, AFX_TEXT("Resources", "Automatisch einklappen"), ID_AUTO_FOLD},
+    {MenuKind::item, AFX_TEXT("Resources", "&Übersicht"), ID_VIEW_OVERVIEW},
+    {MenuKind::item, AFX_TEXT("Resources", "Baum-Statistik..."), ID_TREE_STATISTICS},
+    {MenuKind::separator},
     {MenuKind::popup, AFX_TEXT("Resources", "Sprac&he / Language"), ID_LANGUAGE},
     {MenuKind::item, AFX_TEXT("Resources", "&Deutsch"), ID_LANGUAGE_GERMAN},
     {MenuKind::item, AFX_TEXT("Resources", "&English"), ID_LANGUAGE_ENGLISH},
@@ -268,6 +279,20 @@ const DialogControlResource kHalfPageControls[] = {
     {ControlKind::pushButton, IDCANCEL, AFX_TEXT("Resources", "Abbrechen"), 157, 56, 50, 14, WS_TABSTOP},
 };
 
+const DialogControlResource kFoldLevelControls[] = {
+    {ControlKind::text, IDC_FOLD_LEVEL_LABEL, AFX_TEXT("Resources", "&Ebene:"), 7, 9, 100, 8},
+    {ControlKind::edit, IDC_FOLD_LEVEL, "", 110, 7, 40, 14, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL},
+    {ControlKind::text, -1, AFX_TEXT("Resources", "Die Ebenen bis dahin bleiben sichtbar,\ndie Seiten der letzten mit Marken."), 7, 27, 160, 17},
+    {ControlKind::defPushButton, IDOK, AFX_TEXT("Resources", "OK"), 63, 48, 50, 14, WS_TABSTOP},
+    {ControlKind::pushButton, IDCANCEL, AFX_TEXT("Resources", "Abbrechen"), 117, 48, 50, 14, WS_TABSTOP},
+};
+
+const DialogControlResource kTreeStatisticsControls[] = {
+    {ControlKind::listBox, IDC_STATISTICS_LIST, nullptr, 7, 7, 243, 150,
+     WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT},
+    {ControlKind::defPushButton, IDOK, AFX_TEXT("Resources", "Schließen"), 7, 163, 243, 14, WS_TABSTOP},
+};
+
 const DialogResource kDialogs[] = {
     {IDD_ABOUTBOX, AFX_TEXT("Resources", "Info über Mirvak"), 217, 55, "MS Sans Serif", 8, kAboutControls},
     {IDD_KEY, AFX_TEXT("Resources", "Eingabe in B-Baum"), 187, 61, "MS Sans Serif", 8, kKeyControls},
@@ -275,6 +300,8 @@ const DialogResource kDialogs[] = {
     {IDD_RANDOM_FILL, AFX_TEXT("Resources", "Zufällig füllen"), 187, 85, "MS Sans Serif", 8, kRandomFillControls},
     {IDD_WORKSHEET, AFX_TEXT("Resources", "Übungsblatt erstellen"), 187, 103, "MS Sans Serif", 8, kWorksheetControls},
     {IDD_HALF_PAGE, AFX_TEXT("Resources", "Seitengröße"), 214, 77, "MS Sans Serif", 8, kHalfPageControls},
+    {IDD_FOLD_LEVEL, AFX_TEXT("Resources", "Einklappen ab Ebene"), 174, 69, "MS Sans Serif", 8, kFoldLevelControls},
+    {IDD_TREE_STATISTICS, AFX_TEXT("Resources", "Baum-Statistik"), 257, 184, "MS Sans Serif", 8, kTreeStatisticsControls},
 };
 
 const IconResource kIcons[] = {

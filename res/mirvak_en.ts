@@ -84,10 +84,6 @@
         <translation>Unknown option %1.</translation>
     </message>
     <message>
-        <source>%1 wirkt auf kein Bild: --layout, --zoom und --crop gelten für jedes --export nach ihnen, und danach folgt keines.</source>
-        <translation>%1 acts on no picture: --layout, --zoom and --crop apply to every --export after them, and none follows.</translation>
-    </message>
-    <message>
         <source>%1 wirkt auf kein Übungsblatt: --tasks, --seed, --kinds und --keys gelten für jedes --worksheet nach ihnen, und danach folgt keines.</source>
         <translation>%1 acts on no worksheet: --tasks, --seed, --kinds and --keys apply to every --worksheet after them, and none follows.</translation>
     </message>
@@ -175,6 +171,26 @@
         <source>Ungültige halbe Seitengröße %1 für --half-page: erlaubt ist eine ganze Zahl von 1 bis 4 (Seiten mit n bis 2n Schlüsseln).</source>
         <translation>Invalid half-page size %1 for --half-page: a whole number from 1 to 4 is allowed (pages of n to 2n keys).</translation>
     </message>
+    <message>
+        <source>%1 faltet nur die übersichtliche Anordnung: für %2 „--layout tidy“ davor angeben.</source>
+        <translation>%1 folds only the tidy layout: give “--layout tidy” before %2.</translation>
+    </message>
+    <message>
+        <source>Ungültige Ebene %1 für --fold: erlaubt ist eine ganze Zahl von 0 bis 99.</source>
+        <translation>Invalid level %1 for --fold: a whole number from 0 to 99 is allowed.</translation>
+    </message>
+    <message>
+        <source>--focus nimmt einen Schlüssel, nicht %1.</source>
+        <translation>--focus takes one key, not %1.</translation>
+    </message>
+    <message>
+        <source>Ungültige Größe %1 für --fit: erlaubt ist BREITExHÖHE in Bildpunkten, je eine ganze Zahl von 1 bis 16384, etwa 1600x1000.</source>
+        <translation>Invalid size %1 for --fit: WIDTHxHEIGHT in pixels is allowed, each a whole number from 1 to 16384, such as 1600x1000.</translation>
+    </message>
+    <message>
+        <source>%1 wirkt auf kein Bild: --layout, --zoom, --crop, --fit, --fold und --focus gelten für jedes --export nach ihnen, und danach folgt keines.</source>
+        <translation>%1 acts on no picture: --layout, --zoom, --crop, --fit, --fold and --focus apply to every --export after them, and none follows.</translation>
+    </message>
 </context>
 <context>
     <name>ContentsDialog</name>
@@ -220,6 +236,17 @@
     <message>
         <source>B-Baum</source>
         <translation>B-tree</translation>
+    </message>
+</context>
+<context>
+    <name>FoldLevelDialog</name>
+    <message>
+        <source>Die Ebene muss eine ganze Zahl von 0 bis %1 sein.</source>
+        <translation>The level has to be a whole number from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Ebene (0 bis %1):</source>
+        <translation>&amp;Level (0 to %1):</translation>
     </message>
 </context>
 <context>
@@ -771,6 +798,38 @@ output failed, 2 for an error in the command line.
                               nothing is carried out.
 </translation>
     </message>
+    <message>
+        <source>  --fit &lt;BREITExHÖHE&gt;         Passt bei jedem folgenden --export den ganzen Baum
+                              in so viele Bildpunkte ein, etwa 1600x1000, statt
+                              --zoom; wo Schrift zu klein würde, ohne Schrift.
+</source>
+        <translation>  --fit &lt;WIDTHxHEIGHT&gt;        Fits the whole tree of every --export after it into
+                              so many pixels, such as 1600x1000, instead of
+                              --zoom; without text where text would be too small.
+</translation>
+    </message>
+    <message>
+        <source>  --fold &lt;EBENE&gt;              Zeichnet bei jedem folgenden --export übersichtlich
+                              die Ebenen 0 bis EBENE, neben jeder Seite der letzten
+                              eine Marke mit dem, was darunter eingeklappt ist.
+</source>
+        <translation>  --fold &lt;LEVEL&gt;              Draws every --export after it tidily with the
+                              levels 0 to LEVEL, beside each page of the last a
+                              marker of what is folded below it.
+</translation>
+    </message>
+    <message>
+        <source>  --focus &lt;SCHLÜSSEL&gt;         Klappt bei jedem folgenden --export übersichtlich
+                              ein, was nicht in ein Fenster passt, so breit wie
+                              --fit angibt oder 1600 Bildpunkte, und lässt den Weg
+                              zum SCHLÜSSEL mit den Nachbarseiten offen.
+</source>
+        <translation>  --focus &lt;KEY&gt;               Folds in every --export after it tidily what does
+                              not fit into a window as wide as --fit says or
+                              1600 pixels, and leaves the way to the KEY open
+                              with its neighbouring pages.
+</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1044,6 +1103,25 @@ The texts change their language the next time Mirvak starts.</translation>
     <message>
         <source>vorher</source>
         <translation>before</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>Der Baum hat nur eine Ebene: es gibt keinen Teilbaum, der eingeklappt werden könnte.</source>
+        <translation>The tree has only one level: there is no subtree that could be folded.</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPanel</name>
+    <message>
+        <source>Der Baum ist leer.</source>
+        <translation>The tree is empty.</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
     </message>
 </context>
 <context>
@@ -1933,6 +2011,74 @@ Page Size</translation>
         <source>Seitengröße</source>
         <translation>Page Size</translation>
     </message>
+    <message>
+        <source>Klappt in der übersichtlichen Anordnung alle Teilbäume unter einer Ebene ein
+Einklappen ab Ebene</source>
+        <translation>Folds every subtree below a level in the tidy layout
+Fold from Level</translation>
+    </message>
+    <message>
+        <source>Klappt alle Teilbäume wieder aus
+Alles ausklappen</source>
+        <translation>Unfolds every subtree again
+Unfold All</translation>
+    </message>
+    <message>
+        <source>Klappt einen Baum, der breiter ist als das Fenster, so ein, dass das Wichtige hineinpasst
+Automatisch einklappen</source>
+        <translation>Folds a tree wider than the window so that what matters fits into it
+Fold Automatically</translation>
+    </message>
+    <message>
+        <source>Blendet die Übersicht über den ganzen Baum ein oder aus
+Übersicht</source>
+        <translation>Shows or hides the overview of the whole tree
+Overview</translation>
+    </message>
+    <message>
+        <source>Zeigt Schlüssel, Seiten, Höhe und Füllgrad des Baums, auch je Ebene
+Baum-Statistik</source>
+        <translation>Shows the keys, pages, height and fill factor of the tree, also level by level
+Tree Statistics</translation>
+    </message>
+    <message>
+        <source>Einklappen ab Ebene...</source>
+        <translation>Fold from Level...</translation>
+    </message>
+    <message>
+        <source>Alles a&amp;usklappen</source>
+        <translation>Unfol&amp;d All</translation>
+    </message>
+    <message>
+        <source>Automatisch einklappen</source>
+        <translation>Fold Automatically</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>Over&amp;view</translation>
+    </message>
+    <message>
+        <source>Baum-Statistik...</source>
+        <translation>Tree Statistics...</translation>
+    </message>
+    <message>
+        <source>&amp;Ebene:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>Die Ebenen bis dahin bleiben sichtbar,
+die Seiten der letzten mit Marken.</source>
+        <translation>The levels up to it stay visible,
+the pages of the last with markers.</translation>
+    </message>
+    <message>
+        <source>Einklappen ab Ebene</source>
+        <translation>Fold from Level</translation>
+    </message>
+    <message>
+        <source>Baum-Statistik</source>
+        <translation>Tree Statistics</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -2429,6 +2575,68 @@ Page Size</translation>
     <message>
         <source>%1 ist keine halbe Seitengröße: erlaubt sind 1 bis 4.</source>
         <translation>%1 is no half-page size: 1 to 4 are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>TreeDrawing</name>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>▸ %1 Schlüssel, %2 Ebene</source>
+        <translation>▸ %1 keys, %2 level</translation>
+    </message>
+    <message>
+        <source>▸ %1 Schlüssel, %2 Ebenen</source>
+        <translation>▸ %1 keys, %2 levels</translation>
+    </message>
+</context>
+<context>
+    <name>TreeStatistics</name>
+    <message>
+        <source>%1,%2 %</source>
+        <translation>%1.%2 %</translation>
+    </message>
+    <message>
+        <source>Schlüssel: %1</source>
+        <translation>Keys: %1</translation>
+    </message>
+    <message>
+        <source>Der Baum ist leer.</source>
+        <translation>The tree is empty.</translation>
+    </message>
+    <message>
+        <source>Seiten: %1</source>
+        <translation>Pages: %1</translation>
+    </message>
+    <message>
+        <source>Höhe: 1 Ebene</source>
+        <translation>Height: 1 level</translation>
+    </message>
+    <message>
+        <source>Höhe: %1 Ebenen</source>
+        <translation>Height: %1 levels</translation>
+    </message>
+    <message>
+        <source>Füllgrad: %1 (1 Schlüssel auf %2 Plätzen)</source>
+        <translation>Fill factor: %1 (1 key in %2 slots)</translation>
+    </message>
+    <message>
+        <source>Füllgrad: %1 (%2 Schlüssel auf %3 Plätzen)</source>
+        <translation>Fill factor: %1 (%2 keys in %3 slots)</translation>
+    </message>
+    <message>
+        <source>Ebene %1: 1 Seite, 1 Schlüssel, Füllgrad %2</source>
+        <translation>Level %1: 1 page, 1 key, fill factor %2</translation>
+    </message>
+    <message>
+        <source>Ebene %1: 1 Seite, %2 Schlüssel, Füllgrad %3</source>
+        <translation>Level %1: 1 page, %2 keys, fill factor %3</translation>
+    </message>
+    <message>
+        <source>Ebene %1: %2 Seiten, %3 Schlüssel, Füllgrad %4</source>
+        <translation>Level %1: %2 pages, %3 keys, fill factor %4</translation>
     </message>
 </context>
 <context>

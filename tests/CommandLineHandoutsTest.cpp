@@ -396,8 +396,8 @@ TEST_F(Handouts, MistakesInTheOptionsAreSaidBeforeAnythingIsWritten)
          "mirvak: „--steps-after-only“ wirkt auf kein Protokoll: es gilt für jedes --export-steps nach ihm, und "
          "danach folgt keines.\n"},
         {{"--insert", "1", "--export", "b.png", "--crop"},
-         "mirvak: „--crop“ wirkt auf kein Bild: --layout, --zoom und --crop gelten für jedes --export nach ihnen, "
-         "und danach folgt keines.\n"},
+         "mirvak: „--crop“ wirkt auf kein Bild: --layout, --zoom, --crop, --fit, --fold und --focus gelten für "
+         "jedes --export nach ihnen, und danach folgt keines.\n"},
     };
     for (const auto& c : late) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

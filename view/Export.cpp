@@ -144,6 +144,23 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
     view.SetDocument(&document);
     view.SetLayout(options.layout);
     view.SetLiveMarksShown(options.liveMarks);
+    double scale = options.scale > 0 ? options.scale : 1.0;
+    if (options.folds != nullptr)
+        view.SetFolds(*options.folds);
+    if (options.foldLevel)
+        view.FoldFromLevel(*options.foldLevel);
+    view.SetZoom(scale * 100);
+    if (options.focus) {
+        // Folded as a window of that width folds, then kept so.
+        view.SetFocusKey(options.focus);
+        view.SetFoldWidth(options.focusWidth);
+        CanvasOf(view);
+        view.SetFoldWidth(std::nullopt);
+    }
+    if (options.fit) {
+        view.FitInto(*options.fit, !options.focus);
+        scale = view.GetZoom() / 100;
+    }
 
     CSize canvas = CanvasOf(view);
     std::optional<CRect> drawn;
@@ -157,6 +174,7 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         CMirvakView probe;
         probe.SetDocument(&oneKey);
         probe.SetLayout(options.layout);
+        probe.SetZoom(scale * 100);
         canvas = CanvasOf(probe);
         if (options.crop)
             drawn = DrawnArea(probe);
@@ -169,7 +187,6 @@ bool ExportDrawing(CMirvakDoc& document, const std::string& path, std::string& e
         canvas = CSize{area.Width() + 2 * kCropMargin, area.Height() + 2 * kCropMargin};
         shift = CPoint{kCropMargin - area.left, kCropMargin - area.top};
     }
-    double scale = options.scale > 0 ? options.scale : 1.0;
     QSize size = ScaledSize(canvas, scale);
     if (format == ExportFormat::png && !PngFits(canvas, scale)) {
         const QString help = options.pngTooLarge ? QString::fromStdString(options.pngTooLarge(canvas))

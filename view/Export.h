@@ -4,7 +4,9 @@
 // failed export leaves an existing file as it was.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "view/MirvakView.h"
@@ -35,6 +37,19 @@ struct ExportOptions {
     // Only the part of the canvas the tree covers, with kCropMargin units
     // around it, instead of the whole canvas.
     bool crop = false;
+    // Instead of `scale`: the whole drawing scaled to fit into so many device
+    // units, in the overlap-free layout its rows spread over the height, and
+    // drawn as far in detail as that size lets it.
+    std::optional<CSize> fit = {};
+    // The folds of the overlap-free layout: another view's, as it draws them
+    // (its automatic folding included); then every page from a level down
+    // folded; then the tree folded around the way to a key, as the window
+    // folds it around its focus for a window `focusWidth` pixels wide at
+    // `scale`.
+    const FoldState* folds = nullptr;
+    std::optional<int> foldLevel = {};
+    std::optional<std::uint16_t> focus = {};
+    int focusWidth = 1600;
 };
 
 // The margin around a drawing cut to the tree, in canvas units.

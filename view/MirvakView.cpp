@@ -64,6 +64,15 @@ BEGIN_MESSAGE_MAP(CMirvakView, CScrollView)
     ON_COMMAND(ID_PRACTICE, &CMirvakView::OnPractice)
     ON_COMMAND(ID_MAKE_WORKSHEET, &CMirvakView::OnMakeWorksheet)
     ON_COMMAND(ID_EXPORT_STEPS, &CMirvakView::OnExportSteps)
+    ON_COMMAND(ID_FOLD_FROM_LEVEL, &CMirvakView::OnFoldFromLevel)
+    ON_UPDATE_COMMAND_UI(ID_FOLD_FROM_LEVEL, &CMirvakView::OnUpdateFoldFromLevel)
+    ON_COMMAND(ID_UNFOLD_ALL, &CMirvakView::OnUnfoldAll)
+    ON_UPDATE_COMMAND_UI(ID_UNFOLD_ALL, &CMirvakView::OnUpdateUnfoldAll)
+    ON_COMMAND(ID_AUTO_FOLD, &CMirvakView::OnAutoFold)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_FOLD, &CMirvakView::OnUpdateAutoFold)
+    ON_COMMAND(ID_VIEW_OVERVIEW, &CMirvakView::OnViewOverview)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_OVERVIEW, &CMirvakView::OnUpdateViewOverview)
+    ON_COMMAND(ID_TREE_STATISTICS, &CMirvakView::OnTreeStatistics)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
@@ -77,8 +86,35 @@ const QString kTidyLayoutSetting = QStringLiteral("Ansicht/Uebersichtlich");
 // And whether an export is cut to the tree.
 const QString kCropExportSetting = QStringLiteral("Export/Zuschneiden");
 
-// The zoom steps, in percent.
+// The zoom steps, in percent; below the first, 5, 2 and 1 times each power
+// of ten.
 constexpr std::array<int, 16> kZoomSteps = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+
+// The steps below 10 %, from 5 % down to a step smaller than any zoom needs.
+std::vector<double> SmallZoomSteps()
+{
+    std::vector<double> steps;
+    for (double power = 1.0; power > 1e-6; power /= 10) {
+        for (const double factor : {5.0, 2.0, 1.0})
+            steps.push_back(factor * power);
+    }
+    return steps;
+}
+
+// The zoom in the status bar: whole percent from 10 % up, two digits that
+// count below, with the language's decimal separator.
+QString ZoomText(double percent)
+{
+    if (percent >= 10 - 1e-9)
+        return QString::number(static_cast<int>(std::lround(percent)));
+    QString text = QString::number(percent, 'g', 2);
+    if (text.contains(u'e'))
+        text = QString::number(percent, 'f', 6);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return text;
+    return QCoreApplication::translate("MirvakView", "%1,%2").arg(text.left(point), text.mid(point + 1));
+}
 
 }  // namespace
 
@@ -129,6 +165,7 @@ void CMirvakView::SetCanvasScrollSizes()
 void CMirvakView::OnInitialUpdate()
 {
     ReadLayoutFromProfile();
+    ReadFoldingFromProfile();
     SetCanvasScrollSizes();
     CRect client;
     GetClientRect(&client);
@@ -147,6 +184,7 @@ void CMirvakView::OnInitialUpdate()
         ScrollToPosition(CPoint{static_cast<int>(rootX * m_zoom / 100.0) - client.Width() / 2, 0});
     }
     MakeStepPanel();
+    MakeOverviewPanel();
     CScrollView::OnInitialUpdate();
 }
 
@@ -163,6 +201,7 @@ void CMirvakView::OnUpdate(CView* sender, long hint, CObject* hintObject)
         ShowCaption();
         FollowShown();
         AnimateShown();
+        FoldsChanged();
     }
     CScrollView::OnUpdate(sender, hint, hintObject);
 }
@@ -171,6 +210,8 @@ void CMirvakView::OnSize(unsigned type, int cx, int cy)
 {
     CScrollView::OnSize(type, cx, cy);
     SetCanvasScrollSizes();
+    if (m_layout == TreeLayout::tidy)
+        FoldsChanged();
 }
 
 void CMirvakView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
@@ -195,23 +236,34 @@ void CMirvakView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetScale(m_zoom / 100.0);
 }
 
-int CMirvakView::ZoomStep(int percent, bool in)
+double CMirvakView::ZoomStep(double percent, bool in)
 {
+    // Nearly equal counts as equal: a zoom that fits may lie a hair off.
+    constexpr double kNear = 1e-9;
+    static const std::vector<double> small = SmallZoomSteps();
     if (in) {
+        for (auto it = small.rbegin(); it != small.rend(); ++it) {
+            if (*it > percent * (1 + kNear))
+                return *it;
+        }
         for (const int step : kZoomSteps) {
-            if (step > percent)
+            if (step > percent * (1 + kNear))
                 return step;
         }
         return kMaxZoom;
     }
     for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
-        if (*it < percent)
+        if (*it < percent * (1 - kNear))
             return *it;
     }
-    return kMinZoom;
+    for (const double step : small) {
+        if (step < percent * (1 - kNear))
+            return step;
+    }
+    return small.back();
 }
 
-void CMirvakView::SetZoom(int percent)
+void CMirvakView::SetZoom(double percent)
 {
     // Around the window's middle; a view at the top, where the root is,
     // stays at the top.
@@ -220,9 +272,9 @@ void CMirvakView::SetZoom(int percent)
     SetZoom(percent, CPoint{client.Width() / 2, GetScrollPosition().y == 0 ? 0 : client.Height() / 2});
 }
 
-void CMirvakView::SetZoom(int percent, CPoint anchor)
+void CMirvakView::SetZoom(double percent, CPoint anchor)
 {
-    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    percent = std::clamp(percent, std::min(MinZoom(), static_cast<double>(kMaxZoom)), static_cast<double>(kMaxZoom));
     if (GetSafeHwnd() == nullptr) {
         m_zoom = percent;
         return;
@@ -232,13 +284,21 @@ void CMirvakView::SetZoom(int percent, CPoint anchor)
     const double x = (anchor.x + position.x - CanvasOffsetX()) / before;
     const double y = (anchor.y + position.y) / before;
     const bool changed = percent != m_zoom;
+    const std::uint64_t folds = m_folds.Revision();
     m_zoom = percent;
     SetCanvasScrollSizes();
     const double after = m_zoom / 100.0;
-    ScrollToPosition(CPoint{static_cast<int>(std::lround(x * after)) - anchor.x + CanvasOffsetX(),
-                            static_cast<int>(std::lround(y * after)) - anchor.y});
+    if (m_folds.Revision() != folds && !FocusPaths().empty()) {
+        // Folded afresh for the new width: what stood under the anchor may
+        // be gone; the focus is what matters.
+        m_focusMoved = true;
+    } else {
+        ScrollToPosition(CPoint{static_cast<int>(std::lround(x * after)) - anchor.x + CanvasOffsetX(),
+                                static_cast<int>(std::lround(y * after)) - anchor.y});
+    }
     if (changed)
         Invalidate(true);
+    FoldsChanged();
     ShowZoom();
 }
 
@@ -247,7 +307,7 @@ void CMirvakView::ShowZoom()
     QWidget* widget = GetSafeHwnd();
     auto* window = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
     if (window != nullptr && window->statusBar() != nullptr)
-        window->statusBar()->showMessage(QCoreApplication::translate("MirvakView", "Zoom: %1 %").arg(m_zoom), 2000);
+        window->statusBar()->showMessage(QCoreApplication::translate("MirvakView", "Zoom: %1 %").arg(ZoomText(m_zoom)), 2000);
 }
 
 bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
@@ -256,13 +316,13 @@ bool CMirvakView::OnMouseWheel(unsigned flags, short delta, CPoint point)
         return false;
     // One step a notch; a fine wheel's small turns add up to a notch.
     m_wheelTurned += delta;
-    int percent = m_zoom;
+    double percent = m_zoom;
     while (m_wheelTurned >= 120) {
         percent = ZoomStep(percent, true);
         m_wheelTurned -= 120;
     }
     while (m_wheelTurned <= -120) {
-        percent = ZoomStep(percent, false);
+        percent = std::max(ZoomStep(percent, false), MinZoom());
         m_wheelTurned += 120;
     }
     if (percent != m_zoom)
@@ -275,6 +335,9 @@ void CMirvakView::SetLayout(TreeLayout layout)
     if (layout == m_layout)
         return;
     m_layout = layout;
+    m_spread = 0;
+    if (m_zoom < MinZoom())
+        m_zoom = MinZoom();
     if (GetSafeHwnd() != nullptr) {
         SetCanvasScrollSizes();
         OnInitialUpdate();
@@ -309,31 +372,31 @@ TidyLayoutOf<const CMirvakView::PageOf<N>*>& CMirvakView::TidyStore()
 template <int N>
 const TidyLayoutOf<const CMirvakView::PageOf<N>*>& CMirvakView::GetTidyLayoutOf(CDC* pDC)
 {
-    const CSize extent = pDC->GetTextExtent("65535", 5);
-    const int slotWidth = extent.cx + 10;
-    const int lineHeight = extent.cy;
+    const TidySizes sizes = MeasureTidy(pDC);
     const CMirvakDoc* document = GetDocument();
-    const std::uint64_t change = document != nullptr ? document->ChangeCount() : 0;
     TidyLayoutOf<const PageOf<N>*>& layout = TidyStore<N>();
-    if (m_tidyDocument != document || m_tidyChange != change || m_tidyHalfPage != N || slotWidth != layout.slotWidth ||
-        lineHeight != layout.lineHeight) {
-        // The layout of another size holds pages no more.
-        if (m_tidyHalfPage != N) {
-            WithHalfPage(m_tidyHalfPage, [&](auto other) {
-                if constexpr (decltype(other)::value != N)
-                    TidyStore<decltype(other)::value>() = {};
-            });
-        }
-        const Mirvak<std::uint16_t, N>* tree = document != nullptr ? document->Tree().As<N>() : nullptr;
-        LayOutTidy<LivePagesOf<N>>(tree != nullptr ? static_cast<const PageOf<N>*>(tree->root) : nullptr, slotWidth,
-                                   lineHeight, layout);
-        m_tidyDocument = document;
-        m_tidyChange = change;
+    if (m_tidyHalfPage != N) {
+        // The layout of another size holds pages no more, and what was
+        // found for it does not hold for this one.
+        WithHalfPage(m_tidyHalfPage, [&](auto other) {
+            if constexpr (decltype(other)::value != N)
+                TidyStore<decltype(other)::value>() = {};
+        });
         m_tidyHalfPage = N;
+        m_tidyStamp = LayoutStamp{};
+        m_autoKey = AutoKey{};
     }
+    const Mirvak<std::uint16_t, N>* tree = document != nullptr ? document->Tree().As<N>() : nullptr;
+    UpdateTidyLayout<LivePagesOf<N>>(tree != nullptr ? static_cast<const PageOf<N>*>(tree->root) : nullptr, sizes,
+                                     document != nullptr ? document->ChangeCount() : 0, layout, m_tidyStamp);
+    SetRowPitch(layout, TidyRowPitch(pDC, sizes.lineHeight));
     return layout;
 }
 
+template TidyLayoutOf<const CMirvakView::PageOf<1>*>& CMirvakView::TidyStore<1>();
+template TidyLayoutOf<const CMirvakView::PageOf<2>*>& CMirvakView::TidyStore<2>();
+template TidyLayoutOf<const CMirvakView::PageOf<3>*>& CMirvakView::TidyStore<3>();
+template TidyLayoutOf<const CMirvakView::PageOf<4>*>& CMirvakView::TidyStore<4>();
 template const TidyLayoutOf<const CMirvakView::PageOf<1>*>& CMirvakView::GetTidyLayoutOf<1>(CDC*);
 template const TidyLayoutOf<const CMirvakView::PageOf<2>*>& CMirvakView::GetTidyLayoutOf<2>(CDC*);
 template const TidyLayoutOf<const CMirvakView::PageOf<3>*>& CMirvakView::GetTidyLayoutOf<3>(CDC*);
@@ -348,16 +411,10 @@ int CMirvakView::TidyRootX(CDC* pDC)
 
 const TidyLayoutOf<const CMirvakView::Sketch*>& CMirvakView::GetPictureLayout(CDC* pDC, const TreePicture& picture)
 {
-    const CSize extent = pDC->GetTextExtent("65535", 5);
-    const int slotWidth = extent.cx + 10;
-    const int lineHeight = extent.cy;
-    const CMirvakDoc* document = GetDocument();
-    if (m_pictureTidyDocument != document || m_pictureTidyNumber != document->PictureNumber() ||
-        slotWidth != m_pictureTidy.slotWidth || lineHeight != m_pictureTidy.lineHeight) {
-        LayOutTidy<SketchPages>(PictureTop(picture), slotWidth, lineHeight, m_pictureTidy);
-        m_pictureTidyDocument = document;
-        m_pictureTidyNumber = document->PictureNumber();
-    }
+    const TidySizes sizes = MeasureTidy(pDC);
+    UpdateTidyLayout<SketchPages>(PictureTop(picture), sizes, GetDocument()->PictureNumber() | (std::uint64_t{1} << 63),
+                                  m_pictureTidy, m_pictureTidyStamp);
+    SetRowPitch(m_pictureTidy, TidyRowPitch(pDC, sizes.lineHeight));
     return m_pictureTidy;
 }
 
@@ -384,11 +441,14 @@ void CMirvakView::OnDraw(CDC* pDC)
         DrawAnimation(pDC);
         return;
     }
+    // The handles that fold and unfold, where the window paints itself.
+    TidyDrawingOptions options;
+    options.handles = GetSafeHwnd() != nullptr && !pDC->IsPrinting() && pDC->GetPainter() != nullptr;
     // A past step or a search: the tree shown with its marks.
     if (const TreePicture* picture = document->Picture()) {
         const std::vector<PlacedMark<const Sketch*>> marks = PlaceMarks<SketchPages>(&picture->sketch, picture->marks);
         if (m_layout == TreeLayout::tidy) {
-            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks);
+            DrawTidy<SketchPages>(pDC, GetPictureLayout(pDC, *picture), marks, nullptr, nullptr, options);
         } else {
             const Sketch* top = PictureTop(*picture);
             // A page of the picture may hold one key more than 2n while it splits.
@@ -396,11 +456,11 @@ void CMirvakView::OnDraw(CDC* pDC)
         }
         return;
     }
-    document->Tree().Visit([&](const auto& tree) { DrawLive(pDC, tree); });
+    document->Tree().Visit([&](const auto& tree) { DrawLive(pDC, tree, options); });
 }
 
 template <int N>
-void CMirvakView::DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree)
+void CMirvakView::DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree, const TidyDrawingOptions& options)
 {
     using Pages = LivePagesOf<N>;
     using P = const PageOf<N>*;
@@ -410,7 +470,7 @@ void CMirvakView::DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree)
     const std::vector<PlacedMark<P>> marks =
         m_liveMarksShown ? PlaceMarks<Pages>(root, GetDocument()->LiveMarks()) : std::vector<PlacedMark<P>>{};
     if (m_layout == TreeLayout::tidy)
-        DrawTidy<Pages>(pDC, GetTidyLayoutOf<N>(pDC), marks);
+        DrawTidy<Pages>(pDC, GetTidyLayoutOf<N>(pDC), marks, nullptr, nullptr, options);
     else
         FixedDrawing<Pages, P>(pDC, root, marks, Mirvak<std::uint16_t, N>::kMaxKeys).Draw(root, kCanvas);
 }
@@ -513,21 +573,17 @@ void CMirvakView::OnUpdateZoomIn(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom < kMaxZ
 
 void CMirvakView::OnZoomOut() { SetZoom(ZoomStep(m_zoom, false)); }
 
-void CMirvakView::OnUpdateZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom > kMinZoom); }
+void CMirvakView::OnUpdateZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_zoom > MinZoom() * (1 + 1e-9)); }
 
-void CMirvakView::OnZoomReset() { SetZoom(100); }
+void CMirvakView::OnZoomReset()
+{
+    m_spread = 0;
+    SetZoom(100);
+}
 
 void CMirvakView::OnZoomFit()
 {
-    // The window as large as it is once the whole tree needs no scroll bars.
-    const CSize client = GetClientSizeWithoutBars();
-    const CSize canvas = ScreenCanvasSize();
-    if (canvas.cx <= 0 || canvas.cy <= 0 || client.cx <= 0 || client.cy <= 0) {
-        SetZoom(100);
-        return;
-    }
-    const double fit = std::min(static_cast<double>(client.cx) / canvas.cx, static_cast<double>(client.cy) / canvas.cy);
-    SetZoom(static_cast<int>(std::floor(fit * 100)));
+    FitInto(CSize{});
     ScrollToPosition(CPoint{0, 0});
 }
 
@@ -565,6 +621,7 @@ void CMirvakView::OnExportDrawing()
     options.crop = prompt.checks.front().checked;
     if (AfxGetApp() != nullptr)
         AfxGetApp()->Profile()->setValue(kCropExportSetting, options.crop);
+    options.folds = &m_folds;
     if (prompt.filter < std::size(choices))
         options.scale = choices[prompt.filter].scale;
     std::string error;

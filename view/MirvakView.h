@@ -6,8 +6,16 @@
 // each page's span per level, and the overlap-free one ("tidy"), which lays
 // the leaves side by side in key order and centres each inner page over its
 // children, on a canvas as large as that needs. Either is drawn at a zoom of
-// 10 % to 400 %; a repaint draws only the pages that meet the area being
-// painted.
+// 10 % to 400 %, the overlap-free one down to the zoom at which the whole
+// tree fits the window; a repaint draws only the pages that meet the area
+// being painted.
+//
+// In the overlap-free layout subtrees fold and unfold (a click on the
+// handle beside a page or on the marker beside a folded one, a double click
+// on the page, the Extras menu), and a
+// tree wider than the window folds itself around the focus (FoldState.h);
+// the overview ("Übersicht") shows the whole picture and where the window
+// is.
 #pragma once
 
 #include <QImage>
@@ -23,15 +31,18 @@
 #include "tree/Mirvak.h"
 #include "app/MirvakDoc.h"
 #include "tree/TreeSketch.h"
+#include "view/FoldState.h"
 #include "view/RandomFillDialog.h"
 #include "view/WorksheetDialog.h"
 #include "view/TidyLayout.h"
 
 class CMirvakDoc;
 class CStepAnimation;
+class COverviewPanel;
 class CStepPanel;
 class QLabel;
 class QVariantAnimation;
+struct TidyDrawingOptions;
 struct TreePicture;
 
 enum class TreeLayout {
@@ -54,9 +65,14 @@ public:
     // The printer's dots per inch while it prints the view; the fixed layout
     // takes one dot per unit.
     static constexpr int kPrintResolution = 150;
-    // The zoom's bounds and its steps, in percent.
+    // The zoom's bounds and its steps, in percent: the fixed layout's; the
+    // overlap-free one goes down to what fits the whole tree (MinZoom).
     static constexpr int kMinZoom = 10;
     static constexpr int kMaxZoom = 400;
+    // Rows are never closer than this many pixels, however small the zoom,
+    // and "Ganzer Baum" spreads them at most this far apart.
+    static constexpr int kLeastRowPixels = 5;
+    static constexpr int kMostSpreadPixels = 80;
 
     using Sketch = TreeSketch<std::uint16_t>;
 
@@ -78,6 +94,10 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
+    // In the overlap-free layout: a click on a handle, or a double click on
+    // an inner page, folds or unfolds its subtree.
+    bool OnLButtonDown(unsigned flags, CPoint point) override;
+    bool OnLButtonDblClk(unsigned flags, CPoint point) override;
 
     // Draws `page` and every page below it in the fixed layout: `spanLeft`
     // and `spanWidth` give the horizontal span the page may use, `parentX`
@@ -93,16 +113,27 @@ public:
     // `anchor` of the client area over the same part of the drawing (when
     // not given, the middle of the window, or of its top edge while the
     // view is scrolled to the top).
-    int GetZoom() const { return m_zoom; }
-    void SetZoom(int percent);
-    void SetZoom(int percent, CPoint anchor);
+    double GetZoom() const { return m_zoom; }
+    void SetZoom(double percent);
+    void SetZoom(double percent, CPoint anchor);
+    // The smallest zoom: kMinZoom, and in the overlap-free layout as small as
+    // the whole tree needs to fit the window.
+    double MinZoom();
+    // The whole tree at the zoom that fits it into `pixels` (in the
+    // overlap-free layout its rows spread over the height, as far as
+    // kMostSpreadPixels apart); the view's own window when not given.
+    // `unfolded`: as it is with no automatic folding.
+    void FitInto(CSize pixels, bool unfolded = true);
+    // How far apart "Ganzer Baum" spread the rows, in pixels; 0: not.
+    int RowSpread() const { return m_spread; }
     // The canvas of the current layout at 100 %, for texts measured by `pDC`:
     // of the picture the document shows, or of the live tree.
     CSize GetCanvasSize(CDC* pDC);
     // The tidy layout of the live tree for texts measured by `pDC`, made
-    // afresh when the tree or the text size changed since it was last made;
-    // GetTidyLayoutOf for a tree of half-page size N, GetTidyLayout for the
-    // classic one (empty while the document's tree has another size).
+    // afresh when the tree, the text size or the folds changed since it was
+    // last made; GetTidyLayoutOf for a tree of half-page size N,
+    // GetTidyLayout for the classic one (empty while the document's tree has
+    // another size).
     const TidyLayout& GetTidyLayout(CDC* pDC);
     template <int N>
     const TidyLayoutOf<const PageOf<N>*>& GetTidyLayoutOf(CDC* pDC);
@@ -137,8 +168,69 @@ public:
     void OnZoomFit();
     void OnExportDrawing();
 
-    // The next zoom step up or down from `percent`.
-    static int ZoomStep(int percent, bool in);
+    // The next zoom step up or down from `percent`; below 10 %, 5, 2, 1,
+    // 0.5 % and so on.
+    static double ZoomStep(double percent, bool in);
+
+    // Folding in the overlap-free layout (MirvakViewFolding.cpp). The folds
+    // are the view's: they do not change the document.
+    const FoldState& Folds() const { return m_folds; }
+    // Takes another view's folds as they are, its automatic folding
+    // included; a view without a window keeps them so.
+    void SetFolds(const FoldState& folds);
+    // Folds or unfolds by hand the subtree of the page at `index` of
+    // `level` in the layout of the tree drawn now.
+    void ToggleFold(std::size_t level, int index);
+    // Every page from `level` down folded; everything unfolded.
+    void FoldFromLevel(int level);
+    void UnfoldAll();
+    // Whether a tree wider than the window folds itself around the focus.
+    void SetAutoFold(bool automatic);
+    // For a view without a window: the width in pixels that automatic
+    // folding fits the tree into; none: it does not fold by itself.
+    void SetFoldWidth(std::optional<int> pixels);
+    // The focus of automatic folding: the way a search for `key` takes in
+    // the live tree, instead of what the document shows; none: the
+    // document's.
+    void SetFocusKey(std::optional<std::uint16_t> key);
+    // The focus now: the places of its pages.
+    std::vector<std::vector<std::int8_t>> FocusPaths();
+    // Whether the subtree of the page at `path` in the tree drawn now is
+    // folded; none when the page is not shown (it lies in a folded subtree,
+    // or there is none there) or the layout is the fixed one.
+    std::optional<bool> FoldedAt(const std::vector<std::int8_t>& path);
+
+    // The Extras menu for big trees: folding, the overview, the statistics.
+    void OnFoldFromLevel();
+    void OnUpdateFoldFromLevel(CCmdUI* pCmdUI);
+    void OnUnfoldAll();
+    void OnUpdateUnfoldAll(CCmdUI* pCmdUI);
+    void OnAutoFold();
+    void OnUpdateAutoFold(CCmdUI* pCmdUI);
+    void OnViewOverview();
+    void OnUpdateViewOverview(CCmdUI* pCmdUI);
+    void OnTreeStatistics();
+    // The overview panel, made with the window's view; null without a window.
+    COverviewPanel* OverviewPanel() const;
+
+    // What the overview draws: the picture drawn now, every page and marker
+    // by its row and its extent across, on the canvas at 100 %.
+    struct ShapeMark {
+        int left;
+        int right;
+        bool marker;  // a folded subtree's marker
+    };
+    struct TreeShape {
+        CSize canvas;
+        std::vector<std::vector<ShapeMark>> rows;  // one a level, from the root down
+        std::vector<CRect> focus;                  // the boxes of the focus
+        std::vector<int> rowTops;                  // where each row begins on the canvas
+    };
+    TreeShape Shape();
+    // The part of the canvas in the window, at 100 %.
+    CRect ShownOnCanvas();
+    // Scrolls so that `point` of the canvas at 100 % is in the window's middle.
+    void CentreOn(CPoint point);
 
     // The Extras menu (MirvakViewExtras.cpp): the step panel shown or
     // hidden, a key searched for, a random fill, steps files played and
@@ -177,7 +269,8 @@ public:
     bool Following() const { return m_follow; }
     bool Animating() const { return m_animate; }
     // The box of the page at `path` (child slots from the root) in the tree
-    // drawn now, on the canvas at 100 %; none when there is no such page.
+    // drawn now, on the canvas at 100 %; none when there is no such page. A
+    // page in a folded subtree has the box of the marker that stands for it.
     std::optional<CRect> PageBoxOnCanvas(const std::vector<std::int8_t>& path);
     // The same in the window's client area, as it is scrolled now.
     std::optional<CRect> PageBoxInWindow(const std::vector<std::int8_t>& path);
@@ -190,6 +283,9 @@ private:
     // Makes the step panel in the frame once, hidden unless the window
     // kept it shown, and hands it the document.
     void MakeStepPanel();
+    // Makes the overview panel likewise.
+    void MakeOverviewPanel();
+    QPointer<COverviewPanel> m_overview;
     // Shows `text` in the status bar's message pane until the next command.
     void SetStatusText(const std::string& text);
 
@@ -250,24 +346,109 @@ private:
     TidyLayoutOf<const PageOf<N>*>& TidyStore();
     // Draws the live tree, of half-page size N, with its marks.
     template <int N>
-    void DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree);
+    void DrawLive(CDC* pDC, const Mirvak<std::uint16_t, N>& tree, const TidyDrawingOptions& options);
     // The middle of the root's box in the tidy layout of the live tree.
     int TidyRootX(CDC* pDC);
 
+    // Folding (MirvakViewFolding.cpp).
+    // What the overlap-free layout is measured by: a key's slot, a line, a
+    // marker's text (measured only when something may fold, else nothing).
+    struct TidySizes {
+        int slotWidth = 0;
+        int lineHeight = 0;
+        TidyMarkerSizes markers;
+        bool operator==(const TidySizes& other) const
+        {
+            return slotWidth == other.slotWidth && lineHeight == other.lineHeight &&
+                   markers.words == other.markers.words && markers.wordsForOne == other.markers.wordsForOne &&
+                   markers.digit == other.markers.digit && markers.dot == other.markers.dot;
+        }
+    };
+    TidySizes MeasureTidy(CDC* pDC) const;
+    // What a layout was made of.
+    struct LayoutStamp {
+        const CMirvakDoc* document = nullptr;
+        std::uint64_t shown = ~std::uint64_t{0};
+        TidySizes sizes;
+        std::uint64_t folds = ~std::uint64_t{0};
+        bool operator==(const LayoutStamp&) const = default;
+    };
+    // The rows' pitch on `pDC`: a line of text, farther apart when the zoom
+    // is small or "Ganzer Baum" spread them; on paper a line of text.
+    int TidyRowPitch(CDC* pDC, int lineHeight) const;
+    // Brings `layout` of the tree below `root` up to date with the tree
+    // shown (`shown`: the change count of the live tree, or a picture's
+    // number with the highest bit set) and the folds, the automatic folding
+    // found afresh for the window's width where that changed.
+    template <class Pages, class P>
+    void UpdateTidyLayout(P root, const TidySizes& sizes, std::uint64_t shown, TidyLayoutOf<P>& layout,
+                          LayoutStamp& stamp);
+    template <class Pages, class P>
+    void FindAutoLevel(P root, const TidySizes& sizes, int width, TidyLayoutOf<P>& layout);
+    template <class Pages, class P>
+    void ToggleFoldIn(P root, TidyLayoutOf<P>& layout, LayoutStamp& stamp, std::size_t level, int index);
+    template <class Pages, class P>
+    void ShapeOf(const TidyLayoutOf<P>& layout, TreeShape& shape);
+    // The width automatic folding fits the tree into, in canvas units at
+    // 100 %; none when it does not fold by itself.
+    std::optional<int> AutoFoldWidth() const;
+    // After the folds changed: the scroll sizes, a repaint, the overview,
+    // and the focus in sight when it moved.
+    void FoldsChanged();
+    // The canvas of the tree shown as it is without the automatic folding,
+    // at rows a line apart: its width, its levels, its height.
+    struct PlainCanvas {
+        int width = 0;
+        int levels = 0;
+        int height = 0;
+    };
+    PlainCanvas UnfoldedCanvas(CDC* pDC);
+    // Reads whether to fold automatically from the profile, once there is
+    // a window.
+    void ReadFoldingFromProfile();
+    // The point of the client area on the canvas at 100 %.
+    CPoint CanvasPointAt(CPoint point);
+    // The layout item under `point` of the client area: on a handle, or on
+    // a page's box; none when there is none.
+    std::optional<std::pair<std::size_t, int>> LaidPageAt(CPoint point, bool handle);
+
+    FoldState m_folds;
+    std::optional<int> m_foldWidth;                // a view without a window: the width automatic folding fits
+    std::optional<std::uint16_t> m_focusKey;       // the focus given instead of the document's
+    bool m_foldingRead = false;
+    bool m_focusMoved = false;                     // the focus moved since it was last brought into sight
+    int m_spread = 0;                              // pixels between rows that "Ganzer Baum" spread them to
+    // What the automatic folding was last found for.
+    struct AutoKey {
+        std::uint64_t shown = ~std::uint64_t{0};
+        int width = -1;
+        TidySizes sizes;
+        std::uint64_t userRevision = ~std::uint64_t{0};
+        const CMirvakDoc* document = nullptr;
+        bool operator==(const AutoKey&) const = default;
+    } m_autoKey;
+    // What the canvas without automatic folding was last found for.
+    struct PlainKey {
+        std::uint64_t shown = ~std::uint64_t{0};
+        TidySizes sizes;
+        std::uint64_t userRevision = ~std::uint64_t{0};
+        const CMirvakDoc* document = nullptr;
+        bool operator==(const PlainKey&) const = default;
+    } m_plainKey;
+    PlainCanvas m_plainCanvas;
+
     TreeLayout m_layout = TreeLayout::fixed;
-    int m_zoom = 100;
+    double m_zoom = 100;
     bool m_profileRead = false;
     int m_wheelTurned = 0;  // the wheel's turn with Ctrl not yet a whole notch
 
     // The layouts as last made, each with what it was made of: the live
     // tree at a change count of the document, a picture by its number.
     TidyLayout m_tidy;
+    LayoutStamp m_tidyStamp;
     std::tuple<TidyLayoutOf<const PageOf<1>*>, TidyLayoutOf<const PageOf<3>*>, TidyLayoutOf<const PageOf<4>*>>
         m_otherTidy;
     int m_tidyHalfPage = 2;  // of the layout made last
-    const CMirvakDoc* m_tidyDocument = nullptr;
-    std::uint64_t m_tidyChange = 0;
     TidyLayoutOf<const Sketch*> m_pictureTidy;
-    const CMirvakDoc* m_pictureTidyDocument = nullptr;
-    std::uint64_t m_pictureTidyNumber = 0;
+    LayoutStamp m_pictureTidyStamp;
 };

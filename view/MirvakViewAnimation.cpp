@@ -79,9 +79,11 @@ void CMirvakView::AnimateShown()
     const std::optional<StepPosition> shown = document != nullptr ? document->Shown() : std::nullopt;
     m_lastShown = shown;
     StopAnimation();
+    // A folded tree is shown as it is folded, without the way there: the
+    // animation lays its pictures out whole.
     if (!m_animate || GetSafeHwnd() == nullptr || m_stepPanel == nullptr || !m_stepPanel->isVisible() || !was ||
         !shown || was->after || !shown->after || was->operation != shown->operation || was->step != shown->step ||
-        document->Picture() == nullptr)
+        document->Picture() == nullptr || (m_layout == TreeLayout::tidy && m_folds.MayFold()))
         return;
 
     QImage probe(1, 1, QImage::Format_RGB32);

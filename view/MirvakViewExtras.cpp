@@ -25,6 +25,7 @@
 #include "view/HalfPageDialog.h"
 #include "view/KeyDialog.h"
 #include "view/MirvakView.h"
+#include "view/OverviewPanel.h"
 #include "view/RandomFillDialog.h"
 #include "view/StepAnimation.h"
 #include "view/StepPanel.h"
@@ -59,6 +60,8 @@ CMirvakView::~CMirvakView()
 {
     if (m_stepPanel != nullptr)
         m_stepPanel->DetachView();
+    if (m_overview != nullptr)
+        m_overview->DetachView();
 }
 
 CStepPanel* CMirvakView::StepPanel() const { return m_stepPanel.data(); }

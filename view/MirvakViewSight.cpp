@@ -56,24 +56,24 @@ std::optional<CRect> FixedBoxAt(CDC* dc, P root, const Path& path)
     return PlaceFixed(dc, Pages::Count(page), spanLeft, spanWidth, row).box;
 }
 
+// The box of the page at `path` as `layout` places it; for a page in a
+// folded subtree, the box of the marker that stands for it.
 template <class Pages, class P>
 std::optional<CRect> TidyBoxAt(const TidyLayoutOf<P>& layout, const Path& path)
 {
     if (layout.levels.empty())
         return std::nullopt;
     std::size_t index = 0;
-    for (std::size_t d = 0; d < path.size(); ++d) {
-        if (d + 1 >= layout.levels.size())
+    std::size_t level = 0;
+    for (; level < path.size(); ++level) {
+        const LaidPageOf<P>& laid = layout.levels[level][index];
+        if (Pages::IsLeaf(laid.page) || path[level] < 0 || path[level] > Pages::Count(laid.page))
             return std::nullopt;
-        const LaidPageOf<P>& laid = layout.levels[d][index];
-        if (laid.firstChild < 0 || path[d] < 0 || path[d] > Pages::Count(laid.page))
-            return std::nullopt;
-        index = static_cast<std::size_t>(laid.firstChild + path[d]);
+        if (laid.folded)
+            return TidyMarkerBox(TidyBoxOf<Pages>(layout, laid, level), laid.markerWidth);
+        index = static_cast<std::size_t>(laid.childrenAt + path[level]);
     }
-    const std::size_t level = path.size();
-    const LaidPageOf<P>& laid = layout.levels[level][index];
-    return TidyPageBox(Pages::Count(laid.page), laid.centreX, static_cast<int>(2 * level + 1) * layout.lineHeight,
-                       layout.slotWidth, layout.lineHeight);
+    return TidyBoxOf<Pages>(layout, layout.levels[level][index], level);
 }
 
 }  // namespace

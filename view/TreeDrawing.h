@@ -5,7 +5,10 @@
 // - The fixed layout (FixedDrawing): depth first and left to right from the
 //   root, each page within the span its parent gives it (FixedLayout.h).
 // - The overlap-free layout (DrawTidy): level by level from a layout made by
-//   LayOutTidy (TidyLayout.h), the lines up to the parents, then the boxes.
+//   LayOutTidy (TidyLayout.h), the lines up to the parents, then the boxes,
+//   the markers of folded subtrees ("▸ 1.234 Schlüssel, 4 Ebenen") and, on
+//   the screen, the handles that fold. Too small to be read, it is drawn in
+//   outline: boxes without text, rows of runs of marks.
 // Both draw every box, line and label with the device context's defaults
 // and leave out what lies wholly outside the area being painted; a drawing
 // for a recording (a device context without a painter) leaves out nothing.
@@ -23,14 +26,20 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
+#include "framework/core/Translation.h"
 #include "tree/Mirvak.h"
 #include "view/FixedLayout.h"
 #include "view/TidyLayout.h"
@@ -357,6 +366,9 @@ private:
     int m_levels = 0;
 };
 
+// ---------------------------------------------------------------------------
+// The overlap-free layout
+
 // The box of a page of `count` keys centred on `centreX` in the row at `top`.
 inline CRect TidyPageBox(int count, int centreX, int top, int slotWidth, int lineHeight)
 {
@@ -366,39 +378,131 @@ inline CRect TidyPageBox(int count, int centreX, int top, int slotWidth, int lin
     return box;
 }
 
-// The overlap-free layout, as `layout` places the pages: level by level, the
-// lines up to the parents, then the boxes with their keys. The pages of a
-// level lie from left to right, so those in the area being painted are found
-// by bisection.
+// The box of a folded page's marker: right beside the page's `box`, sharing
+// its right edge, `width` wide (LaidPageOf::markerWidth).
+inline CRect TidyMarkerBox(const CRect& box, int width)
+{
+    return CRect{box.right - 1, box.top, box.right - 1 + width, box.bottom};
+}
+
+// The box of a page of `level` as `layout` places it.
+template <class Pages, class P>
+CRect TidyBoxOf(const TidyLayoutOf<P>& layout, const LaidPageOf<P>& laid, std::size_t level)
+{
+    return TidyPageBox(Pages::Count(laid.page), laid.centreX, layout.RowTop(level), layout.slotWidth, layout.lineHeight);
+}
+
+// The handle beside an unfolded inner page's `box` that folds its subtree:
+// a small square right of the box, on its row, where neither a line nor
+// another box comes (below the box the lines to the children leave). A
+// folded page's marker is its handle.
+inline CRect TidyHandle(const CRect& box, int lineHeight)
+{
+    const int side = std::max(7, (lineHeight * 2 / 3) | 1);
+    const int top = (box.top + box.bottom - side) / 2;
+    return CRect{box.right + 3, top, box.right + 3 + side, top + side};
+}
+
+// The separator between the groups of three digits of a number, as the
+// language writes it: "1.234" in German, "1,234" in English.
+inline std::string DigitGroupSeparator() { return AfxTr("TreeDrawing", "%1.%2").arg("").arg(""); }
+
+// A whole number with that separator between each group of three digits.
+inline std::string GroupedNumber(long long number)
+{
+    const std::string separator = DigitGroupSeparator();
+    std::string digits = std::to_string(number < 0 ? -number : number);
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), separator);
+    return number < 0 ? "-" + digits : digits;
+}
+
+// A marker's text: "▸ 1.234 Schlüssel, 4 Ebenen". Below a folded page lie
+// always several keys, but perhaps only one level.
+inline AfxText MarkerTextOf(int levels)
+{
+    return levels == 1 ? AfxTr("TreeDrawing", "▸ %1 Schlüssel, %2 Ebene") : AfxTr("TreeDrawing", "▸ %1 Schlüssel, %2 Ebenen");
+}
+inline std::string MarkerText(int keys, int levels) { return MarkerTextOf(levels).arg(GroupedNumber(keys)).arg(levels); }
+
+// What a marker's width is measured by: its words without the numbers, for
+// one level or for several.
+inline std::string MarkerWords(int levels) { return MarkerTextOf(levels).arg("").arg(""); }
+
+// The inside of a marker, set off from the pages.
+inline constexpr COLORREF kMarkerColor = RGB(232, 232, 232);
+
+// What the screen adds to the overlap-free drawing.
+struct TidyDrawingOptions {
+    bool handles = false;  // the handles beside the unfolded inner pages
+};
+
+// The levels of detail: a text smaller than this many device units is left
+// out; a page narrower than this becomes part of a run of marks.
+inline constexpr double kLeastTextUnits = 5.0;
+inline constexpr double kLeastBoxUnits = 2.0;
+
+namespace treedrawing {
+
+inline void DrawTextAt(CDC* dc, const std::string& text, int x, int y)
+{
+    dc->SetTextAlign(TA_CENTER);
+    dc->TextOut(x, y, text.data(), static_cast<int>(text.size()));
+}
+
+// A marker: a grey box with what lies below the folded page.
+template <class Pages, class P>
+void DrawMarker(CDC* dc, const CRect& box, const LaidPageOf<P>& laid)
+{
+    const unsigned brush = dc->SetBrushColor(kMarkerColor);
+    dc->Rectangle(box.left, box.top, box.right, box.bottom);
+    dc->SetBrushColor(brush);
+    DrawTextAt(dc, MarkerText(laid.keysBelow, laid.levelsBelow), (box.left + box.right) / 2, box.top + 1);
+}
+
+// A handle: a square with a minus.
+inline void DrawHandle(CDC* dc, const CRect& handle)
+{
+    dc->Rectangle(handle.left, handle.top, handle.right, handle.bottom);
+    const int middleY = (handle.top + handle.bottom - 1) / 2;
+    dc->MoveTo(handle.left + 2, middleY);
+    dc->LineTo(handle.right - 2, middleY);
+}
+
+// The overlap-free layout with every text: level by level, the lines up to
+// the parents, then the boxes with their keys, the markers, the handles.
 // Pages in `leftOut` are not drawn, nor their lines up to their parents;
 // the lines up to the pages in `linesLeftOut` are not drawn either.
+template <class P>
+struct LeftOut {
+    const std::unordered_set<P>* pages = nullptr;
+    const std::unordered_set<P>* lines = nullptr;
+    bool Page(P page) const { return pages != nullptr && pages->contains(page); }
+    bool Line(P page) const { return Page(page) || (lines != nullptr && lines->contains(page)); }
+};
+
 template <class Pages, class P>
-void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
-              const std::unordered_set<P>* leftOut = nullptr, const std::unordered_set<P>* linesLeftOut = nullptr)
+void DrawTidyDetails(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
+                     const TidyDrawingOptions& options, const LeftOut<P>& leftOut)
 {
-    using namespace treedrawing;
     using Laid = LaidPageOf<P>;
     const CRect clip = dc->GetClipBox();
     const int slotWidth = layout.slotWidth;
     const int lineHeight = layout.lineHeight;
-    auto boxOf = [&](const Laid& laid, int top) {
-        return TidyPageBox(Pages::Count(laid.page), laid.centreX, top, slotWidth, lineHeight);
-    };
-    auto reachOf = [&](const Laid& laid, int top) { return Reach(boxOf(laid, top)); };
+    const int handleReach = options.handles ? TidyHandle(CRect{}, lineHeight).right + 1 : 0;
     for (std::size_t d = 0; d < layout.levels.size(); ++d) {
         const std::vector<Laid>& level = layout.levels[d];
-        const int top = static_cast<int>(2 * d + 1) * lineHeight;
+        const int top = layout.RowTop(d);
 
         // The lines up to the parents: their ends ascend along the level.
         if (d > 0) {
-            const int fromY = top - lineHeight + 1;
+            const int fromY = layout.RowTop(d - 1) + lineHeight + 1;
             if (fromY <= clip.bottom && clip.top <= top) {
                 auto it = std::partition_point(level.begin(), level.end(), [&](const Laid& laid) {
                     return std::max(laid.parentX, laid.centreX) < clip.left;
                 });
                 for (; it != level.end() && std::min(it->parentX, it->centreX) < clip.right; ++it) {
-                    if ((leftOut != nullptr && leftOut->contains(it->page)) ||
-                        (linesLeftOut != nullptr && linesLeftOut->contains(it->page)))
+                    if (leftOut.Line(it->page))
                         continue;
                     dc->MoveTo(it->parentX, fromY);
                     dc->LineTo(it->centreX, top - 1);
@@ -409,18 +513,168 @@ void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMa
         const CRect row{clip.left, top - 3, clip.right, top + lineHeight + 3};
         if (!Meets(row, clip))
             continue;
+        // A page reaches as far as its frame, its marker and its handle.
+        auto reachOf = [&](const Laid& laid) {
+            const tidylayout::Extent extent = tidylayout::BoxExtent<Pages>(layout, laid);
+            return std::pair<int, int>{extent.left - 2, extent.right + 2 + handleReach};
+        };
         auto it = std::partition_point(level.begin(), level.end(),
-                                       [&](const Laid& laid) { return reachOf(laid, top).right <= clip.left; });
-        for (; it != level.end() && reachOf(*it, top).left < clip.right; ++it) {
-            if (leftOut != nullptr && leftOut->contains(it->page))
+                                       [&](const Laid& laid) { return reachOf(laid).second <= clip.left; });
+        for (; it != level.end() && reachOf(*it).first < clip.right; ++it) {
+            if (leftOut.Page(it->page))
                 continue;
+            const CRect box = TidyBoxOf<Pages>(layout, *it, d);
             const int count = Pages::Count(it->page);
             const int slotsLeft = it->centreX - (slotWidth * count) / 2;
             const P page = it->page;
-            DrawBox(dc, boxOf(*it, top), count, MarkOf(marks, page), slotsLeft, slotWidth, top, lineHeight,
+            DrawBox(dc, box, count, MarkOf(marks, page), slotsLeft, slotWidth, top, lineHeight,
                     [&](int i) { return Pages::Key(page, i); });
             for (int i = 0; i < count; ++i)
                 DrawLabel(dc, Pages::Key(it->page, i), slotsLeft + i * slotWidth + slotWidth / 2, top);
+            if (it->folded)
+                DrawMarker<Pages>(dc, TidyMarkerBox(box, it->markerWidth), *it);
+            else if (options.handles && it->children > 0)
+                DrawHandle(dc, TidyHandle(box, lineHeight));
         }
     }
+}
+
+// The overlap-free layout too small for its texts, in device units: boxes
+// without text, and where pages are narrower than a box can be drawn, runs
+// of marks, a folded page's marker grey beside it; grey lines, of which one
+// stands for all that fall on the same pixels, and none where they would
+// lie closer than every second pixel; the marked pages on top. The rows keep
+// their height however small the drawing.
+template <class Pages, class P>
+void DrawTidyOutline(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
+                     const LeftOut<P>& leftOut)
+{
+    using Laid = LaidPageOf<P>;
+    const double scale = dc->GetScale();
+    dc->SetScale(1.0);
+    const CRect clip = dc->GetClipBox();
+    auto device = [scale](int x) { return static_cast<int>(std::floor(x * scale)); };
+    auto deviceEnd = [scale](int x) { return static_cast<int>(std::ceil(x * scale)); };
+    // Rows spread apart get boxes high enough to be seen as boxes.
+    const int pitch = static_cast<int>(layout.rowPitch * scale);
+    const int boxHeight =
+        std::max({3, static_cast<int>(std::lround((layout.lineHeight + 2) * scale)), std::min(8, pitch / 3)});
+    auto rowTop = [&](std::size_t d) { return device(layout.RowTop(d) - 1); };
+    constexpr COLORREF kRunColor = RGB(70, 70, 70);
+    constexpr COLORREF kMarkerRunColor = RGB(170, 170, 170);
+    constexpr COLORREF kLineColor = RGB(150, 150, 150);
+
+    std::vector<std::pair<CRect, const PageMark*>> marked;
+    for (std::size_t d = 0; d < layout.levels.size(); ++d) {
+        const std::vector<Laid>& level = layout.levels[d];
+        const int top = rowTop(d);
+
+        if (d > 0) {
+            const int fromY = rowTop(d - 1) + boxHeight;
+            if (top > fromY && fromY <= clip.bottom && clip.top <= top) {
+                auto it = std::partition_point(level.begin(), level.end(), [&](const Laid& laid) {
+                    return deviceEnd(std::max(laid.parentX, laid.centreX)) < clip.left;
+                });
+                const auto end = std::partition_point(it, level.end(), [&](const Laid& laid) {
+                    return device(std::min(laid.parentX, laid.centreX)) <= clip.right;
+                });
+                // Lines closer together than a pixel or two fill the row
+                // between the levels: they are not drawn.
+                if (2 * (end - it) > clip.Width())
+                    it = end;
+                const COLORREF pen = dc->SetPenColor(kLineColor);
+                CPoint last{INT_MIN, INT_MIN};
+                for (; it != end; ++it) {
+                    const CPoint line{device(it->parentX), device(it->centreX)};
+                    if ((line.x == last.x && line.y == last.y) || leftOut.Line(it->page))
+                        continue;
+                    last = line;
+                    dc->MoveTo(line.x, fromY);
+                    dc->LineTo(line.y, top);
+                }
+                dc->SetPenColor(pen);
+            }
+        }
+
+        if (top > clip.bottom || top + boxHeight < clip.top)
+            continue;
+        auto it = std::partition_point(level.begin(), level.end(), [&](const Laid& laid) {
+            return deviceEnd(tidylayout::BoxExtent<Pages>(layout, laid).right) < clip.left;
+        });
+        // A run of pages or of markers, too narrow each to be drawn alone.
+        struct Run {
+            int left = 0;
+            int right = 0;
+            bool marker = false;
+            bool open = false;
+        } run;
+        auto flush = [&] {
+            if (run.open)
+                dc->FillSolidRect(run.left, top, run.right - run.left, boxHeight, run.marker ? kMarkerRunColor : kRunColor);
+            run.open = false;
+        };
+        auto draw = [&](int left, int right, bool marker) {
+            right = std::max(left + 1, right);
+            if (right - left >= kLeastBoxUnits) {
+                flush();
+                const unsigned brush = dc->SetBrushColor(marker ? kMarkerRunColor : RGB(255, 255, 255));
+                dc->Rectangle(left, top, right, top + boxHeight);
+                dc->SetBrushColor(brush);
+                return;
+            }
+            if (run.open && run.marker == marker && left <= run.right) {
+                run.right = std::max(run.right, right);
+                return;
+            }
+            flush();
+            run = Run{left, right, marker, true};
+        };
+        marked.clear();
+        for (; it != level.end(); ++it) {
+            const tidylayout::Extent extent = tidylayout::BoxExtent<Pages>(layout, *it);
+            const int left = device(extent.left);
+            if (left > clip.right)
+                break;
+            if (leftOut.Page(it->page))
+                continue;
+            const int halfWidth = (layout.slotWidth * Pages::Count(it->page)) / 2;
+            const int boxRight = std::max(left + 1, deviceEnd(it->centreX + halfWidth + 2));
+            if (const PageMark* mark = MarkOf(marks, it->page))
+                marked.emplace_back(CRect{left, top, boxRight, top + boxHeight}, mark);
+            draw(left, boxRight, false);
+            if (it->folded)
+                draw(boxRight, deviceEnd(extent.right), true);
+        }
+        flush();
+        // The marked pages stand out of the runs, a few units wide at least.
+        for (const auto& [box, pageMark] : marked) {
+            const PageStyle style = StyleOf(pageMark->role);
+            const int middle = (box.left + box.right) / 2;
+            const int half = std::max(2, box.Width() / 2);
+            dc->FillSolidRect(middle - half - 1, box.top - 1, 2 * half + 2, box.Height() + 2, style.frame);
+            dc->FillSolidRect(middle - half, box.top, 2 * half, box.Height(), style.fill);
+        }
+    }
+    dc->SetScale(scale);
+}
+
+}  // namespace treedrawing
+
+// The overlap-free layout, as `layout` places the pages: with their texts
+// where they can be read, else in outline (see the levels of detail
+// above). The pages of a level lie from left to right, so those in the area
+// being painted are found by bisection.
+// Pages in `leftOut` are not drawn, nor their lines up to their parents;
+// the lines up to the pages in `linesLeftOut` are not drawn either.
+template <class Pages, class P>
+void DrawTidy(CDC* dc, const TidyLayoutOf<P>& layout, const std::vector<PlacedMark<P>>& marks,
+              const std::type_identity_t<std::unordered_set<P>>* leftOut = nullptr,
+              const std::type_identity_t<std::unordered_set<P>>* linesLeftOut = nullptr,
+              const TidyDrawingOptions& options = {})
+{
+    const treedrawing::LeftOut<P> left{leftOut, linesLeftOut};
+    if (layout.lineHeight * dc->GetScale() >= kLeastTextUnits)
+        treedrawing::DrawTidyDetails<Pages>(dc, layout, marks, options, left);
+    else
+        treedrawing::DrawTidyOutline<Pages>(dc, layout, marks, left);
 }

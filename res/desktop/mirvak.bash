@@ -9,7 +9,7 @@
 
 # The options, as --help lists them.
 _mirvak_options='-h --help --help-all -v --version --lang
---insert --remove --half-page --save --export --layout --zoom --crop --list --find --explain
+--insert --remove --half-page --save --export --layout --zoom --crop --fit --fold --focus --list --find --explain
 --script --random --fill --write-script --export-steps --steps-after-only
 --worksheet --tasks --kinds --keys --seed --print --print-to'
 
@@ -62,7 +62,7 @@ _mirvak()
         ;;
     --print-to) COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")) ;;
     --half-page) COMPREPLY=($(compgen -W $'1\n2\n3\n4' -- "$cur")) ;;
-    --insert | --remove | --find | --random | --zoom | --tasks | --keys | --seed) ;;  # keys and numbers
+    --insert | --remove | --find | --random | --zoom | --fit | --fold | --focus | --tasks | --keys | --seed) ;;  # keys and numbers
     *)
         if [[ $before == --print-to ]]; then
             _mirvak_files mvk  # the file after the printer

@@ -40,7 +40,7 @@ ModalScript::Step FillAtRandom(unsigned count, unsigned seed)
 }
 
 // The calls a view draws with, its texts measured as the canvas measures
-// them.
+// them (the handles under the pages are the screen's, not recorded).
 std::vector<std::string> DrawnBy(CMirvakView& view, QWidget* canvas)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
@@ -89,6 +89,9 @@ protected:
         fresh.SetDocument(program.Document());
         fresh.SetLayout(view->GetLayout());
         fresh.SetLiveMarksShown(view->LiveMarksShown());
+        // Folded as the window folds, for a window as wide.
+        fresh.SetFolds(view->Folds());
+        fresh.SetFoldWidth(view->GetClientSizeWithoutBars().cx);
         const std::vector<std::string> expected = DrawnBy(fresh, program.Canvas());
         EXPECT_EQ(DrawnBy(*view, program.Canvas()), expected);
         if (program.Document()->Picture() == nullptr) {

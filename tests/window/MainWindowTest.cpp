@@ -153,6 +153,13 @@ TEST_F(MainWindow, MenuBarHoldsTheFiveMenusWithEveryItemInOrder)
              {"Ganzer Bau&m", ID_VIEW_ZOOM_FIT, true, {}},
              {"&Exportieren...", ID_FILE_EXPORT_DRAWING, true, {}},
              {kSeparator, 0, true, {}},
+             // Folding belongs to the overlap-free layout.
+             {"Einklappen ab Ebene...", ID_FOLD_FROM_LEVEL, false, {}},
+             {"Alles a&usklappen", ID_UNFOLD_ALL, false, {}},
+             {"Automatisch einklappen", ID_AUTO_FOLD, false, true},
+             {"&Übersicht", ID_VIEW_OVERVIEW, true, false},  // hidden at first
+             {"Baum-Statistik...", ID_TREE_STATISTICS, true, {}},
+             {kSeparator, 0, true, {}},
              {"Sprac&he / Language", ID_LANGUAGE, true, {}},  // Deutsch and English
          }},
         {"&?",
@@ -736,7 +743,7 @@ TEST_F(MainWindow, RightClickOnTheBarsOpensNoMenu)
     QMainWindow* window = program.Window();
     QMenuBar* menuBar = window->menuBar();
     QToolBar* toolBar = program.ToolBar();
-    auto* panel = window->findChild<QDockWidget*>();
+    auto* panel = window->findChild<QDockWidget*>(QStringLiteral("stepPanel"));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
     QToolButton* button = program.Button("Einfügen");
@@ -904,7 +911,7 @@ TEST_F(MainWindow, SizePlaceAndPanelAreKeptAndTheBarsStartShownAtTheirSides)
             ASSERT_TRUE(program.Activate());
             program.Window()->setGeometry(place);
             program.Press(QKeySequence(Qt::Key_F9));
-            auto* panel = program.Window()->findChild<QDockWidget*>();
+            auto* panel = program.Window()->findChild<QDockWidget*>(QStringLiteral("stepPanel"));
             ASSERT_NE(panel, nullptr);
             program.Window()->addDockWidget(Qt::LeftDockWidgetArea, panel);
             for (const auto& doing : c.doings)
@@ -915,7 +922,7 @@ TEST_F(MainWindow, SizePlaceAndPanelAreKeptAndTheBarsStartShownAtTheirSides)
         ASSERT_TRUE(again.Started());
         ASSERT_TRUE(again.Activate());
         EXPECT_EQ(again.Window()->geometry(), place);
-        auto* panel = again.Window()->findChild<QDockWidget*>();
+        auto* panel = again.Window()->findChild<QDockWidget*>(QStringLiteral("stepPanel"));
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(again.Window()->dockWidgetArea(panel), Qt::LeftDockWidgetArea);

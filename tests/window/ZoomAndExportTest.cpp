@@ -37,6 +37,7 @@ const QString kZoomIn = QStringLiteral("Ver&größern\tStrg++");
 const QString kZoomOut = QStringLiteral("Ver&kleinern\tStrg+-");
 const QString kFit = QStringLiteral("Ganzer Bau&m");
 const QString kExport = QStringLiteral("&Exportieren...");
+const QString kAutoFold = QStringLiteral("Automatisch einklappen");
 
 // 300 keys in a scattered order: four levels.
 Keys ThreeHundredKeys()
@@ -220,11 +221,14 @@ TEST_F(Extras, WholeTreeFitsTheWindowInBothLayouts)
         EXPECT_NEAR(drawn.center().x(), client.width() / 2, client.width() / 20);
         program.Press(QKeySequence(Qt::CTRL | Qt::Key_0));
     }
-    // A tree too wide for the window even at 10 % gets the smallest zoom.
+    // A tree too wide for the window at 10 % fits it too, below 10 %, and
+    // without a scroll bar.
     program.Edit(ThreeHundredKeys());
     ASSERT_TRUE(program.Choose(kExtras, kFit));
-    EXPECT_EQ(view->GetZoom(), 10);
-    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    ProgramUnderTest::Idle();
+    EXPECT_LT(view->GetZoom(), 10);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Extras, TidyLayoutIsCheckedRememberedAndCentredInAWideWindow)
@@ -254,8 +258,11 @@ TEST_F(Extras, TidyLayoutIsCheckedRememberedAndCentredInAWideWindow)
         drawn = DarkArea(program.CanvasRendered());
         EXPECT_NEAR(drawn.center().x(), program.Canvas()->width() / 2, 3);
 
-        // A bigger tree: a canvas wider than the window, which scrolls.
+        // A bigger tree: folded to the window's width; once it no longer
+        // folds by itself, a canvas wider than the window, which scrolls.
         program.Edit(ThreeHundredKeys());
+        EXPECT_LE(view->GetTotalSize().cx, client);
+        ASSERT_TRUE(program.Choose(kExtras, kAutoFold));
         EXPECT_GT(view->GetTotalSize().cx, client);
         EXPECT_GT(AreaOf(program)->horizontalScrollBar()->maximum(), 0);
         program.Document()->SetModifiedFlag(false);
@@ -542,6 +549,8 @@ TEST_F(Extras, PdfTooWideForAPageIsScaledDownWithAMessage)
         keys.push_back(key);
     program.Edit(keys);
     ASSERT_TRUE(program.Choose(kExtras, kTidy));
+    // The whole width, not folded to fit the window.
+    ASSERT_TRUE(program.Choose(kExtras, kAutoFold));
     const QString path = folder.filePath("breit.pdf");
     SeenWindow message;
     ModalScript script;
