@@ -127,11 +127,7 @@ protected:
     }
     int LineHeight() const { return QFontMetrics(program.Canvas()->font()).height(); }
 
-    // The profile emptied before the program starts and reads it, whatever
-    // the tests before left there.
-    struct EmptyProfile {
-        EmptyProfile() { ClearProfile(); }
-    } emptied;
+    EmptyProfile emptied;
     ModalScript unasked;
     ProgramUnderTest program;
 };

@@ -65,7 +65,6 @@ class ChangePath : public ::testing::TestWithParam<std::tuple<Change, bool>> {
 protected:
     void SetUp() override
     {
-        ClearProfile();
         ASSERT_TRUE(program.Started());
         ASSERT_TRUE(program.Activate());
         if (std::get<1>(GetParam())) {
@@ -110,6 +109,7 @@ protected:
         EXPECT_FALSE(program.CanvasRendered().isNull());
     }
 
+    EmptyProfile emptied;
     ProgramUnderTest program;
     QTemporaryDir folder;
 };

@@ -121,7 +121,6 @@ class LearningPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClearProfile();
         ASSERT_TRUE(program.Started());
         ASSERT_TRUE(program.Activate());
     }
@@ -183,6 +182,7 @@ protected:
 
     ModalScript unasked;
     QTemporaryDir folder;
+    EmptyProfile emptied;
     ProgramUnderTest program;
 };
 

@@ -64,6 +64,11 @@ Keys KeysOf(const CMirvakDoc& document);
 // The recent-file list as the profile holds it, newest first.
 QStringList RecentFilesInProfile();
 void ClearProfile();
+// A fixture's member before its program: the profile emptied before the
+// program starts and reads it, whatever the tests before left there.
+struct EmptyProfile {
+    EmptyProfile() { ClearProfile(); }
+};
 
 // A text with its mnemonic ampersands removed: "&Ja" -> "Ja".
 QString WithoutMnemonic(QString text);
