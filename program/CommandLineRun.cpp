@@ -153,16 +153,21 @@ std::string PathText(const Mirvak<std::uint16_t, N>& tree, std::uint16_t key)
 }
 
 // What helps when the PNG of a drawing of `canvas` at `zoom` percent would be
-// too large, as the end of the message: each option that makes it fit, the
-// largest --zoom that does, and SVG or PDF, which know no such limit.
-std::string SmallerPng(CSize canvas, int zoom)
+// too large, as the end of the message: each option that makes it fit (the
+// largest --zoom that does, and in the overlap-free layout --fit, which fits
+// any tree), and SVG or PDF, which know no such limit.
+std::string SmallerPng(CSize canvas, int zoom, bool tidy)
 {
     constexpr int kSmallestZoom = 10;  // the smallest --zoom takes
     for (int smaller = zoom - 1; smaller >= kSmallestZoom; --smaller) {
         if (PngFits(canvas, smaller / 100.0))
-            return AfxTr("CommandLine", "; --zoom %1 oder weniger angeben oder als SVG oder PDF exportieren.").arg(smaller);
+            return tidy ? AfxTr("CommandLine", "; --zoom %1 oder weniger oder --fit BREITExHÖHE angeben oder als SVG oder "
+                                               "PDF exportieren.")
+                              .arg(smaller)
+                        : AfxTr("CommandLine", "; --zoom %1 oder weniger angeben oder als SVG oder PDF exportieren.").arg(smaller);
     }
-    return AfxTr("CommandLine", "; als SVG oder PDF exportieren.");
+    return tidy ? AfxTr("CommandLine", "; --fit BREITExHÖHE angeben oder als SVG oder PDF exportieren.")
+                : AfxTr("CommandLine", "; als SVG oder PDF exportieren.");
 }
 
 // Carries out the steps; false when one failed, after its message.
@@ -222,7 +227,7 @@ bool CarryOut(const CommandLinePlan& plan, Output& output)
                 options.fit = CSize{step.fit->first, step.fit->second};
                 options.focusWidth = step.fit->first;
             }
-            options.pngTooLarge = [zoom = step.zoom](CSize canvas) { return SmallerPng(canvas, zoom); };
+            options.pngTooLarge = [zoom = step.zoom, tidy = step.tidyLayout](CSize canvas) { return SmallerPng(canvas, zoom, tidy); };
             std::string note;
             if (!ExportDrawing(document, step.path, error, options, &note)) {
                 output.Err("mirvak: " + error + '\n');

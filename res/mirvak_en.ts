@@ -191,6 +191,14 @@
         <source>%1 wirkt auf kein Bild: --layout, --zoom, --crop, --fit, --fold und --focus gelten für jedes --export nach ihnen, und danach folgt keines.</source>
         <translation>%1 acts on no picture: --layout, --zoom, --crop, --fit, --fold and --focus apply to every --export after them, and none follows.</translation>
     </message>
+    <message>
+        <source>; --zoom %1 oder weniger oder --fit BREITExHÖHE angeben oder als SVG oder PDF exportieren.</source>
+        <translation>; give --zoom %1 or less, or --fit WIDTHxHEIGHT, or export as SVG or PDF.</translation>
+    </message>
+    <message>
+        <source>; --fit BREITExHÖHE angeben oder als SVG oder PDF exportieren.</source>
+        <translation>; give --fit WIDTHxHEIGHT, or export as SVG or PDF.</translation>
+    </message>
 </context>
 <context>
     <name>ContentsDialog</name>

@@ -383,8 +383,8 @@ TEST_F(CommandLineFiles, ExportDrawsInTheLayoutAndSizeAsked)
 }
 
 // A PNG too large to be made names the largest --zoom at which it is not,
-// and SVG and PDF, which know no such limit; one percent more is still too
-// large. Nothing is written.
+// --fit, and SVG and PDF, which know no such limit; one percent more is
+// still too large. Nothing is written.
 TEST_F(CommandLineFiles, TooLargePngNamesTheLargestZoomThatFits)
 {
     constexpr double kLargestPng = 256.0 * 1024 * 1024;  // pixels
@@ -399,7 +399,7 @@ TEST_F(CommandLineFiles, TooLargePngNamesTheLargestZoomThatFits)
     const QRegularExpression message(
         QStringLiteral("mirvak: Die Datei „.*big\\.png“ kann nicht geschrieben werden: Die Zeichnung wäre mit "
                        "([0-9]+) × ([0-9]+) Bildpunkten zu groß für ein PNG-Bild; --zoom ([0-9]+) oder weniger "
-                       "angeben oder als SVG oder PDF exportieren\\.\n"));
+                       "oder --fit BREITExHÖHE angeben oder als SVG oder PDF exportieren\\.\n"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.join(' ').toStdString() + " at " + std::to_string(c.zoom) + " %");
         auto run = [&](int zoom) {
@@ -425,6 +425,11 @@ TEST_F(CommandLineFiles, TooLargePngNamesTheLargestZoomThatFits)
         EXPECT_EQ(more.status, 1);
         EXPECT_NE(more.err.find("--zoom " + std::to_string(named) + " oder weniger"), std::string::npos) << more.err;
         EXPECT_FALSE(QFile::exists(Path("big.png")));
+
+        // What the message offers besides: the whole tree fitted.
+        const Result fitted = RunMirvak(c.keys + QStringList{"--layout", "tidy", "--fit", "1600x1000", "--export", Path("big.png")});
+        EXPECT_EQ(fitted.status, 0) << fitted.err;
+        EXPECT_TRUE(QFile::remove(Path("big.png")));
     }
 }
 
