@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
+#include <QWidget>
 #include <QString>
 
 CDC::CDC(QPainter* painter, QPaintDevice* attribute, bool printing)
@@ -358,3 +359,11 @@ CRect CDC::GetClipBox() const
     const QRect logical = m_painter->transform().inverted().mapRect(QRectF(PaintedArea())).toAlignedRect();
     return CRect{logical.left(), logical.top(), logical.right() + 1, logical.bottom() + 1};
 }
+
+afx_detail::MeasureSurface::MeasureSurface(const QWidget* widget) : probe(1, 1, QImage::Format_RGB32), painter(&probe)
+{
+    if (widget != nullptr)
+        painter.setFont(widget->font());
+}
+
+CMeasureDC::CMeasureDC(QWidget* widget) : MeasureSurface(widget), CDC(&painter, widget) {}

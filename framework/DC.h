@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QFontMetrics>
 #include <QRect>
 #include <QStaticText>
@@ -24,6 +26,7 @@
 #include "framework/core/Types.h"
 
 class QPainter;
+class QWidget;
 class QPaintDevice;
 
 inline constexpr int MM_TEXT = 1;
@@ -167,4 +170,22 @@ private:
     mutable std::unordered_map<std::string, int>* m_widths = nullptr;  // the widths in m_metricsFont, shared
     mutable TextLayouts* m_laidOut = nullptr;  // the texts laid out in m_metricsFont, shared
     mutable int m_newlyLaidOut = 0;            // how many texts this context has laid out for keeping
+};
+
+namespace afx_detail {
+// What a measuring device context draws on: an image of one pixel, with the
+// font of `widget` when one is given.
+struct MeasureSurface {
+    explicit MeasureSurface(const QWidget* widget);
+    QImage probe;
+    QPainter painter;
+};
+}  // namespace afx_detail
+
+// A device context that draws nowhere and measures as a paint of `widget`
+// does: texts in the widget's font, on the widget as the attribute device.
+// Without a widget it measures in the application's font.
+class CMeasureDC : private afx_detail::MeasureSurface, public CDC {
+public:
+    explicit CMeasureDC(QWidget* widget = nullptr);
 };

@@ -38,9 +38,7 @@ int PageSide(int units) { return std::clamp(Points(units), kLeastPdfSide, kMostP
 // The canvas of the drawing of `view`, as the texts of a picture measure it.
 CSize CanvasOf(CMirvakView& view)
 {
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    CDC dc(&painter);
+    CMeasureDC dc;
     return view.GetCanvasSize(&dc);
 }
 

@@ -125,18 +125,18 @@ bool CMirvakView::PreCreateWindow(CREATESTRUCT& cs) { return CScrollView::PreCre
 // ---------------------------------------------------------------------------
 // Scrolling and zoom
 
+CMeasureDC CMirvakView::ScreenMeasure() const
+{
+    return CMeasureDC(GetSafeHwnd() != nullptr ? ClientWidget() : nullptr);
+}
+
 CSize CMirvakView::ScreenCanvasSize()
 {
     if (m_layout == TreeLayout::fixed)
         return CSize{kCanvas, kCanvas};
     // Measured as the screen's paint measures: the client area's font on
     // the client area.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
-    if (client != nullptr)
-        painter.setFont(client->font());
-    CDC dc(&painter, client);
+    CMeasureDC dc = ScreenMeasure();
     return GetCanvasSize(&dc);
 }
 
@@ -175,10 +175,7 @@ void CMirvakView::OnInitialUpdate()
         // The root in the middle of the window.
         int rootX = ScreenCanvasSize().cx / 2;
         if (m_layout == TreeLayout::tidy && GetDocument() != nullptr && !GetDocument()->Tree().IsEmpty()) {
-            QImage probe(1, 1, QImage::Format_RGB32);
-            QPainter painter(&probe);
-            painter.setFont(ClientWidget()->font());
-            CDC dc(&painter, ClientWidget());
+            CMeasureDC dc = ScreenMeasure();
             rootX = TidyRootX(&dc);
         }
         ScrollToPosition(CPoint{static_cast<int>(rootX * m_zoom / 100.0) - client.Width() / 2, 0});

@@ -36,6 +36,7 @@
 #include "view/WorksheetDialog.h"
 #include "view/TidyLayout.h"
 
+class CMeasureDC;
 class CMirvakDoc;
 class CStepAnimation;
 class COverviewPanel;
@@ -328,6 +329,9 @@ private:
     void SetCanvasScrollSizes();
     // The canvas for the screen's texts, at 100 %.
     CSize ScreenCanvasSize();
+    // A device context that measures as the window's paint does: the client
+    // area's font, or the application's for a view without a window.
+    CMeasureDC ScreenMeasure() const;
     // Where the canvas starts in the window: centred in a window wider than
     // it, in the tidy layout or zoomed.
     int CanvasOffsetX();

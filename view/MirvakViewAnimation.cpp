@@ -86,10 +86,7 @@ void CMirvakView::AnimateShown()
         document->Picture() == nullptr || (m_layout == TreeLayout::tidy && m_folds.MayFold()))
         return;
 
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    painter.setFont(ClientWidget()->font());
-    CDC measure(&painter, ClientWidget());
+    CMeasureDC measure = ScreenMeasure();
     m_animation = std::make_unique<CStepAnimation>(&measure, m_layout, document->PictureAt(*was), *document->Picture());
     m_animationAt = 0;
     m_still = QImage();

@@ -358,12 +358,7 @@ std::optional<bool> CMirvakView::FoldedAt(const std::vector<std::int8_t>& path)
     CMirvakDoc* document = GetDocument();
     if (document == nullptr || m_layout != TreeLayout::tidy)
         return std::nullopt;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
-    if (client != nullptr)
-        painter.setFont(client->font());
-    CDC dc(&painter, client);
+    CMeasureDC dc = ScreenMeasure();
     if (const TreePicture* picture = document->Picture()) {
         Path from = path;
         if (PictureTop(*picture) != &picture->sketch) {
@@ -443,12 +438,7 @@ void CMirvakView::ToggleFold(std::size_t level, int index)
     CMirvakDoc* document = GetDocument();
     if (document == nullptr || m_layout != TreeLayout::tidy)
         return;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
-    if (client != nullptr)
-        painter.setFont(client->font());
-    CDC dc(&painter, client);
+    CMeasureDC dc = ScreenMeasure();
     // The page's box before and after, on the canvas.
     std::optional<CRect> before;
     std::optional<CRect> after;
@@ -560,10 +550,7 @@ double CMirvakView::MinZoom()
         return kMinZoom;
     if (GetSafeHwnd() == nullptr)
         return ZoomStep(1e-5, false);
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    painter.setFont(ClientWidget()->font());
-    CDC dc(&painter, ClientWidget());
+    CMeasureDC dc = ScreenMeasure();
     const PlainCanvas canvas = UnfoldedCanvas(&dc);
     const Fit fit = FitOf(canvas.width, canvas.levels, canvas.height, MeasureTidy(&dc).lineHeight,
                           GetClientSizeWithoutBars());
@@ -574,12 +561,7 @@ void CMirvakView::FitInto(CSize pixels, bool unfolded)
 {
     if (pixels.cx <= 0 || pixels.cy <= 0)
         pixels = GetClientSizeWithoutBars();
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
-    if (client != nullptr)
-        painter.setFont(client->font());
-    CDC dc(&painter, client);
+    CMeasureDC dc = ScreenMeasure();
     if (m_layout == TreeLayout::fixed) {
         const double fit = std::min(static_cast<double>(pixels.cx) / kCanvas, static_cast<double>(pixels.cy) / kCanvas);
         if (pixels.cx <= 0 || pixels.cy <= 0)
@@ -636,10 +618,7 @@ std::optional<std::pair<std::size_t, int>> CMirvakView::LaidPageAt(CPoint point,
     CMirvakDoc* document = GetDocument();
     if (document == nullptr || m_layout != TreeLayout::tidy || GetSafeHwnd() == nullptr)
         return std::nullopt;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    painter.setFont(ClientWidget()->font());
-    CDC dc(&painter, ClientWidget());
+    CMeasureDC dc = ScreenMeasure();
     const CPoint at = CanvasPointAt(point);
     // Pages too small for their texts have no handles.
     if (MeasureTidy(&dc).lineHeight * m_zoom / 100.0 < kLeastTextUnits)
@@ -805,12 +784,7 @@ CMirvakView::TreeShape CMirvakView::Shape()
     CMirvakDoc* document = GetDocument();
     if (document == nullptr)
         return shape;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
-    if (client != nullptr)
-        painter.setFont(client->font());
-    CDC dc(&painter, client);
+    CMeasureDC dc = ScreenMeasure();
     const TreePicture* picture = document->Picture();
     if (m_layout == TreeLayout::tidy) {
         if (picture != nullptr)

@@ -125,12 +125,7 @@ std::optional<CRect> CMirvakView::PageBoxOnCanvas(const std::vector<std::int8_t>
     CMirvakDoc* document = GetDocument();
     if (document == nullptr)
         return std::nullopt;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    QWidget* client = GetSafeHwnd() != nullptr ? ClientWidget() : nullptr;
-    if (client != nullptr)
-        painter.setFont(client->font());
-    CDC dc(&painter, client);
+    CMeasureDC dc = ScreenMeasure();
     if (const TreePicture* picture = document->Picture()) {
         // A root that gave way is drawn as its child: the child's places
         // begin with its slot.

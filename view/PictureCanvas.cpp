@@ -60,10 +60,7 @@ void CPictureCanvas::SetMostScale(double scale)
 void CPictureCanvas::LayOut()
 {
     // Laid out for the widget's font, as it is painted.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    painter.setFont(font());
-    CDC dc(&painter, this);
+    CMeasureDC dc(this);
     m_drawing = std::make_unique<CPictureDrawing>(m_picture, &dc);
     const QRect area = rect().adjusted(8, 8, -8, -8);
     m_scale = m_drawing->FitScale(CSize{std::max(1, area.width()), std::max(1, area.height())}, m_mostScale);
