@@ -7,7 +7,7 @@
 // what was right and why first. A running score counts every answer.
 //
 // The tree of a task is the practice's own, never the user's document: a
-// tree generated for each task (so many keys from the seed), or a copy of
+// tree generated for each task (so many keys from its starting value), or a copy of
 // the document's tree taken as the practice begins, on which the tasks go
 // on one after the other. The same settings, seed included, give the same
 // tasks on every machine, whatever is answered.

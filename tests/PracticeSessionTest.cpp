@@ -137,7 +137,7 @@ TEST(PracticeSession, AReplacedKeyIsPickedAsAKey)
 {
     Tree tree;
     treetext::Assign(tree, "[30] ([10 20] [40 50 60])");
-    // The seed that sets the deletion of 30 first.
+    // The starting value that sets the deletion of 30 first.
     std::optional<std::uint32_t> seed;
     for (std::uint32_t s = 0; s < 200 && !seed; ++s) {
         CPracticeSession probe(OnCurrent(TaskKinds::Remove, s), &tree);

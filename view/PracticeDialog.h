@@ -1,7 +1,7 @@
 // The dialog "Üben": sets a task on a tree and asks, before each step,
 // what happens now (CPracticeSession). Above, what the tasks are set on: a
 // new tree of so many keys for each task or the document's tree, the kind of
-// operation, and the seed, which a class shares to work on the same tasks;
+// operation, and the starting value, which a class shares to work on the same tasks;
 // "Neu beginnen" starts afresh with them. Then the task and the score, the
 // tree, the question with its answers, the reply, and the step once it is
 // shown, before and after it.
@@ -35,14 +35,14 @@ class CPracticeDialog final : public QDialog {
 public:
     // Practice on trees of its own, of the half-page size of `current` (the
     // document's tree, which nothing here changes), which is copied when the
-    // tasks are to be set on it. `seed` is shown as the seed to begin with.
+    // tasks are to be set on it. `seed` is shown as the starting value to begin with.
     CPracticeDialog(const AnyTree* current, std::uint32_t seed, QWidget* parent = nullptr);
     ~CPracticeDialog() override;
 
     CPracticeSession& Session() { return *m_session; }
 
     // Starts afresh with the settings shown; false, after saying why, when
-    // the seed shown is no number of 0 to 4294967295.
+    // the starting value shown is no number of 0 to 4294967295.
     bool Restart();
 
 protected:
@@ -51,7 +51,7 @@ protected:
 private:
     void Answer(PracticeAnswer answer);
     void Refresh();
-    // The settings as the fields show them; none when the seed is bad.
+    // The settings as the fields show them; none when the starting value is bad.
     std::optional<PracticeSettings> SettingsShown() const;
     // A practice with `settings` on the current tree's copy or trees of its size.
     std::unique_ptr<CPracticeSession> Begin(const PracticeSettings& settings) const;

@@ -48,7 +48,7 @@ void CRandomFillDialog::DoDataExchange(CDataExchange* pDX)
                                            "bis 65535 sein.");
     DDX_Text(pDX, static_cast<int>(IDC_FILL_COUNT), m_choice.count, countRefusal.c_str());
     DDV_MinMaxUInt(pDX, m_choice.count, 1, random ? kKeyRange : kKeyRange - 1, countRefusal.c_str());
-    // The seed counts for the random order only; its field is greyed else,
+    // The starting value counts for the random order only; its field is greyed else,
     // and what it holds then is not taken.
     if (random || !pDX->m_bSaveAndValidate)
         DDX_Text(pDX, static_cast<int>(IDC_FILL_SEED), m_choice.seed,

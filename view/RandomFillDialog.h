@@ -32,7 +32,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    // The order chosen: the count's bound in its label, the seed field only
-    // for the random order, where it has an effect.
+    // The order chosen: the count's bound in its label, the starting
+    // value's field only for the random order, where it has an effect.
     void OnOrderChanged();
 };

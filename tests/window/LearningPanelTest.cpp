@@ -828,7 +828,7 @@ TEST(LearningPanelFill, DialogOpensWithTheLastChoiceOfItsWindow)
         ModalScript script;
         script.Then("Zufällig füllen", [](QWidget* modal) {
                   // Alt and a label's underlined letter move to its field,
-                  // the seed's once the random order is chosen.
+                  // the starting value's once the random order is chosen.
                   ASSERT_TRUE(MakeActive(modal));
                   FieldOf<QComboBox>(modal, kOrder)->setCurrentIndex(0);
                   QTest::keyClick(modal, Qt::Key_S, Qt::AltModifier);
