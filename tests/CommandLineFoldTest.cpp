@@ -24,6 +24,7 @@
 namespace {
 
 using programrun::Result;
+using programrun::PngSize;
 using programrun::RunMirvak;
 
 class CommandLineFolds : public ::testing::Test {
@@ -39,20 +40,6 @@ protected:
 
     QTemporaryDir folder;
 };
-
-// The width and height a PNG file's header gives; 0 x 0 for anything else.
-std::pair<int, int> PngSize(const QByteArray& bytes)
-{
-    if (bytes.size() < 24 || !bytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
-        return {0, 0};
-    auto number = [&bytes](int at) {
-        int n = 0;
-        for (int i = 0; i < 4; ++i)
-            n = n * 256 + static_cast<unsigned char>(bytes[at + i]);
-        return n;
-    };
-    return {number(16), number(20)};
-}
 
 // The texts an SVG picture shows, in order.
 QStringList SvgTexts(const QByteArray& svg)

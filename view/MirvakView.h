@@ -196,6 +196,10 @@ public:
     void SetFocusKey(std::optional<std::uint16_t> key);
     // The focus now: the places of its pages.
     std::vector<std::vector<std::int8_t>> FocusPaths();
+    // The places of the pages of what the document shows: where a search
+    // ended, every page a step shown marks, else (with `liveMarks`) the
+    // pages the last operation changed.
+    std::vector<std::vector<std::int8_t>> ShownPaths(bool liveMarks) const;
     // Whether the subtree of the page at `path` in the tree drawn now is
     // folded; none when the page is not shown (it lies in a folded subtree,
     // or there is none there) or the layout is the fixed one.

@@ -339,18 +339,7 @@ std::vector<std::vector<std::int8_t>> CMirvakView::FocusPaths()
             [&](const auto& tree) { return PathToKey<LivePagesFor<decltype(tree)>>(RootOf(tree), *m_focusKey); }));
         return paths;
     }
-    if (const TreePicture* picture = document->Picture()) {
-        // A search: where it ended; a step: every page it marks.
-        if (!document->Shown() && !picture->marks.empty())
-            paths.push_back(picture->marks.back().path);
-        else
-            for (const PageMark& mark : picture->marks)
-                paths.push_back(mark.path);
-        return paths;
-    }
-    for (const PageMark& mark : document->LiveMarks())
-        paths.push_back(mark.path);
-    return paths;
+    return ShownPaths(true);
 }
 
 std::optional<bool> CMirvakView::FoldedAt(const std::vector<std::int8_t>& path)

@@ -231,7 +231,15 @@ void CMirvakView::FollowShown()
     CMirvakDoc* document = GetDocument();
     if (document == nullptr || !m_follow || m_stepPanel == nullptr || !m_stepPanel->isVisible())
         return;
+    BringIntoSight(ShownPaths(m_liveMarksShown));
+}
+
+std::vector<std::vector<std::int8_t>> CMirvakView::ShownPaths(bool liveMarks) const
+{
     std::vector<Path> paths;
+    const CMirvakDoc* document = GetDocument();
+    if (document == nullptr)
+        return paths;
     if (const TreePicture* picture = document->Picture()) {
         // A search: where it ended; a step: every page it marks.
         if (!document->Shown() && !picture->marks.empty())
@@ -239,11 +247,11 @@ void CMirvakView::FollowShown()
         else
             for (const PageMark& mark : picture->marks)
                 paths.push_back(mark.path);
-    } else if (m_liveMarksShown) {
+    } else if (liveMarks) {
         for (const PageMark& mark : document->LiveMarks())
             paths.push_back(mark.path);
     }
-    BringIntoSight(paths);
+    return paths;
 }
 
 void CMirvakView::ShowCaption()

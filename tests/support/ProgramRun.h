@@ -1,7 +1,9 @@
 // The real program run as a user runs it, for the command-line tests: its
-// output, its messages and its exit status. MIRVAK_EXECUTABLE names it.
+// output, its messages and its exit status, and the size of a PNG it wrote.
+// MIRVAK_EXECUTABLE names it.
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +11,7 @@
 #include <QStringList>
 
 #include <string>
+#include <utility>
 
 namespace programrun {
 
@@ -28,6 +31,20 @@ inline Result Finished(QProcess& process)
     r.out = process.readAllStandardOutput().toStdString();
     r.err = process.readAllStandardError().toStdString();
     return r;
+}
+
+// The width and height a PNG file's header gives; 0 x 0 for anything else.
+inline std::pair<int, int> PngSize(const QByteArray& bytes)
+{
+    if (bytes.size() < 24 || !bytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
+        return {0, 0};
+    auto number = [&bytes](int at) {
+        int n = 0;
+        for (int i = 0; i < 4; ++i)
+            n = n * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return n;
+    };
+    return {number(16), number(20)};
 }
 
 inline Result RunMirvak(const QStringList& arguments)
