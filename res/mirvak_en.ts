@@ -679,10 +679,10 @@ Options:
                               4294967295: derselbe gibt auf jedem Rechner dasselbe
                               Blatt; ohne ihn wird es jedes Mal ein anderes.
 </source>
-        <translation>  --seed &lt;SEED&gt;               The starting value of every --worksheet after
-                              it, 0 to 4294967295: the same one gives the same
-                              sheet on every machine; without it each sheet is
-                              another.
+        <translation>  --seed &lt;SEED&gt;               Seeds the random numbers of every --worksheet
+                              after it, 0 to 4294967295: the same one gives the
+                              same sheet on every machine; without it each sheet
+                              is another.
 </translation>
     </message>
     <message>
@@ -1279,7 +1279,7 @@ The texts change their language the next time Mirvak starts.</translation>
     </message>
     <message>
         <source>Der Startwert %1 geht nicht: er muss eine ganze Zahl von 0 bis 4294967295 sein.</source>
-        <translation>The starting value %1 does not work: it has to be a whole number from 0 to 4294967295.</translation>
+        <translation>%1 cannot be used as a seed: it has to be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
         <source>Schritt %1 von %2: %3</source>
@@ -1341,7 +1341,7 @@ The texts change their language the next time Mirvak starts.</translation>
     </message>
     <message>
         <source>Der Startwert muss leer oder eine ganze Zahl von 0 bis 4294967295 sein.</source>
-        <translation>The starting value has to be empty or a whole number from 0 to 4294967295.</translation>
+        <translation>A seed has to be empty or a whole number from 0 to 4294967295.</translation>
     </message>
 </context>
 <context>
@@ -2747,7 +2747,7 @@ the pages of the last with markers.</translation>
     </message>
     <message>
         <source>Der Startwert muss leer oder eine ganze Zahl von 0 bis 4294967295 sein.</source>
-        <translation>The starting value has to be empty or a whole number from 0 to 4294967295.</translation>
+        <translation>A seed has to be empty or a whole number from 0 to 4294967295.</translation>
     </message>
 </context>
 </TS>
