@@ -42,6 +42,7 @@
 #include "tree/FillKeys.h"
 #include "view/MirvakView.h"
 #include "view/StepAnimation.h"
+#include "framework/AnimationFrame.h"
 
 namespace {
 
@@ -206,8 +207,10 @@ void BM_FullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
 
-// One frame of that step's animation half way: the window repainted where
-// the frame before and this one move things, as the view repaints it.
+// One frame of that step's animation half way, as the view makes and paints
+// it: the frame's pixels made from the frame before (the ground put back
+// where things were, what moves drawn where it is), then copied into the
+// window where the frame before and this one move things.
 void BM_AnimationFrame(benchmark::State& state)
 {
     CMirvakDoc doc;
@@ -222,34 +225,33 @@ void BM_AnimationFrame(benchmark::State& state)
                                    *doc.Picture());
     measurePainter.end();
     const double last = 0.5 - 1.0 / 60;  // a frame before, at 60 a second of a one-second animation
+    // The window shows the canvas from its top left, at 100 %.
+    const CRect shown{0, 0, image.width(), image.height()};
     QRegion area;
-    for (const double t : {last, 0.5}) {
-        for (const CRect& r : animation.Moving(t))
-            area += QRect(r.left, r.top, r.Width(), r.Height()) & image.rect();
-    }
-    // The ground of the frames, drawn once, as the view keeps it.
-    QImage still(image.size(), QImage::Format_RGB32);
-    still.fill(Qt::white);
-    {
-        QPainter ground(&still);
-        CDC dc(&ground);
-        animation.DrawStill(&dc);
-    }
-    // As the view paints a region: a rectangle at a time, the ground put
-    // there and what moves drawn over it.
+    for (const CRect& r : animation.Moved(last, 0.5, shown))
+        area += QRect(r.left, r.top, r.Width(), r.Height()).adjusted(-1, -1, 1, 1) & image.rect();
+    const auto drawn = [](const auto& draw) {
+        return [draw](QPainter& painter) {
+            CDC dc(&painter, &image);
+            draw(&dc);
+        };
+    };
+    const auto moving = drawn([&](CDC* dc) { animation.DrawMoving(dc, 0.5); });
+    // The ground of the frames, drawn once, as the view keeps it, and the
+    // frame before.
+    CAnimationFrame frame;
+    frame.Reset(image, drawn([&](CDC* dc) { animation.DrawStill(dc); }),
+                drawn([&](CDC* dc) { animation.DrawMoving(dc, last); }));
     for (auto _ : state) {
+        frame.Next(area, moving);
         QPainter painter(&image);
-        CDC dc(&painter);
-        for (const QRect& r : area)
-            painter.drawImage(r.topLeft(), still, r);
-        painter.setClipRegion(area);
-        animation.DrawMoving(&dc, 0.5);
+        frame.Put(painter, area);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["rects"] = area.rectCount();
     state.counters["level"] = doc.StepsOf(step.operation)[step.step].page.level;
-    state.counters["moving"] = static_cast<double>(animation.Moving(0.5).size());
+    state.counters["moving"] = static_cast<double>(animation.Moving(0.5, shown).size());
     double pixels = 0;
     for (const QRect& r : area)
         pixels += static_cast<double>(r.width()) * r.height();

@@ -125,6 +125,8 @@ public:
     bool IsPrinting() const { return m_bPrinting; }
 
     QPainter* GetPainter() const { return m_painter; }
+    // The device texts are measured on.
+    QPaintDevice* GetAttributeDevice() const { return m_attribute; }
 
 protected:
     // A context without a painter, for subclasses that draw elsewhere (a

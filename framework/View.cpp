@@ -91,8 +91,12 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 
+bool CView::PaintKept(QPainter&, const QRegion&) { return false; }
+
 void CView::Paint(QPainter& painter, const QRegion& region)
 {
+    if (PaintKept(painter, region))
+        return;
     // A few scattered rectangles are painted one by one, so that the drawing
     // leaves out what lies between them; many, as one.
     constexpr int kMostApart = 32;

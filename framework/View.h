@@ -70,6 +70,11 @@ public:
     void Paint(QPainter& painter, const QRegion& region);
 
 protected:
+    // A view that keeps the pixels of what it shows for now (the frame of an
+    // animation) puts them itself over `region` of the client area, and
+    // says so; then Paint draws nothing. By default no view keeps any.
+    virtual bool PaintKept(QPainter& painter, const QRegion& region);
+
     // The widget of the view; a scroll view makes a scroll area.
     virtual QWidget* CreateWidget(QWidget* parent);
 

@@ -435,7 +435,7 @@ void CMirvakView::OnDraw(CDC* pDC)
         return;
     // A step on its way from before to after.
     if (m_animation != nullptr && document->Picture() != nullptr) {
-        DrawAnimation(pDC);
+        m_animation->Draw(pDC, m_animationAt);
         return;
     }
     // The handles that fold and unfold, where the window paints itself.

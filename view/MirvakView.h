@@ -18,7 +18,7 @@
 // is.
 #pragma once
 
-#include <QImage>
+#include <QRegion>
 #include <QPointer>
 
 #include <cstdint>
@@ -27,6 +27,7 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/AnimationFrame.h"
 #include "framework/ScrollView.h"
 #include "tree/Mirvak.h"
 #include "app/MirvakDoc.h"
@@ -306,16 +307,23 @@ private:
     // (MirvakViewAnimation.cpp); any other change ends it.
     void AnimateShown();
     void StopAnimation();
-    // Repaints those areas of the canvas that are in the window.
-    void Repaint(const std::vector<CRect>& canvasAreas);
-    // Draws the frame shown; on the screen over the still ground of the
-    // frames, kept while the view is scrolled and zoomed as it was.
-    void DrawAnimation(CDC* pDC);
+    // Those areas of the canvas that are in the window, in its pixels.
+    QRegion WindowAreas(const std::vector<CRect>& canvasAreas);
+    // A frame on the screen, copied from its pixels.
+    bool PaintKept(QPainter& painter, const QRegion& region) override;
+    // Where frames `from` and `to` move things, in the window.
+    QRegion MovedAreas(double from, double to);
+    void InvalidateAreas(const QRegion& areas);
+    // Makes the pixels of the frame shown from those of frame `before`, and
+    // says where they changed; none when they were made afresh, the window,
+    // its scroll or zoom having changed since.
+    std::optional<QRegion> MakeFrame(double before);
     std::unique_ptr<CStepAnimation> m_animation;
     double m_animationAt = 0;                 // the frame shown, 0 to 1
-    QImage m_still;                           // the ground of the frames, as the window shows it
-    CPoint m_stillScroll;                     // the scroll position it is drawn for
-    int m_stillZoom = 0;                      // and the zoom
+    CAnimationFrame m_frame;                  // its pixels, as the window shows them
+    double m_frameAt = -1;                    // the frame they show
+    CPoint m_frameScroll;                     // the scroll position they are drawn for
+    double m_frameZoom = 0;                   // and the zoom
     QPointer<QVariantAnimation> m_animating;  // the frames' clock
     std::optional<StepPosition> m_lastShown;  // the picture shown before the latest change
     // The options of the Extras menu kept in the profile, once there is a window.

@@ -3,10 +3,11 @@
 // where something moves.
 #include <QAbstractScrollArea>
 #include <QEasingCurve>
-#include <QImage>
 #include <QPainter>
 #include <QTransform>
 #include <QVariantAnimation>
+
+#include <cmath>
 
 #include "app/MirvakDoc.h"
 #include "framework/DC.h"
@@ -14,25 +15,37 @@
 #include "view/StepAnimation.h"
 #include "view/StepPanel.h"
 
-void CMirvakView::Repaint(const std::vector<CRect>& canvasAreas)
+namespace {
+
+// What the window shows of the canvas, a pixel to spare around it.
+CRect Shown(CRect shown, double zoom)
+{
+    const int spare = 2 + static_cast<int>(std::ceil(100.0 / zoom));
+    shown.InflateRect(spare, spare);
+    return shown;
+}
+
+}  // namespace
+
+QRegion CMirvakView::WindowAreas(const std::vector<CRect>& canvasAreas)
 {
     CRect client;
     GetClientRect(&client);
+    const QRect window(0, 0, client.Width(), client.Height());
+    QRegion areas;
     for (const CRect& area : canvasAreas) {
-        CRect window = CanvasToWindow(area);
-        window.InflateRect(1, 1);
-        // Only what is in the window.
-        if (window.right <= 0 || window.bottom <= 0 || window.left >= client.Width() || window.top >= client.Height())
-            continue;
-        InvalidateRect(&window, true);
+        CRect shown = CanvasToWindow(area);
+        shown.InflateRect(1, 1);
+        areas += QRect(shown.left, shown.top, shown.Width(), shown.Height()) & window;
     }
+    return areas;
 }
 
 void CMirvakView::StopAnimation()
 {
     if (m_animating != nullptr)
         m_animating->stop();
-    m_still = QImage();
+    m_frame.Clear();
     if (m_animation != nullptr) {
         m_animation.reset();
         if (GetSafeHwnd() != nullptr)
@@ -40,36 +53,59 @@ void CMirvakView::StopAnimation()
     }
 }
 
-void CMirvakView::DrawAnimation(CDC* pDC)
+QRegion CMirvakView::MovedAreas(double from, double to)
 {
-    QPainter* painter = pDC->GetPainter();
-    const bool screen = painter != nullptr && !pDC->IsPrinting() && GetSafeHwnd() != nullptr &&
-                        painter->device() == ClientWidget();
-    if (!screen || m_animationAt <= 0 || m_animationAt >= 1) {
-        m_animation->Draw(pDC, m_animationAt);
-        return;
+    return WindowAreas(m_animation->Moved(from, to, Shown(ShownOnCanvas(), m_zoom)));
+}
+
+void CMirvakView::InvalidateAreas(const QRegion& areas)
+{
+    for (const QRect& area : areas) {
+        CRect window{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+        InvalidateRect(&window, true);
     }
-    // The ground of the frames, drawn once for where the view stands.
-    const QSize size = ClientWidget()->size();
-    if (m_still.isNull() || m_still.size() != size || m_stillScroll != GetScrollPosition() || m_stillZoom != m_zoom) {
-        m_still = QImage(size, QImage::Format_RGB32);
-        m_still.fill(Qt::white);
-        QPainter ground(&m_still);
-        ground.setFont(ClientWidget()->font());
-        CDC dc(&ground, ClientWidget());
-        OnPrepareDC(&dc, nullptr);
-        m_animation->DrawStill(&dc);
-        ground.end();
-        m_stillScroll = GetScrollPosition();
-        m_stillZoom = m_zoom;
+}
+
+std::optional<QRegion> CMirvakView::MakeFrame(double before)
+{
+    QWidget* client = ClientWidget();
+    // What moves drawn on the frame's pixels as the window shows the canvas.
+    const auto drawn = [this, client](const auto& draw) {
+        return [this, client, draw](QPainter& painter) {
+            painter.setFont(client->font());
+            CDC dc(&painter, client);
+            OnPrepareDC(&dc, nullptr);
+            draw(&dc);
+        };
+    };
+    const auto moving = drawn([this](CDC* dc) { m_animation->DrawMoving(dc, m_animationAt); });
+    const bool same = !m_frame.IsNull() && m_frame.Size() == client->size() &&
+                      m_frame.Ratio() == client->devicePixelRatioF() && m_frameScroll == GetScrollPosition() &&
+                      m_frameZoom == m_zoom && m_frameAt == before;
+    if (same && before == m_animationAt)
+        return QRegion();
+    m_frameAt = m_animationAt;
+    if (same) {
+        QRegion areas = MovedAreas(before, m_animationAt);
+        m_frame.Next(areas, moving);
+        return areas;
     }
-    // It is put where it is painted, what moves drawn over it.
-    const QTransform transform = painter->transform();
-    const QRect area = transform.mapRect(painter->clipBoundingRect()).toAlignedRect() & m_still.rect();
-    painter->resetTransform();
-    painter->drawImage(area.topLeft(), m_still, area);
-    painter->setTransform(transform);
-    m_animation->DrawMoving(pDC, m_animationAt);
+    m_frame.Reset(*client, drawn([this](CDC* dc) { m_animation->DrawStill(dc); }), moving);
+    m_frameScroll = GetScrollPosition();
+    m_frameZoom = m_zoom;
+    return std::nullopt;
+}
+
+bool CMirvakView::PaintKept(QPainter& painter, const QRegion& region)
+{
+    // A frame between the first and the last, copied from its pixels.
+    if (m_animation == nullptr || m_animationAt <= 0 || m_animationAt >= 1)
+        return false;
+    MakeFrame(m_frameAt);
+    if (m_frame.IsNull())
+        return false;  // no pixels to be had: the frame is drawn whole
+    m_frame.Put(painter, region);
+    return true;
 }
 
 void CMirvakView::AnimateShown()
@@ -89,7 +125,8 @@ void CMirvakView::AnimateShown()
     CMeasureDC measure = ScreenMeasure();
     m_animation = std::make_unique<CStepAnimation>(&measure, m_layout, document->PictureAt(*was), *document->Picture());
     m_animationAt = 0;
-    m_still = QImage();
+    m_frame.Clear();
+    m_frameAt = -1;
 
     auto* clock = new QVariantAnimation(GetSafeHwnd());
     clock->setDuration(m_stepPanel->Tempo());
@@ -99,20 +136,27 @@ void CMirvakView::AnimateShown()
     QObject::connect(clock, &QVariantAnimation::valueChanged, GetSafeHwnd(), [this](const QVariant& value) {
         if (m_animation == nullptr)
             return;
-        // Where the last frame moved things and where this one does.
-        std::vector<CRect> areas = m_animation->Moving(m_animationAt);
+        const double before = m_animationAt;
         m_animationAt = value.toDouble();
-        const std::vector<CRect> now = m_animation->Moving(m_animationAt);
-        areas.insert(areas.end(), now.begin(), now.end());
-        Repaint(areas);
+        // The last frame is the picture after, drawn as it is; the others
+        // are made on their pixels, where the last frame moved things and
+        // where this one does.
+        if (m_animationAt >= 1) {
+            InvalidateAreas(MovedAreas(before, m_animationAt));
+            return;
+        }
+        if (const std::optional<QRegion> changed = MakeFrame(before))
+            InvalidateAreas(*changed);
+        else
+            Invalidate(false);
     });
     QObject::connect(clock, &QVariantAnimation::finished, GetSafeHwnd(), [this] {
         if (m_animation == nullptr)
             return;
-        const std::vector<CRect> areas = m_animation->Moving(m_animationAt);
+        const QRegion areas = MovedAreas(m_animationAt, 1);
         m_animation.reset();
-        m_still = QImage();
-        Repaint(areas);
+        m_frame.Clear();
+        InvalidateAreas(areas);
     });
     m_animating = clock;
     clock->start(QAbstractAnimation::DeleteWhenStopped);

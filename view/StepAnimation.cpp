@@ -288,13 +288,119 @@ void CStepAnimation::DrawStill(CDC* dc) const
     DrawWhole(dc, m_after, &m_movingAfter, &m_linesAfter);
 }
 
+const PageMark* CStepAnimation::MarkOf(const Move& move, bool late) const
+{
+    const Laid* from = move.before >= 0 ? &m_before.pages[static_cast<std::size_t>(move.before)] : nullptr;
+    const Laid* to = move.after >= 0 ? &m_after.pages[static_cast<std::size_t>(move.after)] : nullptr;
+    return move.goes ? from->mark : (late || from == nullptr ? to->mark : from->mark);
+}
+
+namespace {
+
+// How far a moving page's box reaches beyond it: its mark's frame.
+constexpr int kFrameReach = 3;
+
+// Where a key's label is at `t`, if it is shown then.
+template <class Glide>
+std::optional<CPoint> GlideAt(const Glide& g, double t)
+{
+    const bool late = t >= 0.5;
+    if (g.from && g.to)
+        return Lerp(*g.from, *g.to, t);
+    if (g.to && late)
+        return g.to;
+    if (g.from && !late)
+        return g.from;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CRect CStepAnimation::KeyArea(CPoint label) const
+{
+    // Its slot, and a unit to spare: the label is narrower than the slot.
+    return CRect{label.x - m_slotWidth / 2 - 1, label.y - 1, label.x + m_slotWidth / 2 + 2, label.y + m_lineHeight + 1};
+}
+
+bool CStepAnimation::SpritesFit(const CDC* dc) const
+{
+    if (!m_sprites.made)
+        return false;
+    for (const CSprite& sprite : m_sprites.glideEarly) {
+        if (!sprite.IsNull())
+            return sprite.Fits(dc);
+    }
+    for (const CSprite& sprite : m_sprites.boxEarly) {
+        if (!sprite.IsNull())
+            return sprite.Fits(dc);
+    }
+    return true;
+}
+
+void CStepAnimation::MakeSprites(CDC* dc) const
+{
+    m_sprites = Sprites{};
+    m_sprites.made = true;
+    // A box as large as the page is at its largest, in the frame and fill of
+    // its mark; its keys glide by themselves.
+    const auto box = [&](const Move& move, const CSize& size, bool late) {
+        const PageMark* mark = MarkOf(move, late);
+        PageMark frame;
+        if (mark != nullptr)
+            frame.role = mark->role;
+        CRect area{0, 0, size.cx, size.cy};
+        area.InflateRect(kFrameReach, kFrameReach);
+        return CSprite(dc, area, [&](CDC* on) {
+            treedrawing::DrawBox(on, CRect{0, 0, size.cx, size.cy}, 0, mark != nullptr ? &frame : nullptr, 0,
+                                 m_slotWidth, 1, m_lineHeight, [](int) { return 0u; });
+        });
+    };
+    for (const Move& move : m_moves) {
+        if (move.lineOnly) {
+            m_sprites.boxEarly.emplace_back();
+            m_sprites.boxLate.emplace_back();
+            continue;
+        }
+        CSize size;
+        const auto widen = [&size](const CRect& b) {
+            size.cx = std::max(size.cx, b.Width());
+            size.cy = std::max(size.cy, b.Height());
+        };
+        if (move.before >= 0)
+            widen(m_before.pages[static_cast<std::size_t>(move.before)].box);
+        if (move.after >= 0)
+            widen(m_after.pages[static_cast<std::size_t>(move.after)].box);
+        m_sprites.boxEarly.push_back(box(move, size, false));
+        m_sprites.boxLate.push_back(SameMark(MarkOf(move, false), MarkOf(move, true)) ? m_sprites.boxEarly.back()
+                                                                                       : box(move, size, true));
+    }
+    // A key's label around its place, on the mark of its role.
+    const CRect area = KeyArea(CPoint{0, 0});
+    const auto key = [&](std::uint16_t k, std::optional<KeyRole> role) {
+        return CSprite(dc, area, [&](CDC* on) {
+            if (role)
+                treedrawing::DrawKeyMark(on, *role, -m_slotWidth / 2, 0, m_slotWidth, m_lineHeight);
+            treedrawing::DrawLabel(on, k, 0, 0);
+        });
+    };
+    for (const Glide& g : m_glides) {
+        const std::optional<KeyRole> late = g.roleAfter ? g.roleAfter : g.roleBefore;
+        m_sprites.glideEarly.push_back(key(g.key, g.roleBefore));
+        m_sprites.glideLate.push_back(late == g.roleBefore ? m_sprites.glideEarly.back() : key(g.key, late));
+    }
+}
+
 void CStepAnimation::DrawMoving(CDC* dc, double t) const
 {
     // What moves: the lines, the boxes, the keys' marks and labels,
-    // as far as they meet the area painted.
+    // as far as they meet the area painted. On pixels, boxes and keys are
+    // put as they were drawn the first time.
     using treedrawing::Meets;
     const CRect clip = dc->GetClipBox();
     const bool late = t >= 0.5;
+    const bool sprites = m_pieces && CSprite::Suits(dc);
+    if (sprites && !SpritesFit(dc))
+        MakeSprites(dc);
     for (const Move& move : m_moves) {
         const Laid* from = move.before >= 0 ? &m_before.pages[static_cast<std::size_t>(move.before)] : nullptr;
         const Laid* to = move.after >= 0 ? &m_after.pages[static_cast<std::size_t>(move.after)] : nullptr;
@@ -305,18 +411,31 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
         const CPoint b = from != nullptr && from->line ? Lerp(from->lineTo, to->lineTo, t) : to->lineTo;
         if (!Meets(treedrawing::LineBounds(a.x, a.y, b.x, b.y), clip))
             continue;
-        dc->MoveTo(a.x, a.y);
-        dc->LineTo(b.x, b.y);
+        if (sprites) {
+            PutLine(dc, a, b);
+        } else {
+            dc->MoveTo(a.x, a.y);
+            dc->LineTo(b.x, b.y);
+        }
     }
-    for (const Move& move : m_moves) {
+    for (std::size_t i = 0; i < m_moves.size(); ++i) {
+        const Move& move = m_moves[i];
         if (move.lineOnly)
             continue;
         const CRect box = BoxAt(move, t);
         if (box.Width() < 4 || box.Height() < 4 || !Meets(treedrawing::Reach(box), clip))
             continue;
-        const Laid* from = move.before >= 0 ? &m_before.pages[static_cast<std::size_t>(move.before)] : nullptr;
-        const Laid* to = move.after >= 0 ? &m_after.pages[static_cast<std::size_t>(move.after)] : nullptr;
-        const PageMark* mark = move.goes ? from->mark : (late || from == nullptr ? to->mark : from->mark);
+        const CSprite* sprite = sprites ? &(late ? m_sprites.boxLate : m_sprites.boxEarly)[i] : nullptr;
+        if (sprite != nullptr && !sprite->IsNull()) {
+            CRect reach = box;
+            reach.InflateRect(kFrameReach, kFrameReach);
+            if (reach.Width() == sprite->Area().Width() && reach.Height() == sprite->Area().Height())
+                sprite->Put(dc, reach.left - sprite->Area().left, reach.top - sprite->Area().top);
+            else
+                sprite->PutCut(dc, reach, 2 * kFrameReach);
+            continue;
+        }
+        const PageMark* mark = MarkOf(move, late);
         // The frame and fill of the page's mark, its keys drawn below.
         PageMark frame;
         if (mark != nullptr) {
@@ -326,16 +445,16 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
         treedrawing::DrawBox(dc, box, 0, mark, box.left, m_slotWidth, box.top + 1, m_lineHeight,
                              [](int) { return 0u; });
     }
-    for (const Glide& g : m_glides) {
-        std::optional<CPoint> at;
-        if (g.from && g.to)
-            at = Lerp(*g.from, *g.to, t);
-        else if (g.to && late)
-            at = g.to;
-        else if (g.from && !late)
-            at = g.from;
-        if (!at || !Meets(CRect{at->x - m_slotWidth, at->y - 1, at->x + m_slotWidth, at->y + m_lineHeight + 1}, clip))
+    for (std::size_t i = 0; i < m_glides.size(); ++i) {
+        const Glide& g = m_glides[i];
+        const std::optional<CPoint> at = GlideAt(g, t);
+        if (!at || !Meets(KeyArea(*at), clip))
             continue;
+        const CSprite* sprite = sprites ? &(late ? m_sprites.glideLate : m_sprites.glideEarly)[i] : nullptr;
+        if (sprite != nullptr && !sprite->IsNull()) {
+            sprite->Put(dc, at->x, at->y);
+            continue;
+        }
         if (const std::optional<KeyRole> role = late ? (g.roleAfter ? g.roleAfter : g.roleBefore) : g.roleBefore)
             treedrawing::DrawKeyMark(dc, *role, at->x - m_slotWidth / 2, at->y, m_slotWidth, m_lineHeight);
         treedrawing::DrawLabel(dc, g.key, at->x, at->y);
@@ -344,49 +463,124 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
 
 namespace {
 
-// The rectangle that covers a line from `a` to `b`. Lines run from one row
-// of pages to the next, so it is never more than a row high, however long.
-void AddLine(std::vector<CRect>& rects, CPoint a, CPoint b)
+// Rectangles that cover a line from `a` to `b` as far as it lies in
+// `within`: a long line, nearly level, by pieces, so that the area they
+// cover stays near the line's own.
+void AddLine(std::vector<CRect>& rects, CPoint a, CPoint b, const CRect& within)
 {
-    rects.push_back(CRect{std::min(a.x, b.x) - 2, std::min(a.y, b.y) - 2, std::max(a.x, b.x) + 3, std::max(a.y, b.y) + 3});
+    constexpr int kMargin = 3;
+    constexpr double kPiece = 192;
+    // The part of the line in `within`, widened by the margin.
+    double first = 0;
+    double last = 1;
+    const auto keep = [&](double start, double delta, double low, double high) {
+        if (delta == 0) {
+            if (start < low || start > high)
+                last = -1;
+            return;
+        }
+        double x = (low - start) / delta;
+        double y = (high - start) / delta;
+        if (x > y)
+            std::swap(x, y);
+        first = std::max(first, x);
+        last = std::min(last, y);
+    };
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    keep(a.x, dx, within.left - kMargin, within.right + kMargin);
+    keep(a.y, dy, within.top - kMargin, within.bottom + kMargin);
+    if (first > last)
+        return;
+    const double length = std::max(std::abs(dx), std::abs(dy)) * (last - first);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kPiece)));
+    for (int k = 0; k < pieces; ++k) {
+        const double from = first + (last - first) * k / pieces;
+        const double to = first + (last - first) * (k + 1) / pieces;
+        const double x0 = a.x + dx * from;
+        const double x1 = a.x + dx * to;
+        const double y0 = a.y + dy * from;
+        const double y1 = a.y + dy * to;
+        rects.push_back(CRect{static_cast<int>(std::floor(std::min(x0, x1))) - kMargin + 1,
+                              static_cast<int>(std::floor(std::min(y0, y1))) - kMargin + 1,
+                              static_cast<int>(std::ceil(std::max(x0, x1))) + kMargin,
+                              static_cast<int>(std::ceil(std::max(y0, y1))) + kMargin});
+    }
 }
 
 }  // namespace
 
-std::vector<CRect> CStepAnimation::Moving(double t) const
+std::vector<CRect> CStepAnimation::Moving(double t, const CRect& within) const
 {
     // Everything the frame draws other than the pictures in place: the
     // boxes and lines where they are at `t`, the keys where they are.
-    const bool late = t >= 0.5;
     std::vector<CRect> moving;
+    const auto add = [&](const CRect& r) {
+        if (treedrawing::Meets(r, within))
+            moving.push_back(r);
+    };
     for (const Move& move : m_moves) {
         CRect box = BoxAt(move, t);
         if (!move.lineOnly && box.Width() >= 4 && box.Height() >= 4) {
-            box.InflateRect(3, 3);  // a mark's frame
-            moving.push_back(box);
+            box.InflateRect(kFrameReach, kFrameReach);
+            add(box);
         }
         const Laid* from = move.before >= 0 ? &m_before.pages[static_cast<std::size_t>(move.before)] : nullptr;
         const Laid* to = move.after >= 0 ? &m_after.pages[static_cast<std::size_t>(move.after)] : nullptr;
         if (!move.goes && to != nullptr && to->line) {
             const CPoint a = from != nullptr && from->line ? Lerp(from->lineFrom, to->lineFrom, t) : to->lineFrom;
             const CPoint b = from != nullptr && from->line ? Lerp(from->lineTo, to->lineTo, t) : to->lineTo;
-            AddLine(moving, a, b);
+            AddLine(moving, a, b, within);
         }
         // The first frame is the picture before, with every line there,
         // also those of pages whose lines then go.
         if (from != nullptr && from->line && t <= 0)
-            AddLine(moving, from->lineFrom, from->lineTo);
+            AddLine(moving, from->lineFrom, from->lineTo, within);
     }
     for (const Glide& g : m_glides) {
-        std::optional<CPoint> at;
-        if (g.from && g.to)
-            at = Lerp(*g.from, *g.to, t);
-        else if (g.to && late)
-            at = g.to;
-        else if (g.from && !late)
-            at = g.from;
-        if (at)
-            moving.push_back(CRect{at->x - m_slotWidth, at->y - 1, at->x + m_slotWidth, at->y + m_lineHeight + 1});
+        if (const std::optional<CPoint> at = GlideAt(g, t))
+            add(KeyArea(*at));
     }
     return moving;
+}
+
+namespace {
+
+std::int64_t AreaOf(const CRect& r) { return static_cast<std::int64_t>(r.Width()) * r.Height(); }
+
+}  // namespace
+
+std::vector<CRect> CStepAnimation::Moved(double from, double to, const CRect& within) const
+{
+    std::vector<CRect> moved = Moving(from, within);
+    const std::vector<CRect> now = Moving(to, within);
+    moved.insert(moved.end(), now.begin(), now.end());
+    // Rectangles that overlap much, a key over its page or a key a frame
+    // on, joined into one where that adds little: each costs a copy of its
+    // own. Beyond a few, the joining would cost more than it saves.
+    constexpr std::size_t kMostToJoin = 128;
+    if (moved.size() > kMostToJoin)
+        return moved;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            for (std::size_t j = i + 1; j < moved.size(); ++j) {
+                const CRect& a = moved[i];
+                const CRect& b = moved[j];
+                const CRect both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                                 std::max(a.bottom, b.bottom)};
+                const CRect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                                    std::min(a.bottom, b.bottom)};
+                const std::int64_t shared = overlap.Width() > 0 && overlap.Height() > 0 ? AreaOf(overlap) : 0;
+                const std::int64_t covered = AreaOf(a) + AreaOf(b) - shared;
+                if (AreaOf(both) * 5 > covered * 6 + 160)
+                    continue;
+                moved[i] = both;
+                moved.erase(moved.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                --j;
+            }
+        }
+    }
+    return moved;
 }

@@ -27,6 +27,7 @@
 
 #include "app/TreePicture.h"
 #include "framework/DC.h"
+#include "framework/Sprite.h"
 #include "view/MirvakView.h"
 
 class CStepAnimation {
@@ -44,11 +45,20 @@ public:
     // the picture after without what moves; a view keeps it as the ground
     // of those frames.
     void DrawStill(CDC* dc) const;
-    // What moves in frame `t`, as far as it meets the area painted.
+    // What moves in frame `t`, as far as it meets the area painted. On
+    // pixels, it is put together from pieces drawn once (CSprite, PutLine)
+    // unless `SetPieces(false)` has it drawn thing by thing.
     void DrawMoving(CDC* dc, double t) const;
+    void SetPieces(bool pieces) { m_pieces = pieces; }
     // The parts of the canvas where frame `t` draws what is not in place, in
-    // canvas units, one a thing that moves; none when nothing moves.
-    std::vector<CRect> Moving(double t) const;
+    // canvas units, as far as they meet `within`; none when nothing moves.
+    std::vector<CRect> Moving(double t, const CRect& within = kEverywhere) const;
+
+    // Where frames `from` and `to` draw what is not in place, together, as
+    // few rectangles as cover it closely: what a frame after another repaints.
+    std::vector<CRect> Moved(double from, double to, const CRect& within = kEverywhere) const;
+
+    static constexpr CRect kEverywhere{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
 
 private:
     // A page as a picture places it.
@@ -84,7 +94,24 @@ private:
         std::optional<KeyRole> roleAfter;
     };
 
+    // What moves, as pixels: the boxes and the keys with their marks, as
+    // each looks in the first half of the way and in the second. Made at
+    // the first frame painted on pixels, again when the scale changes.
+    struct Sprites {
+        bool made = false;
+        std::vector<CSprite> boxEarly;  // by move; none for a line alone
+        std::vector<CSprite> boxLate;
+        std::vector<CSprite> glideEarly;  // by glide; none where it has no place
+        std::vector<CSprite> glideLate;
+    };
+
     void Lay(CDC* measure, Picture& picture) const;
+    // Where a key whose label is placed at `label` is drawn, with its mark.
+    CRect KeyArea(CPoint label) const;
+    bool SpritesFit(const CDC* dc) const;
+    void MakeSprites(CDC* dc) const;
+    // The mark a moving page has in the first half of the way, or in the second.
+    const PageMark* MarkOf(const Move& move, bool late) const;
     void DrawWhole(CDC* dc, const Picture& picture, const std::unordered_set<const Sketch*>* leftOut,
                    const std::unordered_set<const Sketch*>* linesLeftOut) const;
     CRect BoxAt(const Move& move, double t) const;
@@ -98,4 +125,6 @@ private:
     std::vector<Glide> m_glides;
     std::unordered_set<const Sketch*> m_movingAfter;  // the pages after not in place
     std::unordered_set<const Sketch*> m_linesAfter;   // the pages after whose lines are not in place
+    mutable Sprites m_sprites;
+    bool m_pieces = true;
 };

@@ -180,4 +180,81 @@ TEST(StepAnimation, NothingChangesOutsideWhatMoves)
     }
 }
 
+// A frame on pixels is made of the pieces of what moves drawn once and put
+// where they are (and of lines set straight into the pixels); it shows what
+// the frame drawn thing by thing shows, at any zoom and pixel ratio.
+TEST(StepAnimation, FramesOnPixelsShowWhatTheyDrawThingByThing)
+{
+    // The ink of a frame: its lines, frames and labels, not the fill.
+    const auto ink = [](const QImage& image) {
+        std::vector<std::vector<bool>> inked(static_cast<std::size_t>(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                inked[static_cast<std::size_t>(y)].push_back(qGray(line[x]) < 160);
+        }
+        return inked;
+    };
+    // The inked pixels of `a` with none of `b` within `reach` pixels.
+    const auto strays = [&](const QImage& a, const QImage& b, int reach) {
+        const auto inA = ink(a);
+        const auto inB = ink(b);
+        int count = 0;
+        for (int y = reach; y + reach < a.height(); ++y) {
+            for (int x = reach; x + reach < a.width(); ++x) {
+                if (!inA[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])
+                    continue;
+                bool near = false;
+                for (int v = y - reach; v <= y + reach && !near; ++v) {
+                    for (int u = x - reach; u <= x + reach && !near; ++u)
+                        near = inB[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)];
+                }
+                count += near ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    for (const TreeLayout layout : {TreeLayout::fixed, TreeLayout::tidy}) {
+        for (const Case& c : kCases) {
+            Step step(c);
+            step.doc.Show(step.before);
+            const TreePicture beforePicture = *step.doc.Picture();
+            step.doc.Show(step.after);
+            QImage probe(1, 1, QImage::Format_RGB32);
+            QPainter measuring(&probe);
+            CDC measure(&measuring);
+            CStepAnimation animation(&measure, layout, beforePicture, *step.doc.Picture());
+            measuring.end();
+            for (const double ratio : {1.0, 2.0}) {
+                for (const double scale : {1.0, 0.75, 1.5}) {
+                    for (const double t : {0.3, 0.7}) {
+                        SCOPED_TRACE(testing::Message() << c.name << (layout == TreeLayout::tidy ? ", tidy" : ", fixed")
+                                                        << ", scale " << scale << ", ratio " << ratio << ", t " << t);
+                        const auto frame = [&](QImage& image, bool pieces) {
+                            animation.SetPieces(pieces);
+                            QPainter painter(&image);
+                            CDC dc(&painter);
+                            dc.SetViewportOrg(5, 3);
+                            dc.SetScale(scale);
+                            animation.Draw(&dc, t);
+                        };
+                        const QSize size(1400, 260);
+                        QImage pixels(size * ratio, QImage::Format_RGB32);
+                        pixels.setDevicePixelRatio(ratio);
+                        pixels.fill(Qt::white);
+                        QImage things = pixels;
+                        frame(pixels, true);
+                        frame(things, false);
+                        // Between whole pixels, or where a dotted frame is cut
+                        // to size at twice the pixels, a pixel more apart.
+                        const int reach = scale == 1 && ratio == 1 ? 1 : 2;
+                        EXPECT_EQ(strays(pixels, things, reach), 0);
+                        EXPECT_EQ(strays(things, pixels, reach), 0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

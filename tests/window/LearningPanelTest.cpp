@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -446,6 +447,51 @@ TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
     Click("Weiter");
     EXPECT_EQ(program.Document()->Shown(), (StepPosition{4, 0, true}));
     EXPECT_FALSE(view->Animates());
+}
+
+// While a step is animated, the window paints each frame as that frame drawn
+// whole: each is made from the one before, and nothing of an earlier frame
+// stays behind, in either layout.
+TEST_F(LearningPanel, TheFramesOnTheScreenAreTheFramesDrawnWhole)
+{
+    program.Press(QKeySequence(Qt::Key_F9));
+    for (unsigned key : {10u, 20u, 30u, 40u, 50u})
+        Insert(key);
+    Panel()->SetTempo(1000);  // many frames before the one looked at
+    CMirvakView* view = View();
+    Click("Zurück");
+    Click("Zurück");
+    for (const bool tidy : {false, true}) {
+        SCOPED_TRACE(tidy ? "overlap-free" : "fixed");
+        if (tidy) {
+            ASSERT_TRUE(program.Choose("E&xtras", "Übersichtliche &Anordnung"));
+        }
+        // From before the split to after it.
+        Click("Zurück");
+        ASSERT_EQ(program.Document()->Shown(), (StepPosition{4, 0, false}));
+        Click("Weiter");
+        ASSERT_TRUE(view->Animates());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->AnimationFrame() > 0.4; }, 5000));
+        // What the window paints of the frame it is at.
+        const QImage shown = program.CanvasRendered();
+        const double t = view->AnimationFrame();
+        ASSERT_TRUE(view->Animates());
+        ASSERT_LT(t, 1.0);
+        QImage whole(shown.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&whole);
+            painter.setFont(program.Canvas()->font());
+            view->Paint(painter, whole.rect());
+        }
+        // The caption in the corner is a window of its own over the drawing.
+        if (const auto* caption = program.Window()->findChild<QLabel*>(QStringLiteral("pictureCaption"))) {
+            const QRect area(program.Canvas()->mapFromGlobal(caption->mapToGlobal(QPoint(0, 0))), caption->size());
+            QPainter painter(&whole);
+            painter.drawImage(area, shown, area);
+        }
+        EXPECT_EQ(shown, whole) << "frame " << t;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Animates(); }, 5000));
+    }
 }
 
 // Abspielen shows one picture after the other at the tempo set, and stops

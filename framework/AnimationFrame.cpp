@@ -1,0 +1,94 @@
+#include "framework/AnimationFrame.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The image's own pixels of `area`, in logical pixels at `ratio`.
+QRect Pixels(const QRect& area, double ratio)
+{
+    if (ratio == 1)
+        return area;
+    const int left = static_cast<int>(std::floor(area.left() * ratio));
+    const int top = static_cast<int>(std::floor(area.top() * ratio));
+    const int right = static_cast<int>(std::ceil((area.right() + 1) * ratio));
+    const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// `from`'s pixels of `area` copied into `to` as they are.
+void Copy(const QImage& from, QImage& to, const QRect& pixels)
+{
+    const QRect area = pixels & from.rect() & to.rect();
+    if (area.isEmpty())
+        return;
+    const qsizetype bytes = static_cast<qsizetype>(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + static_cast<qsizetype>(area.left()) * 4,
+                    from.constScanLine(y) + static_cast<qsizetype>(area.left()) * 4, static_cast<std::size_t>(bytes));
+}
+
+}  // namespace
+
+void CAnimationFrame::Reset(const QPaintDevice& device, const Drawing& ground, const Drawing& moving)
+{
+    Clear();
+    const QSize size(device.width(), device.height());
+    const double ratio = device.devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)));
+    m_ground = QImage(pixels, QImage::Format_RGB32);
+    if (m_ground.isNull())
+        return;
+    m_ground.setDevicePixelRatio(ratio);
+    // Texts as large as on the device.
+    m_ground.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() / 0.0254)));
+    m_ground.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() / 0.0254)));
+    m_ground.fill(Qt::white);
+    {
+        QPainter painter(&m_ground);
+        ground(painter);
+    }
+    m_frame = m_ground.copy();
+    if (m_frame.isNull()) {
+        Clear();
+        return;
+    }
+    m_size = size;
+    m_ratio = ratio;
+    QPainter painter(&m_frame);
+    moving(painter);
+}
+
+void CAnimationFrame::Next(const QRegion& areas, const Drawing& moving)
+{
+    if (IsNull())
+        return;
+    for (const QRect& area : areas)
+        Copy(m_ground, m_frame, Pixels(area, m_ratio));
+    QPainter painter(&m_frame);
+    moving(painter);
+}
+
+void CAnimationFrame::Put(QPainter& painter, const QRegion& areas) const
+{
+    if (IsNull())
+        return;
+    const QTransform transform = painter.transform();
+    painter.resetTransform();
+    for (const QRect& area : areas)
+        painter.drawImage(QRectF(area), m_frame, QRectF(Pixels(area, m_ratio)));
+    painter.setTransform(transform);
+}
+
+void CAnimationFrame::Clear()
+{
+    m_ground = QImage();
+    m_frame = QImage();
+    m_size = QSize();
+    m_ratio = 1;
+}
