@@ -29,6 +29,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -259,6 +260,45 @@ void BM_AnimationFrame(benchmark::State& state)
 }
 BENCHMARK(BM_AnimationFrame)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
 
+// The first frame of that step's animation: the ground drawn whole and what
+// moves made into pixels, once a step.
+void BM_AnimationFirstFrame(benchmark::State& state)
+{
+    CMirvakDoc doc;
+    const StepPosition step = BorrowAtTheLeft(doc, static_cast<std::uint32_t>(state.range(0)));
+    doc.Show(step);
+    const TreePicture before = *doc.Picture();
+    doc.Show(StepPosition{step.operation, step.step, true});
+    static QImage image(1000, 700, QImage::Format_RGB32);
+    const TreeLayout layout = state.range(1) == 0 ? TreeLayout::fixed : TreeLayout::tidy;
+    // Made and let go outside the timing: the first frame alone is timed.
+    std::optional<CStepAnimation> animation;
+    for (auto _ : state) {
+        state.PauseTiming();
+        animation.reset();
+        {
+            QPainter measurePainter(&image);
+            CDC measure(&measurePainter);
+            animation.emplace(&measure, layout, before, *doc.Picture());
+        }
+        state.ResumeTiming();
+        const auto drawn = [](const auto& draw) {
+            return [draw](QPainter& painter) {
+                CDC dc(&painter, &image);
+                draw(&dc);
+            };
+        };
+        CAnimationFrame frame;
+        frame.Reset(image, drawn([&](CDC* dc) { animation->DrawStill(dc); }),
+                    drawn([&](CDC* dc) { animation->DrawMoving(dc, 1.0 / 60); }));
+        QPainter painter(&image);
+        frame.Put(painter, QRegion(image.rect()));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_AnimationFirstFrame)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
+
 void BM_RandomFill(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -305,8 +345,9 @@ public:
         for (const char* keys : {"300/0", "300/1", "65536/1"}) {
             const double full = at(keys, "BM_FullRepaint");
             if (full > 0)
-                std::printf("  %-8s (keys/layout)   %.3f ms against %.3f ms: %.2f\n", keys, at(keys, "BM_AnimationFrame"),
-                            full, at(keys, "BM_AnimationFrame") / full);
+                std::printf("  %-8s (keys/layout)   %.3f ms against %.3f ms: %.2f (its first frame %.3f ms)\n", keys,
+                            at(keys, "BM_AnimationFrame"), full, at(keys, "BM_AnimationFrame") / full,
+                            at(keys, "BM_AnimationFirstFrame"));
         }
     }
 };

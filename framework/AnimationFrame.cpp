@@ -37,29 +37,37 @@ void Copy(const QImage& from, QImage& to, const QRect& pixels)
 
 void CAnimationFrame::Reset(const QPaintDevice& device, const Drawing& ground, const Drawing& moving)
 {
-    Clear();
     const QSize size(device.width(), device.height());
     const double ratio = device.devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)));
-    m_ground = QImage(pixels, QImage::Format_RGB32);
-    if (m_ground.isNull())
-        return;
-    m_ground.setDevicePixelRatio(ratio);
-    // Texts as large as on the device.
-    m_ground.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() / 0.0254)));
-    m_ground.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() / 0.0254)));
+    const int dotsX = static_cast<int>(std::lround(device.logicalDpiX() / 0.0254));
+    const int dotsY = static_cast<int>(std::lround(device.logicalDpiY() / 0.0254));
+    // The pixels of the last start kept where they fit: a view scrolled in
+    // the middle of an animation starts afresh frame after frame.
+    if (IsNull() || m_ground.size() != pixels || m_ratio != ratio || m_ground.dotsPerMeterX() != dotsX ||
+        m_ground.dotsPerMeterY() != dotsY) {
+        Clear();
+        m_ground = QImage(pixels, QImage::Format_RGB32);
+        m_frame = QImage(pixels, QImage::Format_RGB32);
+        if (m_ground.isNull() || m_frame.isNull()) {
+            Clear();
+            return;
+        }
+        for (QImage* image : {&m_ground, &m_frame}) {
+            image->setDevicePixelRatio(ratio);
+            // Texts as large as on the device.
+            image->setDotsPerMeterX(dotsX);
+            image->setDotsPerMeterY(dotsY);
+        }
+        m_size = size;
+        m_ratio = ratio;
+    }
     m_ground.fill(Qt::white);
     {
         QPainter painter(&m_ground);
         ground(painter);
     }
-    m_frame = m_ground.copy();
-    if (m_frame.isNull()) {
-        Clear();
-        return;
-    }
-    m_size = size;
-    m_ratio = ratio;
+    Copy(m_ground, m_frame, m_ground.rect());
     QPainter painter(&m_frame);
     moving(painter);
 }

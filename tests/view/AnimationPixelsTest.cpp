@@ -201,13 +201,15 @@ TEST(AnimationPixels, SpritesFitTheScaleTheyWereMadeFor)
 
 TEST(AnimationPixels, FramesMadeOneFromTheLastAreTheFramesDrawnWhole)
 {
-    // A ground of lines and boxes; a box that moves over it, a step a frame.
-    const auto ground = [](CDC* dc) {
+    // A ground of lines and boxes, moved on by `shift`; a box that moves
+    // over it, a step a frame.
+    int shift = 0;
+    const auto ground = [&shift](CDC* dc) {
         for (int x = 0; x < 240; x += 25) {
-            dc->MoveTo(x, 0);
+            dc->MoveTo(x + shift, 0);
             dc->LineTo(240 - x, 120);
         }
-        Box(dc, CPoint{100, 50}, CSize{40, 16});
+        Box(dc, CPoint{100 + shift, 50}, CSize{40, 16});
     };
     const auto placeAt = [](int frame) { return CPoint{10 + 23 * frame, 20 + 7 * frame}; };
     const CSize size{50, 18};
@@ -215,39 +217,43 @@ TEST(AnimationPixels, FramesMadeOneFromTheLastAreTheFramesDrawnWhole)
         const CPoint at = placeAt(frame);
         return QRect(at.x - 2, at.y - 2, size.cx + 4, size.cy + 4);
     };
-    for (const double ratio : {1.0, 2.0}) {
-        SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio);
-        QImage window(static_cast<int>(240 * ratio), static_cast<int>(120 * ratio), QImage::Format_RGB32);
-        window.setDevicePixelRatio(ratio);
-        window.fill(Qt::black);
-        CAnimationFrame frames;
-        int frame = 0;
-        const auto drawn = [](const auto& draw) {
-            return [draw](QPainter& painter) {
-                CDC dc(&painter);
-                draw(&dc);
-            };
+    const auto drawn = [](const auto& draw) {
+        return [draw](QPainter& painter) {
+            CDC dc(&painter);
+            draw(&dc);
         };
-        const auto moving = drawn([&](CDC* dc) { Box(dc, placeAt(frame), size); });
-        frames.Reset(window, drawn(ground), moving);
-        ASSERT_FALSE(frames.IsNull());
-        {
-            QPainter painter(&window);
-            frames.Put(painter, QRegion(window.rect()));
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        CAnimationFrame frames;
+        // A second start on the same frames, as after a scroll, the ground
+        // another.
+        for (shift = 0; shift <= 7; shift += 7) {
+            SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio << ", ground moved by " << shift);
+            QImage window(static_cast<int>(240 * ratio), static_cast<int>(120 * ratio), QImage::Format_RGB32);
+            window.setDevicePixelRatio(ratio);
+            window.fill(Qt::black);
+            int frame = 0;
+            const auto moving = drawn([&](CDC* dc) { Box(dc, placeAt(frame), size); });
+            frames.Reset(window, drawn(ground), moving);
+            ASSERT_FALSE(frames.IsNull());
+            {
+                QPainter painter(&window);
+                frames.Put(painter, QRegion(window.rect()));
+            }
+            for (frame = 1; frame < 8; ++frame) {
+                const QRegion moved = QRegion(areaAt(frame - 1)) + QRegion(areaAt(frame));
+                frames.Next(moved, moving);
+                QPainter painter(&window);
+                painter.translate(5, 5);  // the painter's transformation aside
+                frames.Put(painter, moved);
+            }
+            const QImage whole = Painted(1.0, ratio, [&](CDC* dc) {
+                dc->SetViewportOrg(0, 0);
+                ground(dc);
+                Box(dc, placeAt(7), size);
+            });
+            EXPECT_TRUE(Shows(window, whole, true));
         }
-        for (frame = 1; frame < 8; ++frame) {
-            const QRegion moved = QRegion(areaAt(frame - 1)) + QRegion(areaAt(frame));
-            frames.Next(moved, moving);
-            QPainter painter(&window);
-            painter.translate(5, 5);  // the painter's transformation aside
-            frames.Put(painter, moved);
-        }
-        const QImage whole = Painted(1.0, ratio, [&](CDC* dc) {
-            dc->SetViewportOrg(0, 0);
-            ground(dc);
-            Box(dc, placeAt(7), size);
-        });
-        EXPECT_TRUE(Shows(window, whole, true));
     }
 }
 
