@@ -434,7 +434,7 @@ void CMirvakView::OnDraw(CDC* pDC)
     if (document == nullptr)
         return;
     // A step on its way from before to after.
-    if (m_animation != nullptr && document->Picture() != nullptr) {
+    if (m_animation != nullptr) {
         m_animation->Draw(pDC, m_animationAt);
         return;
     }

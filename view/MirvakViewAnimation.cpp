@@ -115,15 +115,26 @@ void CMirvakView::AnimateShown()
     const std::optional<StepPosition> shown = document != nullptr ? document->Shown() : std::nullopt;
     m_lastShown = shown;
     StopAnimation();
+    if (!m_animate || GetSafeHwnd() == nullptr || m_stepPanel == nullptr || !m_stepPanel->isVisible() || !was ||
+        was->after)
+        return;
+    // From a step's picture before it to its picture after it; the newest
+    // step's picture after it is the live tree, with its marks.
+    std::optional<StepPosition> to = shown;
+    m_animationToLive = false;
+    if (!shown) {
+        to = document->NewestPicture();
+        m_animationToLive = true;
+    }
     // A folded tree is shown as it is folded, without the way there: the
     // animation lays its pictures out whole.
-    if (!m_animate || GetSafeHwnd() == nullptr || m_stepPanel == nullptr || !m_stepPanel->isVisible() || !was ||
-        !shown || was->after || !shown->after || was->operation != shown->operation || was->step != shown->step ||
-        document->Picture() == nullptr || (m_layout == TreeLayout::tidy && m_folds.MayFold()))
+    if (!to || !to->after || was->operation != to->operation || was->step != to->step ||
+        (shown && document->Picture() == nullptr) || (m_layout == TreeLayout::tidy && m_folds.MayFold()))
         return;
 
     CMeasureDC measure = ScreenMeasure();
-    m_animation = std::make_unique<CStepAnimation>(&measure, m_layout, document->PictureAt(*was), *document->Picture());
+    m_animation = std::make_unique<CStepAnimation>(&measure, m_layout, document->PictureAt(*was),
+                                                   shown ? *document->Picture() : document->PictureAt(*to));
     m_animationAt = 0;
     m_frame.Clear();
     m_frameAt = -1;
@@ -156,7 +167,12 @@ void CMirvakView::AnimateShown()
         const QRegion areas = MovedAreas(m_animationAt, 1);
         m_animation.reset();
         m_frame.Clear();
-        InvalidateAreas(areas);
+        // The live tree is drawn with what only it has (the handles that
+        // fold): all of it again.
+        if (m_animationToLive)
+            Invalidate(false);
+        else
+            InvalidateAreas(areas);
     });
     m_animating = clock;
     clock->start(QAbstractAnimation::DeleteWhenStopped);

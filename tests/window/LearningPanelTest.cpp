@@ -416,8 +416,9 @@ TEST_F(LearningPanel, FollowingBringsTheShownPagesIntoSight)
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{0, 0}));
 }
 
-// From a step's picture before to its picture after, the view animates the
-// way in the time a picture stays; Animation in the Extras menu turns it off.
+// From a step's picture before to its picture after (the newest step's is
+// the live tree), the view animates the way in the time a picture stays;
+// Animation in the Extras menu turns it off.
 TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
 {
     program.Press(QKeySequence(Qt::Key_F9));
@@ -426,6 +427,13 @@ TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
     Panel()->SetTempo(CStepPanel::kFastest);
     CMirvakView* view = View();
     ASSERT_TRUE(view->Animating());
+    // The newest step's picture after it is the live tree: that way too.
+    Click("Zurück");
+    ASSERT_EQ(program.Document()->Shown(), (StepPosition{4, 1, false}));
+    Click("Weiter");
+    EXPECT_EQ(program.Document()->Shown(), std::nullopt);
+    EXPECT_TRUE(view->Animates());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Animates(); }, 3000));
     Click("Zurück");
     Click("Zurück");
     Click("Zurück");
