@@ -209,9 +209,9 @@ void BM_FullRepaint(benchmark::State& state)
 BENCHMARK(BM_FullRepaint)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
 
 // One frame of that step's animation half way, as the view makes and paints
-// it: the frame's pixels made from the frame before (the ground put back
-// where things were, what moves drawn where it is), then copied into the
-// window where the frame before and this one move things.
+// it: where the frame before and this one move things found, the frame's
+// pixels made from the frame before there (the ground put back where things
+// were, what moves drawn where it is), then copied into the window.
 void BM_AnimationFrame(benchmark::State& state)
 {
     CMirvakDoc doc;
@@ -228,9 +228,17 @@ void BM_AnimationFrame(benchmark::State& state)
     const double last = 0.5 - 1.0 / 60;  // a frame before, at 60 a second of a one-second animation
     // The window shows the canvas from its top left, at 100 %.
     const CRect shown{0, 0, image.width(), image.height()};
-    QRegion area;
-    for (const CRect& r : animation.Moved(last, 0.5, shown))
-        area += QRect(r.left, r.top, r.Width(), r.Height()).adjusted(-1, -1, 1, 1) & image.rect();
+    // Where the frame before and this one move things, as the view finds it.
+    const auto movedArea = [&] {
+        std::vector<QRect> area;
+        for (const CRect& r : animation.Moved(last, 0.5, shown)) {
+            const QRect in = QRect(r.left, r.top, r.Width(), r.Height()).adjusted(-1, -1, 1, 1) & image.rect();
+            if (!in.isEmpty())
+                area.push_back(in);
+        }
+        return area;
+    };
+    const std::vector<QRect> area = movedArea();
     const auto drawn = [](const auto& draw) {
         return [draw](QPainter& painter) {
             CDC dc(&painter, &image);
@@ -244,13 +252,14 @@ void BM_AnimationFrame(benchmark::State& state)
     frame.Reset(image, drawn([&](CDC* dc) { animation.DrawStill(dc); }),
                 drawn([&](CDC* dc) { animation.DrawMoving(dc, last); }));
     for (auto _ : state) {
-        frame.Next(area, moving);
+        const std::vector<QRect> moved = movedArea();
+        frame.Next(moved, moving);
         QPainter painter(&image);
-        frame.Put(painter, area);
+        frame.Put(painter, moved);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["rects"] = area.rectCount();
+    state.counters["rects"] = static_cast<double>(area.size());
     state.counters["level"] = doc.StepsOf(step.operation)[step.step].page.level;
     state.counters["moving"] = static_cast<double>(animation.Moving(0.5, shown).size());
     double pixels = 0;
@@ -292,7 +301,8 @@ void BM_AnimationFirstFrame(benchmark::State& state)
         frame.Reset(image, drawn([&](CDC* dc) { animation->DrawStill(dc); }),
                     drawn([&](CDC* dc) { animation->DrawMoving(dc, 1.0 / 60); }));
         QPainter painter(&image);
-        frame.Put(painter, QRegion(image.rect()));
+        const QRect whole = image.rect();
+        frame.Put(painter, std::span<const QRect>(&whole, 1));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -72,7 +72,7 @@ void CAnimationFrame::Reset(const QPaintDevice& device, const Drawing& ground, c
     moving(painter);
 }
 
-void CAnimationFrame::Next(const QRegion& areas, const Drawing& moving)
+void CAnimationFrame::Next(std::span<const QRect> areas, const Drawing& moving)
 {
     if (IsNull())
         return;
@@ -82,7 +82,7 @@ void CAnimationFrame::Next(const QRegion& areas, const Drawing& moving)
     moving(painter);
 }
 
-void CAnimationFrame::Put(QPainter& painter, const QRegion& areas) const
+void CAnimationFrame::Put(QPainter& painter, std::span<const QRect> areas) const
 {
     if (IsNull())
         return;

@@ -8,10 +8,11 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <span>
 
 class QPainter;
 class QPaintDevice;
@@ -30,13 +31,14 @@ public:
     // frame is the ground with `moving` drawn over it. Null when the pixels
     // cannot be had.
     void Reset(const QPaintDevice& device, const Drawing& ground, const Drawing& moving);
-    // The next frame: the ground put back over `areas`, then `moving` drawn
-    // over the frame. What `moving` draws must lie within `areas`; what the
-    // frame before drew there must too.
-    void Next(const QRegion& areas, const Drawing& moving);
+    // The next frame: the ground put back over `areas` (they may overlap),
+    // then `moving` drawn over the frame. What `moving` draws must lie
+    // within `areas`; what the frame before drew there must too.
+    void Next(std::span<const QRect> areas, const Drawing& moving);
     // Copies the frame's `areas` onto `painter`, whose device it was made
-    // for, at the same place, whatever the painter's transformation.
-    void Put(QPainter& painter, const QRegion& areas) const;
+    // for, at the same place, whatever the painter's transformation; a
+    // region's rectangles, say.
+    void Put(QPainter& painter, std::span<const QRect> areas) const;
     void Clear();
 
 private:

@@ -121,6 +121,17 @@ void CSprite::PutCut(CDC* dc, const CRect& to, int corner) const
         pixels.Put(m_image, 0, 0, x, y, width, height);
         return;
     }
+    // Only narrower, or only lower: two pieces do.
+    if (height == imageHeight) {
+        pixels.Put(m_image, 0, 0, x, y, width - cornerX, height);
+        pixels.Put(m_image, imageWidth - cornerX, 0, x + width - cornerX, y, cornerX, height);
+        return;
+    }
+    if (width == imageWidth) {
+        pixels.Put(m_image, 0, 0, x, y, width, height - cornerY);
+        pixels.Put(m_image, 0, imageHeight - cornerY, x, y + height - cornerY, width, cornerY);
+        return;
+    }
     pixels.Put(m_image, 0, 0, x, y, width - cornerX, height - cornerY);
     pixels.Put(m_image, imageWidth - cornerX, 0, x + width - cornerX, y, cornerX, height - cornerY);
     pixels.Put(m_image, 0, imageHeight - cornerY, x, y + height - cornerY, width - cornerX, cornerY);
@@ -216,20 +227,33 @@ void PutLine(CDC* dc, CPoint from, CPoint to)
     const int minor = alongX ? dy : dx;
     const int majorStep = major < 0 ? -1 : 1;
     const int minorStep = minor < 0 ? -1 : 1;
+    const int majorFrom = alongX ? from.x + shiftX : from.y + shiftY;
+    const int minorFrom = alongX ? from.y + shiftY : from.x + shiftX;
+    const int majorLow = alongX ? allowed.left() : allowed.top();
+    const int majorHigh = alongX ? allowed.right() : allowed.bottom();
+    const int minorLow = alongX ? allowed.top() : allowed.left();
+    const int minorHigh = alongX ? allowed.bottom() : allowed.right();
+    // Along the longer axis the steps in the allowed part are known exactly.
+    int firstStep = begin;
+    int lastStep = end;  // one past
+    const int lowStep = (majorLow - majorFrom) * majorStep;
+    const int highStep = (majorHigh - majorFrom) * majorStep;
+    firstStep = std::max(firstStep, std::min(lowStep, highStep));
+    lastStep = std::min(lastStep, std::max(lowStep, highStep) + 1);
+    if (firstStep >= lastStep)
+        return;
     const std::int64_t twice = 2 * static_cast<std::int64_t>(steps);
     const std::int64_t add = 2 * static_cast<std::int64_t>(std::abs(minor));
-    std::int64_t twiceNumerator = add * begin + steps;  // 2|minor|i + steps
+    const std::int64_t twiceNumerator = add * firstStep + steps;  // 2|minor|i + steps
     std::int64_t whole = twiceNumerator / twice;
     std::int64_t rest = twiceNumerator % twice;
-    int a = (alongX ? from.x + shiftX : from.y + shiftY) + majorStep * begin;
-    const int b0 = alongX ? from.y + shiftY : from.x + shiftX;
-    for (int i = begin; i < end; ++i) {
-        const int b = b0 + minorStep * static_cast<int>(whole);
-        const int x = alongX ? a : b;
-        const int y = alongX ? b : a;
-        if (allowed.contains(x, y))
-            reinterpret_cast<QRgb*>(bits + y * line)[x] = colour;
-        a += majorStep;
+    for (int i = firstStep, a = majorFrom + majorStep * firstStep; i < lastStep; ++i, a += majorStep) {
+        const int b = minorFrom + minorStep * static_cast<int>(whole);
+        if (b >= minorLow && b <= minorHigh) {
+            const int x = alongX ? a : b;
+            const int y = alongX ? b : a;
+            *reinterpret_cast<QRgb*>(bits + y * line + static_cast<qsizetype>(x) * 4) = colour;
+        }
         rest += add;
         while (rest >= twice) {
             rest -= twice;

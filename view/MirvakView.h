@@ -308,16 +308,16 @@ private:
     void AnimateShown();
     void StopAnimation();
     // Those areas of the canvas that are in the window, in its pixels.
-    QRegion WindowAreas(const std::vector<CRect>& canvasAreas);
+    std::vector<QRect> WindowAreas(const std::vector<CRect>& canvasAreas);
     // A frame on the screen, copied from its pixels.
     bool PaintKept(QPainter& painter, const QRegion& region) override;
     // Where frames `from` and `to` move things, in the window.
-    QRegion MovedAreas(double from, double to);
-    void InvalidateAreas(const QRegion& areas);
+    std::vector<QRect> MovedAreas(double from, double to);
+    void InvalidateAreas(const std::vector<QRect>& areas);
     // Makes the pixels of the frame shown from those of frame `before`, and
     // says where they changed; none when they were made afresh, the window,
     // its scroll or zoom having changed since.
-    std::optional<QRegion> MakeFrame(double before);
+    std::optional<std::vector<QRect>> MakeFrame(double before);
     std::unique_ptr<CStepAnimation> m_animation;
     double m_animationAt = 0;                 // the frame shown, 0 to 1
     bool m_animationToLive = false;           // it ends at the live tree

@@ -27,16 +27,18 @@ CRect Shown(CRect shown, double zoom)
 
 }  // namespace
 
-QRegion CMirvakView::WindowAreas(const std::vector<CRect>& canvasAreas)
+std::vector<QRect> CMirvakView::WindowAreas(const std::vector<CRect>& canvasAreas)
 {
     CRect client;
     GetClientRect(&client);
     const QRect window(0, 0, client.Width(), client.Height());
-    QRegion areas;
+    std::vector<QRect> areas;
     for (const CRect& area : canvasAreas) {
         CRect shown = CanvasToWindow(area);
         shown.InflateRect(1, 1);
-        areas += QRect(shown.left, shown.top, shown.Width(), shown.Height()) & window;
+        const QRect in = QRect(shown.left, shown.top, shown.Width(), shown.Height()) & window;
+        if (!in.isEmpty())
+            areas.push_back(in);
     }
     return areas;
 }
@@ -53,12 +55,12 @@ void CMirvakView::StopAnimation()
     }
 }
 
-QRegion CMirvakView::MovedAreas(double from, double to)
+std::vector<QRect> CMirvakView::MovedAreas(double from, double to)
 {
     return WindowAreas(m_animation->Moved(from, to, Shown(ShownOnCanvas(), m_zoom)));
 }
 
-void CMirvakView::InvalidateAreas(const QRegion& areas)
+void CMirvakView::InvalidateAreas(const std::vector<QRect>& areas)
 {
     for (const QRect& area : areas) {
         CRect window{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
@@ -66,7 +68,7 @@ void CMirvakView::InvalidateAreas(const QRegion& areas)
     }
 }
 
-std::optional<QRegion> CMirvakView::MakeFrame(double before)
+std::optional<std::vector<QRect>> CMirvakView::MakeFrame(double before)
 {
     QWidget* client = ClientWidget();
     // What moves drawn on the frame's pixels as the window shows the canvas.
@@ -83,10 +85,10 @@ std::optional<QRegion> CMirvakView::MakeFrame(double before)
                       m_frame.Ratio() == client->devicePixelRatioF() && m_frameScroll == GetScrollPosition() &&
                       m_frameZoom == m_zoom && m_frameAt == before;
     if (same && before == m_animationAt)
-        return QRegion();
+        return std::vector<QRect>();
     m_frameAt = m_animationAt;
     if (same) {
-        QRegion areas = MovedAreas(before, m_animationAt);
+        std::vector<QRect> areas = MovedAreas(before, m_animationAt);
         m_frame.Next(areas, moving);
         return areas;
     }
@@ -104,7 +106,7 @@ bool CMirvakView::PaintKept(QPainter& painter, const QRegion& region)
     MakeFrame(m_frameAt);
     if (m_frame.IsNull())
         return false;  // no pixels to be had: the frame is drawn whole
-    m_frame.Put(painter, region);
+    m_frame.Put(painter, std::span<const QRect>(region.begin(), region.end()));
     return true;
 }
 
@@ -156,7 +158,7 @@ void CMirvakView::AnimateShown()
             InvalidateAreas(MovedAreas(before, m_animationAt));
             return;
         }
-        if (const std::optional<QRegion> changed = MakeFrame(before))
+        if (const std::optional<std::vector<QRect>> changed = MakeFrame(before))
             InvalidateAreas(*changed);
         else
             Invalidate(false);
@@ -164,7 +166,7 @@ void CMirvakView::AnimateShown()
     QObject::connect(clock, &QVariantAnimation::finished, GetSafeHwnd(), [this] {
         if (m_animation == nullptr)
             return;
-        const QRegion areas = MovedAreas(m_animationAt, 1);
+        const std::vector<QRect> areas = MovedAreas(m_animationAt, 1);
         m_animation.reset();
         m_frame.Clear();
         // The live tree is drawn with what only it has (the handles that

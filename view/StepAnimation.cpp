@@ -567,6 +567,11 @@ std::vector<CRect> CStepAnimation::Moved(double from, double to, const CRect& wi
             for (std::size_t j = i + 1; j < moved.size(); ++j) {
                 const CRect& a = moved[i];
                 const CRect& b = moved[j];
+                // Apart by more than a little: never worth joining.
+                constexpr int kNear = 8;
+                if (a.left > b.right + kNear || b.left > a.right + kNear || a.top > b.bottom + kNear ||
+                    b.top > a.bottom + kNear)
+                    continue;
                 const CRect both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                                  std::max(a.bottom, b.bottom)};
                 const CRect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

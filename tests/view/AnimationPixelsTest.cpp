@@ -172,11 +172,14 @@ TEST(AnimationPixels, SpritesArePutAsTheDrawingWouldBeDrawn)
             // Put whole, where it was drawn and moved.
             EXPECT_TRUE(Shows(Painted(scale, ratio, [&](CDC* dc) { sprite(dc).Put(dc, 30, 40); }),
                               Painted(scale, ratio, [&](CDC* dc) { Box(dc, CPoint{30, 40}, large); }), wholePixels));
-            // Cut to a smaller box, its frame whole.
-            const CSize small{36, 14};
-            const CRect cut{20 - 3, 30 - 3, 20 + small.cx + 3, 30 + small.cy + 3};
-            EXPECT_TRUE(Shows(Painted(scale, ratio, [&](CDC* dc) { sprite(dc).PutCut(dc, cut, 6); }),
-                              Painted(scale, ratio, [&](CDC* dc) { Box(dc, CPoint{20, 30}, small); }), wholePixels));
+            // Cut to a smaller box, narrower, lower or both, its frame whole.
+            for (const CSize small : {CSize{36, 14}, CSize{36, 20}, CSize{60, 14}}) {
+                SCOPED_TRACE(testing::Message() << "cut to " << small.cx << " by " << small.cy);
+                const CRect cut{20 - 3, 30 - 3, 20 + small.cx + 3, 30 + small.cy + 3};
+                EXPECT_TRUE(Shows(Painted(scale, ratio, [&](CDC* dc) { sprite(dc).PutCut(dc, cut, 6); }),
+                                  Painted(scale, ratio, [&](CDC* dc) { Box(dc, CPoint{20, 30}, small); }),
+                                  wholePixels));
+            }
         }
     }
 }
@@ -238,10 +241,11 @@ TEST(AnimationPixels, FramesMadeOneFromTheLastAreTheFramesDrawnWhole)
             ASSERT_FALSE(frames.IsNull());
             {
                 QPainter painter(&window);
-                frames.Put(painter, QRegion(window.rect()));
+                const QRect whole(QPoint(0, 0), window.deviceIndependentSize().toSize());
+                frames.Put(painter, std::span<const QRect>(&whole, 1));
             }
             for (frame = 1; frame < 8; ++frame) {
-                const QRegion moved = QRegion(areaAt(frame - 1)) + QRegion(areaAt(frame));
+                const std::vector<QRect> moved{areaAt(frame - 1), areaAt(frame)};  // overlapping
                 frames.Next(moved, moving);
                 QPainter painter(&window);
                 painter.translate(5, 5);  // the painter's transformation aside
