@@ -9,7 +9,7 @@
 
 namespace {
 
-// The image's own pixels of `area`, in logical pixels at `ratio`.
+// The pixels of an image at `ratio` that `area`, in logical pixels, covers.
 QRect Pixels(const QRect& area, double ratio)
 {
     if (ratio == 1)

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Device pixels of a logical position on `painter`'s device, to the nearest.
+// The device pixel nearest to a logical position, through `transform` on a
+// device of pixel ratio `ratio`.
 QPoint DevicePixel(const QTransform& transform, double ratio, int x, int y)
 {
     const QPointF at = transform.map(QPointF(x, y));

@@ -117,8 +117,8 @@ void CMirvakView::AnimateShown()
     const std::optional<StepPosition> shown = document != nullptr ? document->Shown() : std::nullopt;
     m_lastShown = shown;
     StopAnimation();
-    if (!m_animate || GetSafeHwnd() == nullptr || m_stepPanel == nullptr || !m_stepPanel->isVisible() || !was ||
-        was->after)
+    if (!m_animate || document == nullptr || GetSafeHwnd() == nullptr || m_stepPanel == nullptr ||
+        !m_stepPanel->isVisible() || !was || was->after)
         return;
     // From a step's picture before it to its picture after it; the newest
     // step's picture after it is the live tree, with its marks.
