@@ -208,17 +208,30 @@ void BM_FullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->Unit(benchmark::kMillisecond);
 
+// That step, the document showing its picture after it, and its picture
+// before it.
+struct StepToAnimate {
+    CMirvakDoc doc;
+    StepPosition position;
+    TreePicture before;
+
+    explicit StepToAnimate(std::uint32_t n) : position(BorrowAtTheLeft(doc, n))
+    {
+        doc.Show(position);
+        before = *doc.Picture();
+        doc.Show(StepPosition{position.operation, position.step, true});
+    }
+};
+
 // One frame of that step's animation half way, as the view makes and paints
 // it: where the frame before and this one move things found, the frame's
 // pixels made from the frame before there (the ground put back where things
 // were, what moves drawn where it is), then copied into the window.
 void BM_AnimationFrame(benchmark::State& state)
 {
-    CMirvakDoc doc;
-    const StepPosition step = BorrowAtTheLeft(doc, static_cast<std::uint32_t>(state.range(0)));
-    doc.Show(step);
-    const TreePicture before = *doc.Picture();
-    doc.Show(StepPosition{step.operation, step.step, true});
+    StepToAnimate step(static_cast<std::uint32_t>(state.range(0)));
+    CMirvakDoc& doc = step.doc;
+    const TreePicture& before = step.before;
     static QImage image(1000, 700, QImage::Format_RGB32);
     QPainter measurePainter(&image);
     CDC measure(&measurePainter);
@@ -260,7 +273,7 @@ void BM_AnimationFrame(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["rects"] = static_cast<double>(area.size());
-    state.counters["level"] = doc.StepsOf(step.operation)[step.step].page.level;
+    state.counters["level"] = doc.StepsOf(step.position.operation)[step.position.step].page.level;
     state.counters["moving"] = static_cast<double>(animation.Moving(0.5, shown).size());
     double pixels = 0;
     for (const QRect& r : area)
@@ -273,11 +286,9 @@ BENCHMARK(BM_AnimationFrame)->Args({300, 0})->Args({300, 1})->Args({65536, 1})->
 // moves made into pixels, once a step.
 void BM_AnimationFirstFrame(benchmark::State& state)
 {
-    CMirvakDoc doc;
-    const StepPosition step = BorrowAtTheLeft(doc, static_cast<std::uint32_t>(state.range(0)));
-    doc.Show(step);
-    const TreePicture before = *doc.Picture();
-    doc.Show(StepPosition{step.operation, step.step, true});
+    StepToAnimate step(static_cast<std::uint32_t>(state.range(0)));
+    CMirvakDoc& doc = step.doc;
+    const TreePicture& before = step.before;
     static QImage image(1000, 700, QImage::Format_RGB32);
     const TreeLayout layout = state.range(1) == 0 ? TreeLayout::fixed : TreeLayout::tidy;
     // Made and let go outside the timing: the first frame alone is timed.
