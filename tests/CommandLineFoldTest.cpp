@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FolderTest.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -27,19 +28,7 @@ using programrun::Result;
 using programrun::PngSize;
 using programrun::RunMirvak;
 
-class CommandLineFolds : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
-};
+class CommandLineFolds : public FolderTest {};
 
 // The texts an SVG picture shows, in order.
 QStringList SvgTexts(const QByteArray& svg)

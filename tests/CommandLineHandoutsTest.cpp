@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FolderTest.h"
 #include "tests/support/ProgramRun.h"
 #include "tree/Mirvak.h"
 #include "tree/PracticeTasks.h"
@@ -96,18 +97,7 @@ std::vector<TreeStep<std::uint16_t>> Carry(Tree& tree, const ScriptOperation& op
     return recorder.steps;
 }
 
-class Handouts : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
-};
+class Handouts : public FolderTest {};
 
 TEST_F(Handouts, WorksheetHoldsEveryTaskAndEveryStepOfItsSolution)
 {

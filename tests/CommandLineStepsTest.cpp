@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FolderTest.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -32,23 +33,15 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-class CommandLineSteps : public ::testing::Test {
+class CommandLineSteps : public FolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
     void Write(const char* name, const QByteArray& bytes) const
     {
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    QByteArray Read(const char* name) const
-    {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
+    QByteArray Read(const char* name) const { return FolderTest::Read(Path(name)); }
 };
 
 // A split that grows the root, then a key into a leaf with room, a key

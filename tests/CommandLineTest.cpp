@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FolderTest.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -106,17 +107,8 @@ TEST(CommandLine, OtherUsageErrors)
 }
 
 // A folder of its own for the files of one test.
-class CommandLineFiles : public ::testing::Test {
+class CommandLineFiles : public FolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static void Write(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
@@ -124,7 +116,6 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QTemporaryDir folder;
 };
 
 const QByteArray kEightKeyFile = QByteArray::fromHex("080000000a0014001e00280032003c0046005000");
