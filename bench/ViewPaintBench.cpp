@@ -100,8 +100,9 @@ struct Drawing {
 };
 
 // Paints `area` of the canvas into `image`, which is its size, as a window
-// paints a part of itself: white, clipped, the origin moved.
-void PaintArea(CMirvakView& view, const QRect& area, QImage& image)
+// paints a part of itself: white, clipped, the origin moved; at `zoom`
+// percent, the area in device pixels of the zoomed canvas.
+void PaintArea(CMirvakView& view, const QRect& area, QImage& image, double zoom = 100)
 {
     QPainter painter(&image);
     const QRect device(QPoint(0, 0), area.size());
@@ -109,6 +110,7 @@ void PaintArea(CMirvakView& view, const QRect& area, QImage& image)
     painter.setClipRect(device);
     CDC dc(&painter);
     dc.SetViewportOrg(-area.left(), -area.top());
+    dc.SetScale(zoom / 100.0);
     view.OnDraw(&dc);
 }
 
@@ -202,20 +204,6 @@ void BM_ScrollRepaintFixed(benchmark::State& state)
     area->viewport()->removeEventFilter(&watch);
 }
 
-// Paints `area` of the canvas into `image`, which is its size, at `zoom`
-// percent: the area in device pixels of the zoomed canvas.
-void PaintZoomed(CMirvakView& view, const QRect& area, double zoom, QImage& image)
-{
-    QPainter painter(&image);
-    const QRect device(QPoint(0, 0), area.size());
-    painter.fillRect(device, Qt::white);
-    painter.setClipRect(device);
-    CDC dc(&painter);
-    dc.SetViewportOrg(-area.left(), -area.top());
-    dc.SetScale(zoom / 100.0);
-    view.OnDraw(&dc);
-}
-
 void BM_PaintFitTidy(benchmark::State& state)
 {
     CMirvakView view;
@@ -223,9 +211,9 @@ void BM_PaintFitTidy(benchmark::State& state)
     view.SetLayout(TreeLayout::tidy);
     view.FitInto(CSize{1600, 1000});
     QImage image(1600, 1000, QImage::Format_RGB32);
-    PaintZoomed(view, QRect(0, 0, 1600, 1000), view.GetZoom(), image);
+    PaintArea(view, QRect(0, 0, 1600, 1000), image, view.GetZoom());
     for (auto _ : state) {
-        PaintZoomed(view, QRect(0, 0, 1600, 1000), view.GetZoom(), image);
+        PaintArea(view, QRect(0, 0, 1600, 1000), image, view.GetZoom());
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -255,7 +243,7 @@ void BM_PaintFoldedTidy(benchmark::State& state)
     const QRect area((box->left + box->right) / 2 - 800, std::max(0, (box->top + box->bottom) / 2 - 500), 1600, 1000);
     QImage image(area.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        PaintZoomed(view, area, 100, image);
+        PaintArea(view, area, image);
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
