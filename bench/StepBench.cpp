@@ -245,7 +245,7 @@ void BM_AnimationFrame(benchmark::State& state)
     const auto movedArea = [&] {
         std::vector<QRect> area;
         for (const CRect& r : animation.Moved(last, 0.5, shown)) {
-            const QRect in = QRect(r.left, r.top, r.Width(), r.Height()).adjusted(-1, -1, 1, 1) & image.rect();
+            const QRect in = QRect(r.left, r.top, r.Width(), r.Height()) & image.rect();
             if (!in.isEmpty())
                 area.push_back(in);
         }

@@ -27,10 +27,13 @@ void Copy(const QImage& from, QImage& to, const QRect& pixels)
     const QRect area = pixels & from.rect() & to.rect();
     if (area.isEmpty())
         return;
-    const qsizetype bytes = static_cast<qsizetype>(area.width()) * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + static_cast<qsizetype>(area.left()) * 4,
-                    from.constScanLine(y) + static_cast<qsizetype>(area.left()) * 4, static_cast<std::size_t>(bytes));
+    const auto bytes = static_cast<std::size_t>(area.width()) * 4;
+    const qsizetype fromLine = from.bytesPerLine();
+    const qsizetype toLine = to.bytesPerLine();
+    const uchar* source = from.constBits() + area.top() * fromLine + static_cast<qsizetype>(area.left()) * 4;
+    uchar* target = to.bits() + area.top() * toLine + static_cast<qsizetype>(area.left()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y, source += fromLine, target += toLine)
+        std::memcpy(target, source, bytes);
 }
 
 }  // namespace

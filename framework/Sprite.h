@@ -12,6 +12,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QTransform>
 
 #include <functional>
 
@@ -34,11 +36,28 @@ public:
     // The part of the canvas it was made of.
     const CRect& Area() const { return m_area; }
 
-    // Puts it on `dc` moved by (dx, dy) logical units from its area.
+    // Where sprites are put: a context's painter set to device pixels, once
+    // for all the sprites put while it lives.
+    class Target {
+    public:
+        explicit Target(CDC* dc);
+        ~Target();
+        Target(const Target&) = delete;
+        Target& operator=(const Target&) = delete;
+
+    private:
+        friend class CSprite;
+        QPainter* m_painter;
+        QTransform m_transform;  // the context's own, logical units to the device's
+    };
+
+    // Puts it on `on` moved by (dx, dy) logical units from its area.
+    void Put(Target& on, int dx, int dy) const;
     void Put(CDC* dc, int dx, int dy) const;
-    // Puts it on `dc` over `to` (logical units), narrower or lower than its
+    // Puts it on `on` over `to` (logical units), narrower or lower than its
     // area: its four corners of `corner` units kept as they are, the rest
     // taken from its top left, so a frame drawn around its edge stays whole.
+    void PutCut(Target& on, const CRect& to, int corner) const;
     void PutCut(CDC* dc, const CRect& to, int corner) const;
 
 private:
@@ -50,10 +69,27 @@ private:
     QFont m_font;
 };
 
-// A line from `from` to just before `to`, as MoveTo and LineTo draw it, in
-// the pen of `dc`; on an image of 32-bit pixels, unscaled, clipped to no
-// more than a rectangle, with a solid pen of one pixel, its pixels set
-// straight into the image,
-// which is many times faster than a painter draws them, though a pixel here
-// and there may lie one off the painter's: for lines that move.
+// Lines from a point to just before another, as MoveTo and LineTo draw
+// them, in the pen of a context; on an image of 32-bit pixels, unscaled,
+// clipped to no more than a rectangle, with a solid pen of one pixel, their
+// pixels set straight into the image, which is many times faster than a
+// painter draws them, though a pixel here and there may lie one off the
+// painter's: for lines that move. The context's painter must keep its
+// device, transformation, clip and pen while the setter lives.
+class CLineSetter {
+public:
+    explicit CLineSetter(CDC* dc);
+    void Put(CPoint from, CPoint to);
+
+private:
+    CDC* m_dc;
+    uchar* m_bits = nullptr;  // none: the painter draws
+    qsizetype m_bytesPerLine = 0;
+    QRect m_allowed;  // the pixels it may set
+    int m_shiftX = 0;
+    int m_shiftY = 0;
+    QRgb m_colour = 0;
+};
+
+// One such line.
 void PutLine(CDC* dc, CPoint from, CPoint to);

@@ -35,7 +35,9 @@ std::vector<QRect> CMirvakView::WindowAreas(const std::vector<CRect>& canvasArea
     std::vector<QRect> areas;
     for (const CRect& area : canvasAreas) {
         CRect shown = CanvasToWindow(area);
-        shown.InflateRect(1, 1);
+        // Scaled, an area's edges fall between pixels.
+        if (m_zoom != 1)
+            shown.InflateRect(1, 1);
         const QRect in = QRect(shown.left, shown.top, shown.Width(), shown.Height()) & window;
         if (!in.isEmpty())
             areas.push_back(in);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <cstdio>
 
 #include "view/FixedLayout.h"
 #include "view/TreeDrawing.h"
@@ -12,7 +13,13 @@ namespace {
 using Sketch = CStepAnimation::Sketch;
 constexpr std::size_t kKeys = 65536;
 
-int Lerp(int a, int b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
+// Rounded half away from zero, as std::lround does, but inline: frames take
+// many.
+int Lerp(int a, int b, double t)
+{
+    const double x = a + (b - a) * t;
+    return x >= 0 ? static_cast<int>(x + 0.5) : -static_cast<int>(-x + 0.5);
+}
 
 CPoint Lerp(CPoint a, CPoint b, double t) { return CPoint{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 
@@ -297,8 +304,9 @@ const PageMark* CStepAnimation::MarkOf(const Move& move, bool late) const
 
 namespace {
 
-// How far a moving page's box reaches beyond it: its mark's frame.
-constexpr int kFrameReach = 3;
+// How far a moving page's box reaches beyond it: its mark's frame, if it
+// has one, and a unit to spare for a pen scaled with the canvas.
+int ReachOf(const PageMark* mark) { return mark != nullptr ? 3 : 1; }
 
 // Where a key's label is at `t`, if it is shown then.
 template <class Glide>
@@ -349,7 +357,7 @@ void CStepAnimation::MakeSprites(CDC* dc) const
         if (mark != nullptr)
             frame.role = mark->role;
         CRect area{0, 0, size.cx, size.cy};
-        area.InflateRect(kFrameReach, kFrameReach);
+        area.InflateRect(ReachOf(mark), ReachOf(mark));
         return CSprite(dc, area, [&](CDC* on) {
             treedrawing::DrawBox(on, CRect{0, 0, size.cx, size.cy}, 0, mark != nullptr ? &frame : nullptr, 0,
                                  m_slotWidth, 1, m_lineHeight, [](int) { return 0u; });
@@ -401,6 +409,9 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
     const bool sprites = m_pieces && CSprite::Suits(dc);
     if (sprites && !SpritesFit(dc))
         MakeSprites(dc);
+    std::optional<CLineSetter> lines;
+    if (sprites)
+        lines.emplace(dc);
     for (const Move& move : m_moves) {
         const Laid* from = move.before >= 0 ? &m_before.pages[static_cast<std::size_t>(move.before)] : nullptr;
         const Laid* to = move.after >= 0 ? &m_after.pages[static_cast<std::size_t>(move.after)] : nullptr;
@@ -411,13 +422,26 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
         const CPoint b = from != nullptr && from->line ? Lerp(from->lineTo, to->lineTo, t) : to->lineTo;
         if (!Meets(treedrawing::LineBounds(a.x, a.y, b.x, b.y), clip))
             continue;
-        if (sprites) {
-            PutLine(dc, a, b);
+        if (lines) {
+            lines->Put(a, b);
         } else {
             dc->MoveTo(a.x, a.y);
             dc->LineTo(b.x, b.y);
         }
     }
+    // Sprites are put on the device's pixels; what has none is drawn as the
+    // context is set.
+    std::optional<CSprite::Target> target;
+    const auto spriteOf = [&](const std::vector<CSprite>& all, std::size_t i) -> const CSprite* {
+        const CSprite* sprite = sprites ? &all[i] : nullptr;
+        if (sprite == nullptr || sprite->IsNull()) {
+            target.reset();
+            return nullptr;
+        }
+        if (!target)
+            target.emplace(dc);
+        return sprite;
+    };
     for (std::size_t i = 0; i < m_moves.size(); ++i) {
         const Move& move = m_moves[i];
         if (move.lineOnly)
@@ -425,14 +449,14 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
         const CRect box = BoxAt(move, t);
         if (box.Width() < 4 || box.Height() < 4 || !Meets(treedrawing::Reach(box), clip))
             continue;
-        const CSprite* sprite = sprites ? &(late ? m_sprites.boxLate : m_sprites.boxEarly)[i] : nullptr;
-        if (sprite != nullptr && !sprite->IsNull()) {
+        if (const CSprite* sprite = spriteOf(late ? m_sprites.boxLate : m_sprites.boxEarly, i)) {
+            const int by = ReachOf(MarkOf(move, late));
             CRect reach = box;
-            reach.InflateRect(kFrameReach, kFrameReach);
+            reach.InflateRect(by, by);
             if (reach.Width() == sprite->Area().Width() && reach.Height() == sprite->Area().Height())
-                sprite->Put(dc, reach.left - sprite->Area().left, reach.top - sprite->Area().top);
+                sprite->Put(*target, reach.left - sprite->Area().left, reach.top - sprite->Area().top);
             else
-                sprite->PutCut(dc, reach, 2 * kFrameReach);
+                sprite->PutCut(*target, reach, 2 * by);
             continue;
         }
         const PageMark* mark = MarkOf(move, late);
@@ -450,9 +474,8 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
         const std::optional<CPoint> at = GlideAt(g, t);
         if (!at || !Meets(KeyArea(*at), clip))
             continue;
-        const CSprite* sprite = sprites ? &(late ? m_sprites.glideLate : m_sprites.glideEarly)[i] : nullptr;
-        if (sprite != nullptr && !sprite->IsNull()) {
-            sprite->Put(dc, at->x, at->y);
+        if (const CSprite* sprite = spriteOf(late ? m_sprites.glideLate : m_sprites.glideEarly, i)) {
+            sprite->Put(*target, at->x, at->y);
             continue;
         }
         if (const std::optional<KeyRole> role = late ? (g.roleAfter ? g.roleAfter : g.roleBefore) : g.roleBefore)
@@ -463,13 +486,17 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
 
 namespace {
 
-// Rectangles that cover a line from `a` to `b` as far as it lies in
-// `within`: a long line, nearly level, by pieces, so that the area they
-// cover stays near the line's own.
-void AddLine(std::vector<CRect>& rects, CPoint a, CPoint b, const CRect& within)
+// Covers a line from `a` to `b` as far as it lies in `within` by rectangles,
+// each given to `take` with its number along the line: a slanting line by
+// pieces, so that the area they cover stays near the line's own. Each piece
+// costs a copy of its own, and a copy costs more by the row than by the
+// pixel, so a nearly level line is cut only where it rises by a few pixels.
+template <class Take>
+void CoverLine(CPoint a, CPoint b, const CRect& within, const Take& take)
 {
-    constexpr int kMargin = 3;
-    constexpr double kPiece = 192;
+    // The line's pixels, and those of the painter's line a pixel off.
+    constexpr int kMargin = 2;
+    constexpr double kRise = 8;  // across the line, by piece
     // The part of the line in `within`, widened by the margin.
     double first = 0;
     double last = 1;
@@ -492,8 +519,8 @@ void AddLine(std::vector<CRect>& rects, CPoint a, CPoint b, const CRect& within)
     keep(a.y, dy, within.top - kMargin, within.bottom + kMargin);
     if (first > last)
         return;
-    const double length = std::max(std::abs(dx), std::abs(dy)) * (last - first);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kPiece)));
+    const double rise = std::min(std::abs(dx), std::abs(dy)) * (last - first);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(rise / kRise)));
     for (int k = 0; k < pieces; ++k) {
         const double from = first + (last - first) * k / pieces;
         const double to = first + (last - first) * (k + 1) / pieces;
@@ -501,89 +528,124 @@ void AddLine(std::vector<CRect>& rects, CPoint a, CPoint b, const CRect& within)
         const double x1 = a.x + dx * to;
         const double y0 = a.y + dy * from;
         const double y1 = a.y + dy * to;
-        rects.push_back(CRect{static_cast<int>(std::floor(std::min(x0, x1))) - kMargin + 1,
-                              static_cast<int>(std::floor(std::min(y0, y1))) - kMargin + 1,
-                              static_cast<int>(std::ceil(std::max(x0, x1))) + kMargin,
-                              static_cast<int>(std::ceil(std::max(y0, y1))) + kMargin});
+        take(k, CRect{static_cast<int>(std::floor(std::min(x0, x1))) - kMargin + 1,
+                       static_cast<int>(std::floor(std::min(y0, y1))) - kMargin + 1,
+                       static_cast<int>(std::ceil(std::max(x0, x1))) + kMargin,
+                       static_cast<int>(std::ceil(std::max(y0, y1))) + kMargin});
     }
+}
+
+std::int64_t AreaOf(const CRect& r) { return static_cast<std::int64_t>(r.Width()) * r.Height(); }
+
+// Whether `a` and `b` are better copied as the one rectangle around both:
+// each rectangle costs a copy of its own, and the one around them covers
+// little that neither does.
+inline bool WorthJoining(const CRect& a, const CRect& b, CRect& both)
+{
+    // Apart by more than a little: never worth it.
+    constexpr int kNear = 8;
+    if (a.left > b.right + kNear || b.left > a.right + kNear || a.top > b.bottom + kNear || b.top > a.bottom + kNear)
+        return false;
+    both = CRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom)};
+    const CRect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                        std::min(a.bottom, b.bottom)};
+    const std::int64_t shared = overlap.Width() > 0 && overlap.Height() > 0 ? AreaOf(overlap) : 0;
+    const std::int64_t covered = AreaOf(a) + AreaOf(b) - shared;
+    return AreaOf(both) * 5 <= covered * 6 + 160;
 }
 
 }  // namespace
 
-std::vector<CRect> CStepAnimation::Moving(double t, const CRect& within) const
+template <class Take>
+void CStepAnimation::EachMoving(double t, const CRect& within, const Take& take) const
 {
     // Everything the frame draws other than the pictures in place: the
-    // boxes and lines where they are at `t`, the keys where they are.
-    std::vector<CRect> moving;
-    const auto add = [&](const CRect& r) {
+    // boxes and lines where they are at `t`, the keys where they are. Each
+    // thing is named by its number and a piece of it, in increasing order.
+    const auto add = [&](int thing, int piece, const CRect& r) {
         if (treedrawing::Meets(r, within))
-            moving.push_back(r);
+            take(Piece{thing, piece}, r);
     };
-    for (const Move& move : m_moves) {
+    constexpr int kBox = -1;
+    constexpr int kOldLine = 1 << 28;  // the pieces of a line of the first frame
+    for (std::size_t i = 0; i < m_moves.size(); ++i) {
+        const Move& move = m_moves[i];
+        const int thing = static_cast<int>(i);
         CRect box = BoxAt(move, t);
         if (!move.lineOnly && box.Width() >= 4 && box.Height() >= 4) {
-            box.InflateRect(kFrameReach, kFrameReach);
-            add(box);
+            const int by = ReachOf(MarkOf(move, t >= 0.5));
+            box.InflateRect(by, by);
+            add(thing, kBox, box);
         }
         const Laid* from = move.before >= 0 ? &m_before.pages[static_cast<std::size_t>(move.before)] : nullptr;
         const Laid* to = move.after >= 0 ? &m_after.pages[static_cast<std::size_t>(move.after)] : nullptr;
         if (!move.goes && to != nullptr && to->line) {
             const CPoint a = from != nullptr && from->line ? Lerp(from->lineFrom, to->lineFrom, t) : to->lineFrom;
             const CPoint b = from != nullptr && from->line ? Lerp(from->lineTo, to->lineTo, t) : to->lineTo;
-            AddLine(moving, a, b, within);
+            CoverLine(a, b, within, [&](int piece, const CRect& r) { take(Piece{thing, piece}, r); });
         }
         // The first frame is the picture before, with every line there,
         // also those of pages whose lines then go.
         if (from != nullptr && from->line && t <= 0)
-            AddLine(moving, from->lineFrom, from->lineTo, within);
+            CoverLine(from->lineFrom, from->lineTo, within,
+                      [&](int piece, const CRect& r) { take(Piece{thing, kOldLine + piece}, r); });
     }
-    for (const Glide& g : m_glides) {
-        if (const std::optional<CPoint> at = GlideAt(g, t))
-            add(KeyArea(*at));
+    for (std::size_t g = 0; g < m_glides.size(); ++g) {
+        if (const std::optional<CPoint> at = GlideAt(m_glides[g], t))
+            add(static_cast<int>(m_moves.size() + g), kBox, KeyArea(*at));
     }
+}
+
+std::vector<CRect> CStepAnimation::Moving(double t, const CRect& within) const
+{
+    std::vector<CRect> moving;
+    EachMoving(t, within, [&](Piece, const CRect& r) { moving.push_back(r); });
     return moving;
 }
 
-namespace {
-
-std::int64_t AreaOf(const CRect& r) { return static_cast<std::int64_t>(r.Width()) * r.Height(); }
-
-}  // namespace
-
 std::vector<CRect> CStepAnimation::Moved(double from, double to, const CRect& within) const
 {
-    std::vector<CRect> moved = Moving(from, within);
-    const std::vector<CRect> now = Moving(to, within);
-    moved.insert(moved.end(), now.begin(), now.end());
-    // Rectangles that overlap much, a key over its page or a key a frame
-    // on, joined into one where that adds little: each costs a copy of its
-    // own. Beyond a few, the joining would cost more than it saves.
-    constexpr std::size_t kMostToJoin = 128;
+    // Each thing where it is in the one frame and in the other, joined where
+    // that adds little: a frame on, it has moved a little.
+    std::vector<std::pair<Piece, CRect>> then;
+    EachMoving(from, within, [&](Piece piece, const CRect& r) { then.emplace_back(piece, r); });
+    std::vector<CRect> moved;
+    moved.reserve(then.size() + 8);
+    auto past = then.begin();
+    EachMoving(to, within, [&](Piece piece, const CRect& r) {
+        for (; past != then.end() && past->first < piece; ++past)
+            moved.push_back(past->second);
+        CRect both;
+        if (past != then.end() && past->first == piece && WorthJoining(past->second, r, both)) {
+            moved.push_back(both);
+            ++past;
+            return;
+        }
+        moved.push_back(r);
+    });
+    for (; past != then.end(); ++past)
+        moved.push_back(past->second);
+    // Then things that overlap much, a key over its page, joined into one.
+    // Beyond a few, the joining would cost more than it saves.
+    constexpr std::size_t kMostToJoin = 64;
     if (moved.size() > kMostToJoin)
         return moved;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < moved.size(); ++i) {
-            for (std::size_t j = i + 1; j < moved.size(); ++j) {
-                const CRect& a = moved[i];
-                const CRect& b = moved[j];
-                // Apart by more than a little: never worth joining.
-                constexpr int kNear = 8;
-                if (a.left > b.right + kNear || b.left > a.right + kNear || a.top > b.bottom + kNear ||
-                    b.top > a.bottom + kNear)
-                    continue;
-                const CRect both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                                 std::max(a.bottom, b.bottom)};
-                const CRect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                                    std::min(a.bottom, b.bottom)};
-                const std::int64_t shared = overlap.Width() > 0 && overlap.Height() > 0 ? AreaOf(overlap) : 0;
-                const std::int64_t covered = AreaOf(a) + AreaOf(b) - shared;
-                if (AreaOf(both) * 5 > covered * 6 + 160)
+    // Each rectangle takes in those worth joining to it, and looks again at
+    // all the others whenever it has grown.
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t j = 0; j < moved.size(); ++j) {
+                CRect both;
+                if (j == i || !WorthJoining(moved[i], moved[j], both))
                     continue;
                 moved[i] = both;
-                moved.erase(moved.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
-                --j;
+                moved[j] = moved.back();
+                moved.pop_back();
+                if (i == moved.size())
+                    i = j;  // it was the last, and has taken the place of the one it took in
+                grew = true;
             }
         }
     }

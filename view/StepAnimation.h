@@ -105,6 +105,15 @@ private:
         std::vector<CSprite> glideLate;
     };
 
+    // A piece of a thing that moves: the thing's number, and which piece.
+    struct Piece {
+        int thing;
+        int piece;
+        auto operator<=>(const Piece&) const = default;
+    };
+    template <class Take>
+    void EachMoving(double t, const CRect& within, const Take& take) const;
+
     void Lay(CDC* measure, Picture& picture) const;
     // Where a key whose label is placed at `label` is drawn, with its mark.
     CRect KeyArea(CPoint label) const;

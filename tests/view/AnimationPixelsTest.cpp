@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +134,52 @@ TEST(AnimationPixels, LinesSetStraightLieOnThePaintersLines)
     // the painter draws the line.
     const QRegion two = QRegion(0, 0, 60, 100) + QRegion(100, 0, 60, 100);
     EXPECT_TRUE(Shows(Line({10, 10}, {190, 90}, {0, 0}, true, two), Line({10, 10}, {190, 90}, {0, 0}, false, two), true));
+}
+
+// Set pixel by pixel, a line is step i of max(|dx|, |dy|) along the longer
+// axis at the nearest pixel to d * i / steps along the other, halves away
+// from zero; only those within `allowed` are set.
+QImage StepByStep(CPoint from, CPoint to, const QRect& allowed)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    const auto nearest = [steps](std::int64_t d, std::int64_t i) {
+        const std::int64_t away = (2 * std::abs(d) * i + steps) / (2 * steps);
+        return d < 0 ? -away : away;
+    };
+    for (std::int64_t i = 0; i < steps; ++i) {
+        const std::int64_t x = from.x + nearest(dx, i);
+        const std::int64_t y = from.y + nearest(dy, i);
+        if (allowed.contains(static_cast<int>(std::clamp<std::int64_t>(x, -1, 1 << 20)),
+                             static_cast<int>(std::clamp<std::int64_t>(y, -1, 1 << 20))))
+            image.setPixel(static_cast<int>(x), static_cast<int>(y), qRgb(0, 0, 0));
+    }
+    return image;
+}
+
+// The pixels set straight are exactly those: for lines of every slope and
+// direction, short and far beyond the image, clipped to a rectangle or not.
+TEST(AnimationPixels, LinesSetStraightAreTheNearestPixelsStepByStep)
+{
+    std::mt19937 pick(7);
+    const auto coordinate = [&](int near, int far) {
+        std::uniform_int_distribution<int> close(-20, near + 20);
+        std::uniform_int_distribution<int> anywhere(-far, far);
+        return pick() % 4 == 0 ? anywhere(pick) : close(pick);
+    };
+    for (const QRect& clip : {QRect(), QRect(30, 15, 120, 60)}) {
+        for (int n = 0; n < 400; ++n) {
+            const CPoint from{coordinate(200, 100000), coordinate(100, 100000)};
+            const CPoint to{coordinate(200, 100000), coordinate(100, 100000)};
+            SCOPED_TRACE(testing::Message() << "(" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y
+                                            << ")" << (clip.isNull() ? "" : ", clipped"));
+            const QImage straight = Line(from, to, {0, 0}, true, clip.isNull() ? QRegion() : QRegion(clip));
+            ASSERT_TRUE(straight == StepByStep(from, to, clip.isNull() ? QRect(0, 0, 200, 100) : clip));
+        }
+    }
 }
 
 // A framed box of `size` at `at`, in the frame's own colour, filled.

@@ -163,18 +163,25 @@ TEST(StepAnimation, NothingChangesOutsideWhatMoves)
                 std::vector<CRect> moving = animation.Moving(ts[i - 1]);
                 const std::vector<CRect> next = animation.Moving(ts[i]);
                 moving.insert(moving.end(), next.begin(), next.end());
+                // And what a view repaints from the one frame to the other.
+                const std::vector<CRect> moved = animation.Moved(ts[i - 1], ts[i]);
+                const auto within = [](const std::vector<CRect>& areas, int x, int y) {
+                    return std::any_of(areas.begin(), areas.end(), [&](const CRect& m) {
+                        return x >= m.left && x < m.right && y >= m.top && y < m.bottom;
+                    });
+                };
                 int outside = 0;
+                int outsideMoved = 0;
                 for (int y = 0; y < size.height(); ++y) {
                     for (int x = 0; x < size.width(); ++x) {
                         if (a.pixel(x, y) == b.pixel(x, y))
                             continue;
-                        const bool in = std::any_of(moving.begin(), moving.end(), [&](const CRect& m) {
-                            return x >= m.left && x < m.right && y >= m.top && y < m.bottom;
-                        });
-                        outside += in ? 0 : 1;
+                        outside += within(moving, x, y) ? 0 : 1;
+                        outsideMoved += within(moved, x, y) ? 0 : 1;
                     }
                 }
                 EXPECT_EQ(outside, 0) << "from frame " << ts[i - 1] << " to " << ts[i];
+                EXPECT_EQ(outsideMoved, 0) << "from frame " << ts[i - 1] << " to " << ts[i];
             }
         }
     }
