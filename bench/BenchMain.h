@@ -79,7 +79,10 @@ private:
 };
 
 // Runs the registered benchmarks: `repetitions` times each, with their
-// aggregates only, unless the command line names a number (0: once). On
+// aggregates only, unless the command line names a number (0: once); the
+// repetitions of all of them interleaved at random, unless the command line
+// says otherwise, so that the benchmarks a ratio compares are measured over
+// the same stretch of the machine's time, not one after the other. On
 // the console with the reporter that `makeReporter(colour)` returns, in any
 // other format with the library's own. Returns the exit status.
 template <class MakeReporter>
@@ -88,6 +91,7 @@ int RunBenchmarks(int argc, char** argv, int repetitions, MakeReporter makeRepor
     bool console = true;
     bool colour = isatty(fileno(stdout)) != 0;
     bool repeated = false;
+    bool interleaved = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.starts_with("--benchmark_format=") && argument != "--benchmark_format=console")
@@ -96,12 +100,17 @@ int RunBenchmarks(int argc, char** argv, int repetitions, MakeReporter makeRepor
             colour = false;
         if (argument.starts_with("--benchmark_repetitions="))
             repeated = true;
+        if (argument.starts_with("--benchmark_enable_random_interleaving="))
+            interleaved = true;
     }
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitionsArgument = "--benchmark_repetitions=" + std::to_string(repetitions);
     std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
     if (!repeated && repetitions > 0)
         arguments.insert(arguments.begin() + 1, {repetitionsArgument.data(), aggregatesOnly.data()});
+    if (!interleaved)
+        arguments.insert(arguments.begin() + 1, interleaving.data());
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());

@@ -366,8 +366,8 @@ public:
         for (const char* keys : {"300/0", "300/1", "65536/1"}) {
             const double full = at(keys, "BM_FullRepaint");
             if (full > 0)
-                std::printf("  %-8s (keys/layout)   %.3f ms against %.3f ms: %.2f (its first frame %.3f ms)\n", keys,
-                            at(keys, "BM_AnimationFrame"), full, at(keys, "BM_AnimationFrame") / full,
+                std::printf("  %-8s (keys/layout)   %.1f us against %.1f us: %.2f (its first frame %.2f ms)\n", keys,
+                            1000 * at(keys, "BM_AnimationFrame"), 1000 * full, at(keys, "BM_AnimationFrame") / full,
                             at(keys, "BM_AnimationFirstFrame"));
         }
     }
