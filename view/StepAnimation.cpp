@@ -486,6 +486,19 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
 
 namespace {
 
+// Rounded down and up, inline: frames take many.
+int Floor(double x)
+{
+    const int whole = static_cast<int>(x);
+    return whole - (x < whole ? 1 : 0);
+}
+
+int Ceil(double x)
+{
+    const int whole = static_cast<int>(x);
+    return whole + (x > whole ? 1 : 0);
+}
+
 // Covers a line from `a` to `b` as far as it lies in `within` by rectangles,
 // each given to `take` with its number along the line: a slanting line by
 // pieces, so that the area they cover stays near the line's own. Each piece
@@ -528,10 +541,8 @@ void CoverLine(CPoint a, CPoint b, const CRect& within, const Take& take)
         const double x1 = a.x + dx * to;
         const double y0 = a.y + dy * from;
         const double y1 = a.y + dy * to;
-        take(k, CRect{static_cast<int>(std::floor(std::min(x0, x1))) - kMargin + 1,
-                       static_cast<int>(std::floor(std::min(y0, y1))) - kMargin + 1,
-                       static_cast<int>(std::ceil(std::max(x0, x1))) + kMargin,
-                       static_cast<int>(std::ceil(std::max(y0, y1))) + kMargin});
+        take(k, CRect{Floor(std::min(x0, x1)) - kMargin + 1, Floor(std::min(y0, y1)) - kMargin + 1,
+                       Ceil(std::max(x0, x1)) + kMargin, Ceil(std::max(y0, y1)) + kMargin});
     }
 }
 
@@ -600,6 +611,7 @@ void CStepAnimation::EachMoving(double t, const CRect& within, const Take& take)
 std::vector<CRect> CStepAnimation::Moving(double t, const CRect& within) const
 {
     std::vector<CRect> moving;
+    moving.reserve(ThingsBound());
     EachMoving(t, within, [&](Piece, const CRect& r) { moving.push_back(r); });
     return moving;
 }
@@ -609,9 +621,10 @@ std::vector<CRect> CStepAnimation::Moved(double from, double to, const CRect& wi
     // Each thing where it is in the one frame and in the other, joined where
     // that adds little: a frame on, it has moved a little.
     std::vector<std::pair<Piece, CRect>> then;
+    then.reserve(ThingsBound());
     EachMoving(from, within, [&](Piece piece, const CRect& r) { then.emplace_back(piece, r); });
     std::vector<CRect> moved;
-    moved.reserve(then.size() + 8);
+    moved.reserve(then.size() + ThingsBound());
     auto past = then.begin();
     EachMoving(to, within, [&](Piece piece, const CRect& r) {
         for (; past != then.end() && past->first < piece; ++past)

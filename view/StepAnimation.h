@@ -113,6 +113,8 @@ private:
     };
     template <class Take>
     void EachMoving(double t, const CRect& within, const Take& take) const;
+    // As many pieces as a frame has, unless long slanting lines cross it.
+    std::size_t ThingsBound() const { return 4 * m_moves.size() + m_glides.size(); }
 
     void Lay(CDC* measure, Picture& picture) const;
     // Where a key whose label is placed at `label` is drawn, with its mark.
