@@ -320,7 +320,6 @@ private:
     std::optional<std::vector<QRect>> MakeFrame(double before);
     std::unique_ptr<CStepAnimation> m_animation;
     double m_animationAt = 0;                 // the frame shown, 0 to 1
-    bool m_animationToLive = false;           // it ends at the live tree
     CAnimationFrame m_frame;                  // its pixels, as the window shows them
     double m_frameAt = -1;                    // the frame they show
     CPoint m_frameScroll;                     // the scroll position they are drawn for

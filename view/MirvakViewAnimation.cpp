@@ -124,12 +124,7 @@ void CMirvakView::AnimateShown()
         return;
     // From a step's picture before it to its picture after it; the newest
     // step's picture after it is the live tree, with its marks.
-    std::optional<StepPosition> to = shown;
-    m_animationToLive = false;
-    if (!shown) {
-        to = document->NewestPicture();
-        m_animationToLive = true;
-    }
+    const std::optional<StepPosition> to = shown ? shown : document->NewestPicture();
     // A folded tree is shown as it is folded, without the way there: the
     // animation lays its pictures out whole.
     if (!to || !to->after || was->operation != to->operation || was->step != to->step ||
@@ -168,15 +163,11 @@ void CMirvakView::AnimateShown()
     QObject::connect(clock, &QVariantAnimation::finished, GetSafeHwnd(), [this] {
         if (m_animation == nullptr)
             return;
-        const std::vector<QRect> areas = MovedAreas(m_animationAt, 1);
         m_animation.reset();
         m_frame.Clear();
-        // The live tree is drawn with what only it has (the handles that
-        // fold): all of it again.
-        if (m_animationToLive)
-            Invalidate(false);
-        else
-            InvalidateAreas(areas);
+        // The picture after is drawn with what the frames leave out (the
+        // handles that fold, beside the pages): all of it again.
+        Invalidate(false);
     });
     m_animating = clock;
     clock->start(QAbstractAnimation::DeleteWhenStopped);

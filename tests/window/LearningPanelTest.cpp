@@ -459,7 +459,7 @@ TEST_F(LearningPanel, WeiterFromBeforeToAfterIsAnimatedInTheTempoSet)
 
 // While a step is animated, the window paints each frame as that frame drawn
 // whole: each is made from the one before, and nothing of an earlier frame
-// stays behind, in either layout.
+// stays behind, in either layout; nor of the last frame.
 TEST_F(LearningPanel, TheFramesOnTheScreenAreTheFramesDrawnWhole)
 {
     program.Press(QKeySequence(Qt::Key_F9));
@@ -492,13 +492,20 @@ TEST_F(LearningPanel, TheFramesOnTheScreenAreTheFramesDrawnWhole)
             view->Paint(painter, whole.rect());
         }
         // The caption in the corner is a window of its own over the drawing.
-        if (const auto* caption = program.Window()->findChild<QLabel*>(QStringLiteral("pictureCaption"))) {
-            const QRect area(program.Canvas()->mapFromGlobal(caption->mapToGlobal(QPoint(0, 0))), caption->size());
-            QPainter painter(&whole);
-            painter.drawImage(area, shown, area);
-        }
-        EXPECT_EQ(shown, whole) << "frame " << t;
+        const auto withCaption = [&](QImage image, const QImage& from) {
+            if (const auto* caption = program.Window()->findChild<QLabel*>(QStringLiteral("pictureCaption"))) {
+                const QRect area(program.Canvas()->mapFromGlobal(caption->mapToGlobal(QPoint(0, 0))), caption->size());
+                QPainter painter(&image);
+                painter.drawImage(area, from, area);
+            }
+            return image;
+        };
+        EXPECT_EQ(shown, withCaption(whole, shown)) << "frame " << t;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Animates(); }, 5000));
+        // At the end the screen shows the picture after as a paint of all of
+        // it does, with what only the pictures have (the handles that fold).
+        const QImage onScreen = program.CanvasOnScreen();
+        EXPECT_EQ(onScreen, withCaption(program.CanvasRendered(), onScreen));
     }
 }
 
