@@ -135,6 +135,8 @@ void BM_AnyStepAfterSteps(benchmark::State& state)
         const auto key = static_cast<std::uint16_t>(random());
         operations.push_back(ScriptOperation{random() % 8 < 5 ? TreeOperation::Insert : TreeOperation::Remove, key});
     }
+    // Counted only while the history and the tree are made.
+    alloccount::SetCounting(true);
     CMirvakDoc doc;
     const std::int64_t start = alloccount::LiveBytes();
     doc.Play(operations, "Schritte");
@@ -152,6 +154,7 @@ void BM_AnyStepAfterSteps(benchmark::State& state)
         }
         tree = alloccount::LiveBytes() - plainStart;
     }
+    alloccount::SetCounting(false);
     std::mt19937 pick(3);
     for (auto _ : state) {
         const std::size_t op = pick() % doc.OperationCount();
@@ -377,6 +380,9 @@ public:
 
 int main(int argc, char** argv)
 {
+    // Times without the cost of counting allocations, which only the
+    // history's size is measured with.
+    alloccount::SetCounting(false);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::RunBenchmarks(argc, argv, 5, [](bool colour) { return std::make_unique<RatioReporter>(colour); });

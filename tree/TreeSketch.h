@@ -59,9 +59,11 @@ template <class Key, class Page>
 TreeSketch<Key> SketchOfPage(const Page* page)
 {
     TreeSketch<Key> sketch;
+    sketch.keys.reserve(static_cast<std::size_t>(page->count));
     for (int i = 1; i <= page->count; ++i)
         sketch.keys.push_back(page->keys[i]);
     if (page->count > 0 && page->children[0] != nullptr) {
+        sketch.children.reserve(static_cast<std::size_t>(page->count) + 1);
         for (int i = 0; i <= page->count; ++i)
             sketch.children.push_back(SketchOfPage<Key>(page->children[i]));
     }

@@ -409,6 +409,7 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
     const bool sprites = m_pieces && CSprite::Suits(dc);
     if (sprites && !SpritesFit(dc))
         MakeSprites(dc);
+    // The lines first, set straight into the pixels.
     std::optional<CLineSetter> lines;
     if (sprites)
         lines.emplace(dc);
@@ -429,6 +430,7 @@ void CStepAnimation::DrawMoving(CDC* dc, double t) const
             dc->LineTo(b.x, b.y);
         }
     }
+    lines.reset();
     // Sprites are put on the device's pixels; what has none is drawn as the
     // context is set.
     std::optional<CSprite::Target> target;

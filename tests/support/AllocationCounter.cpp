@@ -12,6 +12,7 @@ std::atomic<std::int64_t> g_news{0};
 std::atomic<std::int64_t> g_live{0};
 std::atomic<std::int64_t> g_liveBytes{0};
 std::atomic<std::int64_t> g_failIn{0};  // the allocation that fails, counted from 1; 0: none
+std::atomic<bool> g_counting{true};
 
 void* Allocate(std::size_t size)
 {
@@ -20,6 +21,8 @@ void* Allocate(std::size_t size)
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr)
         throw std::bad_alloc();
+    if (!g_counting.load(std::memory_order_relaxed))
+        return p;
     g_news.fetch_add(1, std::memory_order_relaxed);
     g_live.fetch_add(1, std::memory_order_relaxed);
     g_liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
@@ -30,8 +33,10 @@ void Free(void* p) noexcept
 {
     if (p == nullptr)
         return;
-    g_live.fetch_sub(1, std::memory_order_relaxed);
-    g_liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_live.fetch_sub(1, std::memory_order_relaxed);
+        g_liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    }
     std::free(p);
 }
 
@@ -45,6 +50,8 @@ std::int64_t LiveBytes() { return g_liveBytes.load(std::memory_order_relaxed); }
 
 void FailAt(std::int64_t n) { g_failIn.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 bool FailurePending() { return g_failIn.load(std::memory_order_relaxed) > 0; }
+
+void SetCounting(bool on) { g_counting.store(on, std::memory_order_relaxed); }
 
 }  // namespace alloccount
 

@@ -21,4 +21,12 @@ void FailAt(std::int64_t n);
 // Whether an armed failure has not happened yet.
 bool FailurePending();
 
+// Whether allocations are counted, as they are from the start. Counting costs
+// each allocation some atomic additions, which a benchmark that times code
+// must not pay: it switches counting off, and on around what it measures. A
+// block taken while counting was off and freed while it is on is taken off
+// the counts all the same, so switch it on before what is measured takes
+// anything it frees.
+void SetCounting(bool on);
+
 }  // namespace alloccount
