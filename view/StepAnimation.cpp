@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <cstdio>
 
 #include "view/FixedLayout.h"
 #include "view/TreeDrawing.h"
@@ -504,8 +503,8 @@ int Ceil(double x)
 // Covers a line from `a` to `b` as far as it lies in `within` by rectangles,
 // each given to `take` with its number along the line: a slanting line by
 // pieces, so that the area they cover stays near the line's own. Each piece
-// costs a copy of its own, and a copy costs more by the row than by the
-// pixel, so a nearly level line is cut only where it rises by a few pixels.
+// costs a copy of its own, so a nearly level line is cut only where it rises
+// by a few pixels.
 template <class Take>
 void CoverLine(CPoint a, CPoint b, const CRect& within, const Take& take)
 {
