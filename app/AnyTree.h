@@ -161,6 +161,10 @@ public:
     {
         return Visit([](const auto& tree) { return SketchOf(tree); });
     }
+    void SketchInto(TreeSketch<Key>& sketch) const
+    {
+        Visit([&sketch](const auto& tree) { ::SketchInto(tree, sketch); });
+    }
 
     // A tree of half-page size `n` that `keys` were inserted into, in their
     // order, instead of the tree held.

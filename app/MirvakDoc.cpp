@@ -86,8 +86,11 @@ void CMirvakDoc::ReplacePicture(std::optional<TreePicture> picture)
 {
     if (!picture && !m_picture)
         return;
-    m_picture = std::move(picture);
+    std::swap(m_picture, picture);
     ++m_pictureNumber;
+    // The replaced picture's pages, for the next picture; the live tree
+    // shown, they go.
+    m_spare = m_picture && picture ? std::move(picture->sketch) : TreeSketch<Key>{};
 }
 
 void CMirvakDoc::BackToLive()
@@ -382,18 +385,33 @@ std::optional<StepPosition> CMirvakDoc::PreviousPicture(StepPosition position)
 
 TreeSketch<CMirvakDoc::Key> CMirvakDoc::SketchAt(StepPosition position)
 {
+    TreeSketch<Key> sketch;
+    SketchAt(position, sketch);
+    return sketch;
+}
+
+void CMirvakDoc::SketchAt(StepPosition position, TreeSketch<Key>& into)
+{
     // The steps taken on the sketch before the picture: those before the
     // step, and the step itself for the picture after it.
     const std::size_t taken = position.step + (position.after ? 1 : 0);
     if (!m_cache || m_cacheOperation != position.operation || m_cacheStep > taken) {
-        m_cache = m_history.SketchBefore(position.operation);
+        // Made again on the pages of the one before.
+        if (!m_cache)
+            m_cache.emplace();
+        try {
+            m_history.SketchBefore(position.operation, *m_cache);
+        } catch (...) {
+            m_cache.reset();  // made in part
+            throw;
+        }
         m_cacheOperation = position.operation;
         m_cacheStep = 0;
     }
     const std::span<const Step> steps = StepsOf(position.operation);
     for (; m_cacheStep < taken && m_cacheStep < steps.size(); ++m_cacheStep)
         ApplyStep(*m_cache, steps[m_cacheStep]);
-    return *m_cache;
+    into = *m_cache;
 }
 
 TreePicture CMirvakDoc::PictureAt(StepPosition position)
@@ -411,11 +429,22 @@ std::string CMirvakDoc::OutcomeOf(StepPosition position)
 
 void CMirvakDoc::Show(StepPosition position)
 {
-    if (position.operation >= m_history.Size() || position.step >= StepsOf(position.operation).size()) {
+    if (position.operation >= m_history.Size()) {
         ShowLive();
         return;
     }
-    ReplacePicture(PictureAt(position));
+    // The tree before the operation is made first: its steps are then
+    // found by carrying the operation out on it, without making it twice.
+    // The sketch takes the pages of the picture shown before.
+    TreeSketch<Key> sketch = std::move(m_spare);
+    SketchAt(position, sketch);
+    const std::span<const Step> steps = StepsOf(position.operation);
+    if (position.step >= steps.size()) {
+        ShowLive();
+        return;
+    }
+    const Step& step = steps[position.step];
+    ReplacePicture(position.after ? PictureAfter(std::move(sketch), step) : PictureBefore(std::move(sketch), step));
     m_shown = position;
     ShownChanged();
 }

@@ -221,8 +221,10 @@ private:
     void EndBatch();
     // The marks of the newest step, after it, on the live tree.
     void MarkNewest();
-    // The sketch of the tree at `position` (before or after its step).
+    // The sketch of the tree at `position` (before or after its step); into
+    // `into`, whose pages it takes where they fit.
     TreeSketch<Key> SketchAt(StepPosition position);
+    void SketchAt(StepPosition position, TreeSketch<Key>& into);
 
     AnyTree m_anyTree{m_tree};           // the tree, of the half-page size chosen
     TreeHistory m_history;               // every operation since the history began
@@ -237,6 +239,11 @@ private:
     std::optional<StepPosition> m_shown;
     std::optional<TreePicture> m_picture;
     std::uint64_t m_pictureNumber = 0;
+    // The sketch of the picture shown before this one, its pages kept for
+    // the next picture to take, so that one step after another is shown
+    // without freeing a tree's pages and taking them anew; none while the
+    // live tree is shown.
+    TreeSketch<Key> m_spare;
     // The tree as it stood before step m_cacheStep of operation
     // m_cacheOperation, kept for the next picture.
     std::optional<TreeSketch<Key>> m_cache;

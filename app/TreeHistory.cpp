@@ -129,3 +129,9 @@ TreeSketch<TreeHistory::Key> TreeHistory::SketchBefore(std::size_t i)
     MoveScratchTo(i);
     return m_scratch.Sketch();
 }
+
+void TreeHistory::SketchBefore(std::size_t i, TreeSketch<Key>& sketch)
+{
+    MoveScratchTo(i);
+    m_scratch.SketchInto(sketch);
+}

@@ -82,6 +82,8 @@ public:
     // The tree as it stood just before operation `i` (`i` == Size(): as it
     // stands now).
     TreeSketch<Key> SketchBefore(std::size_t i);
+    // The same, made in `sketch` on the pages it has where they fit.
+    void SketchBefore(std::size_t i, TreeSketch<Key>& sketch);
 
 private:
     struct Image {

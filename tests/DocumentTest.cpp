@@ -555,6 +555,54 @@ TEST_F(DocumentTest, EditThatRunsOutOfMemoryLeavesTreeAndHistoryAsTheyWere)
     }
 }
 
+// A picture is made on the pages of the one before it, and the tree before
+// its operation on those of the last such tree: run out of memory anywhere
+// in that, and the picture shown stays as it was, and the next one shown is
+// whole.
+TEST_F(DocumentTest, ShowingAStepThatRunsOutOfMemoryKeepsThePictureShown)
+{
+    CMirvakDoc document;
+    for (std::uint16_t key = 1; key <= 40; ++key)
+        document.InsertKey(static_cast<std::uint16_t>(key * 7 % 41));
+    for (std::uint16_t key = 1; key <= 12; ++key)
+        document.RemoveKey(static_cast<std::uint16_t>(key * 3));
+    const StepPosition shown{45, 0, true};   // a removal, the tree after its first step
+    const StepPosition next{20, 0, false};   // an insertion long before, of another shape
+    const auto text = [&] { return SketchText(document.Picture()->sketch); };
+    document.Show(next);
+    const std::string nextText = text();
+    document.Show(shown);
+    const std::string shownText = text();
+    ASSERT_NE(nextText, shownText);
+    int failures = 0;
+    for (std::int64_t n = 1;; ++n) {
+        alloccount::FailAt(n);
+        bool failed = false;
+        try {
+            document.Show(next);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        alloccount::FailAt(0);
+        if (!failed) {
+            EXPECT_EQ(text(), nextText);
+            break;
+        }
+        ++failures;
+        ASSERT_NE(document.Picture(), nullptr);
+        EXPECT_EQ(text(), shownText) << "failing allocation " << n;
+        EXPECT_EQ(document.Shown(), shown) << "failing allocation " << n;
+        // Without a failure, the pictures are whole: the one shown made
+        // again (from what was kept of its operation), and the other.
+        document.Show(shown);
+        EXPECT_EQ(text(), shownText) << "after failing allocation " << n;
+        document.Show(next);
+        EXPECT_EQ(text(), nextText) << "after failing allocation " << n;
+        document.Show(shown);
+    }
+    EXPECT_GT(failures, 0);
+}
+
 TEST_F(DocumentTest, OutOfMemoryWhileOpeningOrSavingIsReportedAndKeepsTheFile)
 {
     const fs::path path = folder / "gross.MVK";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <cstdint>
 #include <filesystem>
 #include <new>
@@ -189,12 +190,16 @@ TEST(HalfPageDocument, EveryStepAcrossSizesIsReplayedAtTheSizeItWasTakenAt)
 
     // Backwards, then forwards: the history's own tree goes back to the
     // images of each stretch, and on from one operation to the next, across
-    // the places where a new size was chosen.
+    // the places where a new size was chosen. Then in any order: each
+    // picture is made on the pages of the one before, of another shape.
     std::vector<std::size_t> order;
     for (std::size_t i = doc.OperationCount(); i-- > 0;)
         order.push_back(i);
     for (std::size_t i = 0; i < doc.OperationCount(); ++i)
         order.push_back(i);
+    std::vector<std::size_t> shuffled(order.begin() + static_cast<std::ptrdiff_t>(doc.OperationCount()), order.end());
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
+    order.insert(order.end(), shuffled.begin(), shuffled.end());
     for (const std::size_t i : order) {
         SCOPED_TRACE("operation " + std::to_string(i) + " at n = " + std::to_string(sizes[i]));
         const auto steps = doc.StepsOf(i);

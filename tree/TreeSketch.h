@@ -55,19 +55,19 @@ const TreeSketch<Key>* PageAt(const TreeSketch<Key>& root, std::span<const std::
 
 namespace treesketch_detail {
 
+// The sketch of `page` and those below it made in `sketch`, on the pages it
+// has where they fit.
 template <class Key, class Page>
-TreeSketch<Key> SketchOfPage(const Page* page)
+void SketchPageInto(const Page* page, TreeSketch<Key>& sketch)
 {
-    TreeSketch<Key> sketch;
-    sketch.keys.reserve(static_cast<std::size_t>(page->count));
-    for (int i = 1; i <= page->count; ++i)
-        sketch.keys.push_back(page->keys[i]);
+    sketch.keys.assign(page->keys + 1, page->keys + 1 + page->count);
     if (page->count > 0 && page->children[0] != nullptr) {
-        sketch.children.reserve(static_cast<std::size_t>(page->count) + 1);
+        sketch.children.resize(static_cast<std::size_t>(page->count) + 1);
         for (int i = 0; i <= page->count; ++i)
-            sketch.children.push_back(SketchOfPage<Key>(page->children[i]));
+            SketchPageInto(page->children[i], sketch.children[static_cast<std::size_t>(i)]);
+    } else {
+        sketch.children.clear();
     }
-    return sketch;
 }
 
 // The first `depth` child slots on the way to `place`.
@@ -85,12 +85,20 @@ bool Holds(const TreeSketch<Key>& page, const PageKeys<Key>& keys)
 
 }  // namespace treesketch_detail
 
-// The shape of `tree` (a Mirvak) as it is now.
+// The shape of `tree` (a Mirvak) as it is now; made in `sketch`, on the
+// pages it has where they fit (which a sketch made anew has to take).
+template <class Tree, class Key>
+void SketchInto(const Tree& tree, TreeSketch<Key>& sketch)
+{
+    treesketch_detail::SketchPageInto(tree.root, sketch);
+}
+
 template <class Tree>
 auto SketchOf(const Tree& tree)
 {
-    using Key = std::remove_cvref_t<decltype(tree.root->keys[1])>;
-    return treesketch_detail::SketchOfPage<Key>(tree.root);
+    TreeSketch<std::remove_cvref_t<decltype(tree.root->keys[1])>> sketch;
+    SketchInto(tree, sketch);
+    return sketch;
 }
 
 // The sketch written in brackets, children in parentheses:
