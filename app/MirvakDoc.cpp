@@ -409,8 +409,13 @@ void CMirvakDoc::SketchAt(StepPosition position, TreeSketch<Key>& into)
         m_cacheStep = 0;
     }
     const std::span<const Step> steps = StepsOf(position.operation);
-    for (; m_cacheStep < taken && m_cacheStep < steps.size(); ++m_cacheStep)
-        ApplyStep(*m_cache, steps[m_cacheStep]);
+    try {
+        for (; m_cacheStep < taken && m_cacheStep < steps.size(); ++m_cacheStep)
+            ApplyStep(*m_cache, steps[m_cacheStep]);
+    } catch (...) {
+        m_cache.reset();  // a step carried out in part
+        throw;
+    }
     into = *m_cache;
 }
 

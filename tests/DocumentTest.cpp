@@ -566,41 +566,50 @@ TEST_F(DocumentTest, ShowingAStepThatRunsOutOfMemoryKeepsThePictureShown)
         document.InsertKey(static_cast<std::uint16_t>(key * 7 % 41));
     for (std::uint16_t key = 1; key <= 12; ++key)
         document.RemoveKey(static_cast<std::uint16_t>(key * 3));
-    const StepPosition shown{45, 0, true};   // a removal, the tree after its first step
-    const StepPosition next{20, 0, false};   // an insertion long before, of another shape
+    const StepPosition shown{45, 0, true};  // a removal, the tree after its first step
     const auto text = [&] { return SketchText(document.Picture()->sketch); };
-    document.Show(next);
-    const std::string nextText = text();
-    document.Show(shown);
-    const std::string shownText = text();
-    ASSERT_NE(nextText, shownText);
-    int failures = 0;
-    for (std::int64_t n = 1;; ++n) {
-        alloccount::FailAt(n);
-        bool failed = false;
-        try {
-            document.Show(next);
-        } catch (const std::bad_alloc&) {
-            failed = true;
-        }
-        alloccount::FailAt(0);
-        if (!failed) {
-            EXPECT_EQ(text(), nextText);
-            break;
-        }
-        ++failures;
-        ASSERT_NE(document.Picture(), nullptr);
-        EXPECT_EQ(text(), shownText) << "failing allocation " << n;
-        EXPECT_EQ(document.Shown(), shown) << "failing allocation " << n;
-        // Without a failure, the pictures are whole: the one shown made
-        // again (from what was kept of its operation), and the other.
-        document.Show(shown);
-        EXPECT_EQ(text(), shownText) << "after failing allocation " << n;
+    // An insertion long before, of another shape, before its step; and after
+    // a split, which takes pages of its own, carried out on the tree before.
+    std::size_t split = 0;
+    while (split < 40 && document.StepsOf(split).front().kind != TreeStepKind::Split)
+        ++split;
+    ASSERT_LT(split, 40u);
+    for (const StepPosition next : {StepPosition{20, 0, false}, StepPosition{split, 0, true}}) {
+        SCOPED_TRACE(next.after ? "after a step" : "before a step");
         document.Show(next);
-        EXPECT_EQ(text(), nextText) << "after failing allocation " << n;
+        const std::string nextText = text();
         document.Show(shown);
+        const std::string shownText = text();
+        ASSERT_NE(nextText, shownText);
+        int failures = 0;
+        for (std::int64_t n = 1;; ++n) {
+            alloccount::FailAt(n);
+            bool failed = false;
+            try {
+                document.Show(next);
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            alloccount::FailAt(0);
+            if (!failed) {
+                EXPECT_EQ(text(), nextText);
+                break;
+            }
+            ++failures;
+            ASSERT_NE(document.Picture(), nullptr);
+            EXPECT_EQ(text(), shownText) << "failing allocation " << n;
+            EXPECT_EQ(document.Shown(), shown) << "failing allocation " << n;
+            // Without a failure, the pictures are whole, whichever is shown
+            // first (made from what was kept of an operation).
+            const bool shownFirst = n % 2 == 0;
+            document.Show(shownFirst ? shown : next);
+            EXPECT_EQ(text(), shownFirst ? shownText : nextText) << "after failing allocation " << n;
+            document.Show(shownFirst ? next : shown);
+            EXPECT_EQ(text(), shownFirst ? nextText : shownText) << "after failing allocation " << n;
+            document.Show(shown);
+        }
+        EXPECT_GT(failures, 0);
     }
-    EXPECT_GT(failures, 0);
 }
 
 TEST_F(DocumentTest, OutOfMemoryWhileOpeningOrSavingIsReportedAndKeepsTheFile)
