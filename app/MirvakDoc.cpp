@@ -395,25 +395,20 @@ void CMirvakDoc::SketchAt(StepPosition position, TreeSketch<Key>& into)
     // The steps taken on the sketch before the picture: those before the
     // step, and the step itself for the picture after it.
     const std::size_t taken = position.step + (position.after ? 1 : 0);
-    if (!m_cache || m_cacheOperation != position.operation || m_cacheStep > taken) {
-        // Made again on the pages of the one before.
-        if (!m_cache)
-            m_cache.emplace();
-        try {
-            m_history.SketchBefore(position.operation, *m_cache);
-        } catch (...) {
-            m_cache.reset();  // made in part
-            throw;
-        }
-        m_cacheOperation = position.operation;
-        m_cacheStep = 0;
-    }
-    const std::span<const Step> steps = StepsOf(position.operation);
     try {
+        if (!m_cache || m_cacheOperation != position.operation || m_cacheStep > taken) {
+            // Made again on the pages of the one before.
+            if (!m_cache)
+                m_cache.emplace();
+            m_history.SketchBefore(position.operation, *m_cache);
+            m_cacheOperation = position.operation;
+            m_cacheStep = 0;
+        }
+        const std::span<const Step> steps = StepsOf(position.operation);
         for (; m_cacheStep < taken && m_cacheStep < steps.size(); ++m_cacheStep)
             ApplyStep(*m_cache, steps[m_cacheStep]);
     } catch (...) {
-        m_cache.reset();  // a step carried out in part
+        m_cache.reset();  // made or changed in part
         throw;
     }
     into = *m_cache;

@@ -126,8 +126,9 @@ std::span<const TreeHistory::Step> TreeHistory::StepsOf(std::size_t i)
 
 TreeSketch<TreeHistory::Key> TreeHistory::SketchBefore(std::size_t i)
 {
-    MoveScratchTo(i);
-    return m_scratch.Sketch();
+    TreeSketch<Key> sketch;
+    SketchBefore(i, sketch);
+    return sketch;
 }
 
 void TreeHistory::SketchBefore(std::size_t i, TreeSketch<Key>& sketch)

@@ -148,13 +148,11 @@ void CMirvakView::AnimateShown()
             return;
         const double before = m_animationAt;
         m_animationAt = value.toDouble();
-        // The last frame is the picture after, drawn as it is; the others
-        // are made on their pixels, where the last frame moved things and
-        // where this one does.
-        if (m_animationAt >= 1) {
-            InvalidateAreas(MovedAreas(before, m_animationAt));
+        // The last frame is the picture after, drawn whole when the clock
+        // has finished; the others are made on their pixels, where the last
+        // frame moved things and where this one does.
+        if (m_animationAt >= 1)
             return;
-        }
         if (const std::optional<std::vector<QRect>> changed = MakeFrame(before))
             InvalidateAreas(*changed);
         else
